@@ -1,0 +1,34 @@
+#pragma once
+
+#include "document/ModalDialogs.h"
+#include "document/ProgramState.h"
+
+#include <functional>
+#include <memory>
+
+namespace quillory {
+
+class SettingsStore;
+class SoundPlayer;
+class Speech;
+
+// How the program gets its two outside components; tests hand in fakes.
+struct AudioFactory {
+    std::function<std::unique_ptr<SoundPlayer>()> makeSoundPlayer;
+    std::function<std::unique_ptr<Speech>()> makeSpeech;
+};
+
+// The product's real components.
+AudioFactory productAudioFactory();
+
+// Start-up and shutdown of the sound player and the speech component. Each reports its
+// own errors in a message box and leaves its ready flag clear.
+void InitComRec(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& factory);
+void initSpeech(ProgramState& state, const SettingsStore& settings, ModalDialogs& dialogs,
+                const AudioFactory& factory);
+void unloadSpeech(ProgramState& state, ModalDialogs& dialogs);
+
+// Speaks a text, only while self-voicing is on.
+void speakText(ProgramState& state, const QString& text);
+
+} // namespace quillory

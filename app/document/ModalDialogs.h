@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace quillory {
+
+enum class MessageIcon { None, Critical, Question, Exclamation, Information };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct FileDialogRequest {
+    QString title;
+    QString folder;   // where the dialog opens
+    QString fileName; // proposed name
+    QString filter;   // "Puzzle files (*.qyl)"
+};
+
+struct PrintRequest {
+    int fromPage = 0;
+    int toPage = 0;
+};
+
+// What the user chose in the print dialog.
+struct PrintChoice {
+    QString printerName;    // empty when printing to a file
+    QString outputFileName; // a PDF or braille file when printing to a file
+    int copies = 1;
+};
+
+// Every modal interaction of the program goes through this interface: the window
+// answers with real dialogs, tests with scripted answers. Logic never opens a dialog
+// of its own.
+class ModalDialogs {
+public:
+    virtual ~ModalDialogs() = default;
+
+    virtual MessageAnswer messageBox(const QString& text, MessageButtons buttons, MessageIcon icon,
+                                     const QString& title = {}) = 0;
+    // Empty when the user cancels. A password box hides what is typed.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText, bool password) = 0;
+    virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<PrintChoice> printDialog(const PrintRequest& request) = 0;
+    // Moves the keyboard focus to the control of that object name.
+    virtual void setFocus(const QString& controlName) = 0;
+};
+
+} // namespace quillory

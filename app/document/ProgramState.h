@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace quillory {
+
+class SoundPlayer;
+class Speech;
+
+// Program-wide state shared by the window and every subsystem.
+struct ProgramState {
+    // Command line.
+    QString cmdFilePath;
+    QString cmdSwitch;
+
+    // Speech and sound.
+    bool selfVoicing = false;
+    bool speechStarted = false;
+    std::shared_ptr<SoundPlayer> soundPlayer;
+    bool soundPlayerReady = false;
+    std::shared_ptr<Speech> speech;
+
+    // Receives the value of the last settings read.
+    QVariant regValue;
+
+    // Keyboard filter.
+    bool keyboardHook = false; // the grid's key filter is installed
+    bool hookActive = false;
+    bool gridUnfocused = false;
+
+    // The view on screen: at most one is set.
+    bool crosswordShown = false;
+    bool wordSearchCluesShown = false;
+    bool wordSearchShown = false;
+
+    qint16 firstGridCol = 0;
+    bool letterJustTyped = false;
+
+    // Screen metrics taken at load.
+    qint16 twipsPerPixelX = 15;
+    qint16 twipsPerPixelY = 15;
+    qint16 screenWidthPx = 0;
+    qint16 screenHeightPx = 0;
+    bool firstScaling = true;
+    bool resizeSeen = false;
+
+    bool anyViewShown() const { return crosswordShown || wordSearchCluesShown || wordSearchShown; }
+    void clearViewFlags() { crosswordShown = wordSearchCluesShown = wordSearchShown = false; }
+};
+
+} // namespace quillory

@@ -1,0 +1,87 @@
+#include "model/ControlState.h"
+
+namespace quillory {
+
+ControlState::ControlState(const QString& name, const QString& text, bool visible, QObject* parent)
+    : QObject(parent), text_(text), visible_(visible) {
+    setObjectName(name);
+}
+
+void ControlState::setText(const QString& text) {
+    if (text_ == text)
+        return;
+    text_ = text;
+    emit changed();
+}
+
+void ControlState::setVisible(bool visible) {
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    emit changed();
+}
+
+void ControlState::setEnabled(bool enabled) {
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    emit changed();
+}
+
+void ControlState::setDefault(bool isDefault) {
+    if (default_ == isDefault)
+        return;
+    default_ = isDefault;
+    emit changed();
+}
+
+ListControl::ListControl(const QString& name, bool visible, QObject* parent)
+    : ControlState(name, QString(), visible, parent) {}
+
+QString ListControl::itemText(int row) const {
+    if (row < 0 || row >= items_.rowCount())
+        return {};
+    return items_.item(row)->text();
+}
+
+void ListControl::clear() {
+    items_.clear();
+    setText(QString());
+    setCurrentIndex(-1);
+}
+
+void ListControl::addItem(const QString& text) {
+    items_.appendRow(new QStandardItem(text));
+}
+
+void ListControl::insertItem(int row, const QString& text) {
+    items_.insertRow(row, new QStandardItem(text));
+    if (currentIndex_ >= row)
+        ++currentIndex_;
+}
+
+void ListControl::setItemText(int row, const QString& text) {
+    if (row >= 0 && row < items_.rowCount())
+        items_.item(row)->setText(text);
+}
+
+void ListControl::removeItem(int row) {
+    items_.removeRow(row);
+    if (currentIndex_ == row)
+        currentIndex_ = -1;
+    else if (currentIndex_ > row)
+        --currentIndex_;
+}
+
+void ListControl::setCurrentIndex(int row) {
+    if (row >= items_.rowCount())
+        row = -1;
+    const bool moved = row != currentIndex_;
+    currentIndex_ = row;
+    if (row >= 0)
+        setText(itemText(row));
+    if (moved)
+        emit currentIndexChanged(row);
+}
+
+} // namespace quillory

@@ -1,0 +1,16 @@
+#include "model/MainFormModel.h"
+
+namespace quillory {
+
+MainFormModel::MainFormModel(QObject* parent) : QObject(parent) {
+    sbStatusBar.setSimpleText(QStringLiteral("00 words out of 00 words found"));
+}
+
+void MainFormModel::setWindowTitle(const QString& title) {
+    if (windowTitle_ == title)
+        return;
+    windowTitle_ = title;
+    emit windowTitleChanged(title);
+}
+
+} // namespace quillory

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/ControlState.h"
+#include "model/MainMenu.h"
+#include "model/StatusBarModel.h"
+
+#include <QObject>
+
+namespace quillory {
+
+// Every control of the main window as the logic sees it, with its design caption and
+// visibility. The window builds one widget per control and mirrors these models.
+class MainFormModel : public QObject {
+    Q_OBJECT
+public:
+    explicit MainFormModel(QObject* parent = nullptr);
+
+    QAction* menuItem(const QString& name) const { return menu.item(name); }
+    void setWindowTitle(const QString& title);
+    const QString& windowTitle() const { return windowTitle_; }
+
+    MainMenu menu;
+    ControlState MSFlexGridQLW{QStringLiteral("MSFlexGridQLW"), {}, false};
+    ControlState lblTitle{QStringLiteral("lblTitle"), {}, false};
+    ControlState PicControls{QStringLiteral("PicControls"), {}, true};
+    ListControl cboWordList{QStringLiteral("cboWordList"), true};
+    ListControl lstWordListDisplay{QStringLiteral("lstWordListDisplay"), false};
+    ListControl cboClueList{QStringLiteral("cboClueList"), true};
+    ListControl lstClueListDisplay{QStringLiteral("lstClueListDisplay"), false};
+    ControlState lblEnterWord{QStringLiteral("lblEnterWord"), QStringLiteral("Enter a Word:"),
+                              true};
+    ControlState lblEnterClues{QStringLiteral("lblEnterClues"), QStringLiteral("Enter the Clue:"),
+                               true};
+    ControlState txtWords{QStringLiteral("txtWords"), {}, true};
+    ControlState txtClues{QStringLiteral("txtClues"), {}, true};
+    ControlState cmdAdd{QStringLiteral("cmdAdd"), QStringLiteral("Add"), true};
+    ControlState cmdDelete{QStringLiteral("cmdDelete"), QStringLiteral("&Delete"), true};
+    StatusBarModel sbStatusBar;
+
+signals:
+    void windowTitleChanged(const QString& title);
+
+private:
+    QString windowTitle_ = QStringLiteral("Quillory");
+};
+
+} // namespace quillory

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace quillory {
+
+// Value types of the store, numbered as the registry numbers them.
+enum RegType : int { REG_SZ = 1, REG_DWORD = 4 };
+
+inline const QString kSettingsKey = QStringLiteral("Software\\Pellaro\\Quillory\\Settings");
+
+// The per-user settings: keys named by their registry-style path, each holding string
+// and 32-bit number values whose names are compared without regard to case. Kept in
+// a small text file only the user can read; every call reads the file afresh, as
+// opening a key would, so two copies of the program never hold stale values.
+class SettingsStore {
+public:
+    explicit SettingsStore(QString filePath = defaultFilePath());
+
+    // $XDG_CONFIG_HOME/quillory/settings.reg
+    static QString defaultFilePath();
+    const QString& filePath() const { return filePath_; }
+
+    void createSettingsKey(const QString& path);
+    // Leaves regValue as it was when the key or the value is missing; a string comes
+    // back as QString, a number as quint32.
+    void readSetting(const QString& path, const QString& name, QVariant& regValue) const;
+    // Any type other than REG_SZ and REG_DWORD writes nothing.
+    void writeSetting(const QString& path, const QString& name, const QVariant& value, int type);
+
+    struct Value {
+        QString name; // as first stored
+        int type = REG_SZ;
+        QString text;
+        quint32 number = 0;
+    };
+    struct Key {
+        QString path; // as first created
+        QList<Value> values;
+    };
+    using Keys = QMap<QString, Key>; // by lower-cased path
+
+private:
+    Keys load(bool* damaged = nullptr) const;
+    void save(const Keys& keys, bool damaged) const;
+
+    QString filePath_;
+};
+
+// Reads a "True"/"False" value the way start-up does: from an empty regValue, and
+// anything that is not one of the two words counts as absent.
+std::optional<bool> readBooleanSetting(const SettingsStore& store, QVariant& regValue,
+                                       const QString& name);
+QString booleanText(bool value);
+
+} // namespace quillory

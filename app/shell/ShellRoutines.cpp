@@ -1,0 +1,116 @@
+#include "shell/ShellRoutines.h"
+
+#include "shell/AppPaths.h"
+#include "shell/CommandLine.h"
+
+#include <QDir>
+
+namespace quillory {
+
+ShellRoutines::ShellRoutines(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+                             SettingsStore& settings, ModalDialogs& dialogs,
+                             ShellServices& services, AudioFactory audio)
+    : doc_(doc), state_(state), form_(form), settings_(settings), dialogs_(dialogs),
+      services_(services), audio_(std::move(audio)) {}
+
+void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
+    state_.selfVoicing = false;
+    state_.speechStarted = false;
+    settings_.createSettingsKey(kSettingsKey);
+    initSpeech(state_, settings_, dialogs_, audio_);
+    applyCommandLine(getCommandLine(joinedArguments(arguments), 2), state_);
+    if (state_.cmdSwitch == QLatin1String("/updated"))
+        services_.showInstalledVersionMessage();
+    // Read into a fresh value so an earlier read cannot pass for this one.
+    const auto feedback =
+        readBooleanSetting(settings_, state_.regValue, QStringLiteral("feedback"));
+    feedbackSetting_ = feedback ? QVariant(*feedback) : QVariant();
+}
+
+void ShellRoutines::Form_Initialize() {
+    InitComRec(state_, dialogs_, audio_);
+    Form_Load();
+    services_.hookWindow();
+    checkOsVersion();
+    if (!doc_.noKeyboardHook) {
+        services_.installKeyboardHook();
+        state_.keyboardHook = true;
+    }
+    if (!state_.selfVoicing)
+        form_.menuItem(QStringLiteral("mnuToolsSpeechSettings"))->setEnabled(false);
+    const QVariant& feedback = feedbackSetting_;
+    form_.menuItem(QStringLiteral("mnuViewFeedBack"))
+        ->setChecked(feedback.isValid() ? feedback.toBool() : true);
+}
+
+void ShellRoutines::Form_Load() {
+    state_.hookActive = false;
+    doc_.designWidth = 640;
+    doc_.designHeight = 480;
+    services_.scaleForm();
+    form_.setWindowTitle(QStringLiteral("Quillory"));
+    doc_.building = false;
+    doc_.editing = true;
+    doc_.echoOnEnterCell = false;
+    if (!state_.speechStarted) {
+        dialogs_.messageBox(QStringLiteral("Selfvoice speech will not be availabel."),
+                            MessageButtons::Ok, MessageIcon::Critical);
+    }
+    ensureDocumentsFolder();
+    services_.loadFeedbackSounds();
+    if (!state_.cmdFilePath.isEmpty())
+        state_.cmdFilePath = longPathName(state_.cmdFilePath);
+    services_.openPuzzleFile(state_.cmdFilePath);
+}
+
+void ShellRoutines::checkOsVersion() {
+    // Every system this program runs on can filter the grid's keys.
+    doc_.noKeyboardHook = false;
+}
+
+void ShellRoutines::ensureDocumentsFolder() {
+    const QString documents = documentsFolder();
+    if (documents.isEmpty()) {
+        dialogs_.messageBox(QStringLiteral("The folder does not exist"), MessageButtons::Ok,
+                            MessageIcon::None);
+        return;
+    }
+    QDir().mkpath(puzzleFolder());
+}
+
+void ShellRoutines::menuOpened() {
+    state_.hookActive = false;
+}
+
+void ShellRoutines::menuClosed() {
+    state_.hookActive = !state_.gridUnfocused;
+}
+
+void ShellRoutines::Form_QueryUnload() {
+    state_.soundPlayer.reset();
+    state_.soundPlayerReady = false;
+    doc_.gridGenerator.reset();
+    settings_.writeSetting(
+        kSettingsKey, QStringLiteral("FeedBack"),
+        booleanText(form_.menuItem(QStringLiteral("mnuViewFeedBack"))->isChecked()), REG_SZ);
+    services_.writeLastGame();
+    services_.askToSave();
+}
+
+void ShellRoutines::Form_Unload() {
+    services_.unhookWindow();
+    services_.removeKeyboardHook();
+    state_.keyboardHook = false;
+    if (state_.speechStarted)
+        unloadSpeech(state_, dialogs_);
+    services_.closeAllForms(false);
+}
+
+void ShellRoutines::mnuFileClose_Click() {
+    services_.unhookWindow();
+    services_.removeKeyboardHook();
+    state_.keyboardHook = false;
+    services_.closeAllForms(false);
+}
+
+} // namespace quillory

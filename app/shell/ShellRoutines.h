@@ -1,0 +1,52 @@
+#pragma once
+
+#include "audio/AudioStartup.h"
+#include "document/ModalDialogs.h"
+#include "document/ProgramState.h"
+#include "document/PuzzleDocument.h"
+#include "model/MainFormModel.h"
+#include "shell/SettingsStore.h"
+#include "shell/ShellServices.h"
+
+#include <QStringList>
+
+namespace quillory {
+
+// Start-up, the menu filter and shutdown of the main window, in their fixed order.
+class ShellRoutines {
+public:
+    ShellRoutines(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+                  SettingsStore& settings, ModalDialogs& dialogs, ShellServices& services,
+                  AudioFactory audio);
+
+    // The start-up steps that come before the window: speech, the command line, the
+    // feedback setting. Returns the feedback setting as read (empty when absent).
+    void startBeforeWindow(const QStringList& arguments);
+    // Creating the window: the sound player, the load, the filters, the menu states.
+    void Form_Initialize();
+    void Form_Load();
+    void checkOsVersion();
+    void ensureDocumentsFolder();
+
+    // A menu opened (or an item is highlighted) or all menus closed.
+    void menuOpened();
+    void menuClosed();
+
+    void Form_QueryUnload();
+    void Form_Unload();
+    void mnuFileClose_Click();
+
+    const QVariant& feedbackSetting() const { return feedbackSetting_; }
+
+private:
+    PuzzleDocument& doc_;
+    ProgramState& state_;
+    MainFormModel& form_;
+    SettingsStore& settings_;
+    ModalDialogs& dialogs_;
+    ShellServices& services_;
+    AudioFactory audio_;
+    QVariant feedbackSetting_;
+};
+
+} // namespace quillory

@@ -1,0 +1,225 @@
+#include "audio/SoundPlayer.h"
+#include "audio/Speech.h"
+#include "shell/AppPaths.h"
+#include "shell/ShellRoutines.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillory;
+
+namespace {
+
+// Everything start-up and shutdown do, in the order they did it.
+struct CallLog {
+    QStringList calls;
+};
+
+class LoggingServices : public ShellServices {
+public:
+    explicit LoggingServices(CallLog& log) : log_(log) {}
+    void scaleForm() override { log_.calls << "scaleForm"; }
+    void loadFeedbackSounds() override { log_.calls << "loadFeedbackSounds"; }
+    void openPuzzleFile(const QString& path) override { log_.calls << "openPuzzleFile " + path; }
+    void showInstalledVersionMessage() override { log_.calls << "showInstalledVersionMessage"; }
+    void hookWindow() override { log_.calls << "hookWindow"; }
+    void unhookWindow() override { log_.calls << "unhookWindow"; }
+    void installKeyboardHook() override { log_.calls << "installKeyboardHook"; }
+    void removeKeyboardHook() override { log_.calls << "removeKeyboardHook"; }
+    void writeLastGame() override { log_.calls << "writeLastGame"; }
+    void askToSave() override { log_.calls << "askToSave"; }
+    bool closeAllForms(bool) override {
+        log_.calls << "closeAllForms";
+        return true;
+    }
+
+private:
+    CallLog& log_;
+};
+
+class LoggingPlayer : public SoundPlayer {
+public:
+    explicit LoggingPlayer(CallLog& log) : log_(log) {}
+    ~LoggingPlayer() override { log_.calls << "player released"; }
+    void InitTransport() override { log_.calls << "InitTransport"; }
+    void QueueFile(const QString&, qint16) override {}
+    void PlayFileQueue() override {}
+    void EmptyFileQueue() override {}
+    bool PlayingQueue() override { return false; }
+    void RunWavePump() override {}
+    void PlayFile(const QString&, qint16) override {}
+    QString ErrorString(qint16, qint32) override { return {}; }
+
+private:
+    CallLog& log_;
+};
+
+class LoggingSpeech : public Speech {
+public:
+    LoggingSpeech(CallLog& log, bool fails) : log_(log), fails_(fails) {}
+    void startSpeech(qint32, const QString&, qint32, qint32) override {
+        if (fails_)
+            throw RuntimeError::of(kErrComponentUnavailable, QStringLiteral("no speech engine"));
+        log_.calls << "startSpeech";
+    }
+    void speakText(const QString& text) override { log_.calls << "speak " + text; }
+    void endSpeech() override { log_.calls << "endSpeech"; }
+    void speechCue() override {}
+    void speechSettingsDialog() override {}
+    void setSelfVoicing(bool on) override {
+        log_.calls << QStringLiteral("setSelfVoicing %1").arg(on);
+    }
+    void releaseSpeech() override { log_.calls << "releaseSpeech"; }
+
+private:
+    CallLog& log_;
+    bool fails_;
+};
+
+} // namespace
+
+class ShellRoutinesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void firstRunDefaults();
+    void storedSettingsAreEachReadFromScratch();
+    void speechThatCannotStart();
+    void updatedSwitchOpensNoFile();
+    void missingCommandLineFileFallsBack();
+    void shutdownOrder();
+    void menuFilterFollowsGridFocus();
+
+private:
+    struct Fixture {
+        explicit Fixture(const QString& settingsPath, bool speechFails = false)
+            : settings(settingsPath), services(log),
+              routines(doc, state, form, settings, dialogs, services,
+                       AudioFactory{[this] { return std::make_unique<LoggingPlayer>(log); },
+                                    [this, speechFails] {
+                                        return std::make_unique<LoggingSpeech>(log, speechFails);
+                                    }}) {}
+        void start(const QStringList& arguments = {}) {
+            routines.startBeforeWindow(arguments);
+            routines.Form_Initialize();
+        }
+        bool checked(const char* item) { return form.menuItem(QLatin1String(item))->isChecked(); }
+
+        CallLog log;
+        PuzzleDocument doc;
+        ProgramState state;
+        MainFormModel form;
+        SettingsStore settings;
+        testing::ScriptedDialogs dialogs;
+        LoggingServices services;
+        ShellRoutines routines;
+    };
+
+    QString settingsPath() const { return home_->filePath(QStringLiteral("settings.reg")); }
+    std::unique_ptr<QTemporaryDir> home_;
+};
+
+void ShellRoutinesTest::init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", home_->path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+void ShellRoutinesTest::firstRunDefaults() {
+    Fixture f(settingsPath());
+    f.start();
+    QVERIFY(f.state.selfVoicing);
+    QVERIFY(f.state.speechStarted);
+    QVERIFY(f.state.soundPlayerReady);
+    QVERIFY(f.checked("mnuViewFeedBack"));
+    QVERIFY(f.form.menuItem(QStringLiteral("mnuToolsSpeechSettings"))->isEnabled());
+    QVERIFY(f.doc.editing);
+    QVERIFY(f.state.keyboardHook);
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QVERIFY(QDir(puzzleFolder()).exists());
+    QCOMPARE(f.log.calls, (QStringList{"startSpeech", "setSelfVoicing 1", "InitTransport",
+                                       "scaleForm", "loadFeedbackSounds", "openPuzzleFile ",
+                                       "hookWindow", "installKeyboardHook"}));
+}
+
+void ShellRoutinesTest::storedSettingsAreEachReadFromScratch() {
+    SettingsStore(settingsPath())
+        .writeSetting(kSettingsKey, QStringLiteral("SelfVoice"), QStringLiteral("False"), REG_SZ);
+    Fixture f(settingsPath());
+    f.start();
+    QVERIFY(!f.state.selfVoicing);
+    QVERIFY(f.log.calls.contains("setSelfVoicing 0"));
+    QVERIFY(f.checked("mnuViewFeedBack"));
+    QVERIFY(!f.form.menuItem(QStringLiteral("mnuToolsSpeechSettings"))->isEnabled());
+
+    SettingsStore(settingsPath())
+        .writeSetting(kSettingsKey, QStringLiteral("FeedBack"), QStringLiteral("False"), REG_SZ);
+    Fixture g(settingsPath());
+    g.start();
+    QVERIFY(!g.checked("mnuViewFeedBack"));
+}
+
+void ShellRoutinesTest::speechThatCannotStart() {
+    Fixture f(settingsPath(), true);
+    f.start();
+    QVERIFY(!f.state.selfVoicing);
+    QVERIFY(!f.state.speechStarted);
+    QCOMPARE(f.dialogs.messageTexts(),
+             (QStringList{"Error 429 (Component can't be started: no speech engine) in procedure "
+                          "initSpeech of Module wrenlyModMain",
+                          "Selfvoice speech will not be availabel."}));
+    QCOMPARE(f.dialogs.messages.last().icon, MessageIcon::Critical);
+    QVERIFY(!f.form.menuItem(QStringLiteral("mnuToolsSpeechSettings"))->isEnabled());
+}
+
+void ShellRoutinesTest::updatedSwitchOpensNoFile() {
+    Fixture f(settingsPath());
+    f.start({QStringLiteral("/updated"), QStringLiteral("/tmp/a.qyl")});
+    QVERIFY(f.log.calls.contains("showInstalledVersionMessage"));
+    QVERIFY(f.log.calls.contains("openPuzzleFile "));
+}
+
+void ShellRoutinesTest::missingCommandLineFileFallsBack() {
+    Fixture f(settingsPath());
+    f.start({home_->filePath(QStringLiteral("missing.qyl"))});
+    QVERIFY(f.log.calls.contains("openPuzzleFile "));
+    QVERIFY(!f.log.calls.contains("showInstalledVersionMessage"));
+}
+
+void ShellRoutinesTest::shutdownOrder() {
+    Fixture f(settingsPath());
+    f.start();
+    f.form.menuItem(QStringLiteral("mnuViewFeedBack"))->setChecked(false);
+    f.log.calls.clear();
+    f.routines.Form_QueryUnload();
+    QVERIFY(!f.state.soundPlayer);
+    QVERIFY(!f.state.soundPlayerReady);
+    QVariant regValue;
+    f.settings.readSetting(kSettingsKey, QStringLiteral("feedback"), regValue);
+    QCOMPARE(regValue.toString(), QStringLiteral("False"));
+    f.routines.Form_Unload();
+    QCOMPARE(f.log.calls,
+             (QStringList{"player released", "writeLastGame", "askToSave", "unhookWindow",
+                          "removeKeyboardHook", "endSpeech", "releaseSpeech", "closeAllForms"}));
+    QVERIFY(!f.state.selfVoicing);
+    QVERIFY(!f.state.keyboardHook);
+}
+
+void ShellRoutinesTest::menuFilterFollowsGridFocus() {
+    Fixture f(settingsPath());
+    f.start();
+    f.state.hookActive = true;
+    f.routines.menuOpened();
+    QVERIFY(!f.state.hookActive);
+    f.routines.menuClosed();
+    QVERIFY(f.state.hookActive);
+    f.state.gridUnfocused = true;
+    f.routines.menuOpened();
+    f.routines.menuClosed();
+    QVERIFY(!f.state.hookActive);
+}
+
+QTEST_MAIN(ShellRoutinesTest)
+#include "tst_shellroutines.moc"

@@ -1,0 +1,223 @@
+#include "shell/ui/MainWindow.h"
+
+#include "shell/ui/WidgetBinding.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+
+namespace quillory {
+namespace {
+
+// Controls are laid out in twips at 15 twips to the pixel until the window scales them.
+constexpr int kTwipsPerPixel = 15;
+
+QRect twips(int left, int top, int width, int height) {
+    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                 height / kTwipsPerPixel);
+}
+
+template <typename W>
+W* place(QWidget* parent, const QString& name, const QString& accessibleName, QRect geometry) {
+    auto* widget = new W(parent);
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessibleName);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+} // namespace
+
+MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& settings,
+                       ModalDialogs& dialogs, AudioFactory audio)
+    : doc_(doc), state_(state), settings_(settings), dialogs_(dialogs),
+      routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)) {
+    setObjectName(QStringLiteral("frmQuillory"));
+    setAccessibleName(QStringLiteral("Quillory"));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-dictionary")));
+    QFont font = QApplication::font();
+    font.setPointSizeF(13.5);
+    setFont(font);
+    resize(twips(0, 0, 9480, 6510).size());
+    buildControls();
+    buildMenuBar();
+    connectCommands();
+    connect(&form_, &MainFormModel::windowTitleChanged, this, &QWidget::setWindowTitle);
+    setWindowTitle(form_.windowTitle());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralArea"));
+    setCentralWidget(central);
+
+    grid_ = place<QTableView>(central, QStringLiteral("MSFlexGridQLW"),
+                              QStringLiteral("Puzzle grid"), twips(240, 360, 8295, 3585));
+    bindVisibility(form_.MSFlexGridQLW, grid_);
+    auto* title = place<QLabel>(central, QStringLiteral("lblTitle"), QStringLiteral("Puzzle title"),
+                                twips(120, 0, 3675, 360));
+    title->setTextFormat(Qt::PlainText);
+    title->setAttribute(Qt::WA_TranslucentBackground);
+    bindLabel(form_.lblTitle, title);
+
+    auto* panel = place<QWidget>(central, QStringLiteral("PicControls"),
+                                 QStringLiteral("Word list editor"), twips(0, 4200, 9135, 2295));
+    bindVisibility(form_.PicControls, panel);
+
+    auto* words = place<QComboBox>(panel, QStringLiteral("cboWordList"),
+                                   QStringLiteral("List of words"), twips(0, 0, 9135, 480));
+    words->setEditable(true);
+    words->setInsertPolicy(QComboBox::NoInsert);
+    bindComboBox(form_.cboWordList, words);
+    bindListView(form_.lstWordListDisplay,
+                 place<QListView>(panel, QStringLiteral("lstWordListDisplay"),
+                                  QStringLiteral("Across clues"), twips(0, 120, 9135, 780)));
+    auto* clues = place<QComboBox>(panel, QStringLiteral("cboClueList"),
+                                   QStringLiteral("List of clues"), twips(0, 600, 9135, 480));
+    clues->setEditable(true);
+    clues->setInsertPolicy(QComboBox::NoInsert);
+    bindComboBox(form_.cboClueList, clues);
+    bindListView(form_.lstClueListDisplay,
+                 place<QListView>(panel, QStringLiteral("lstClueListDisplay"),
+                                  QStringLiteral("Down clues"), twips(0, 600, 9135, 780)));
+
+    auto* enterWord = place<QLabel>(panel, QStringLiteral("lblEnterWord"),
+                                    QStringLiteral("Enter a Word:"), twips(0, 1080, 1935, 375));
+    bindLabel(form_.lblEnterWord, enterWord);
+    auto* enterClue =
+        place<QLabel>(panel, QStringLiteral("lblEnterClues"), QStringLiteral("Enter the Clue:"),
+                      twips(4680, 1080, 1935, 375));
+    bindLabel(form_.lblEnterClues, enterClue);
+
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    auto* wordBox = place<QLineEdit>(panel, QStringLiteral("txtWords"),
+                                     QStringLiteral("Enter a Word:"), twips(0, 1440, 4215, 285));
+    wordBox->setFont(small);
+    enterWord->setBuddy(wordBox);
+    bindLineEdit(form_.txtWords, wordBox);
+    auto* clueBox =
+        place<QLineEdit>(panel, QStringLiteral("txtClues"), QStringLiteral("Enter the Clue:"),
+                         twips(4680, 1440, 4455, 285));
+    clueBox->setFont(small);
+    enterClue->setBuddy(clueBox);
+    bindLineEdit(form_.txtClues, clueBox);
+
+    bindButton(form_.cmdAdd,
+               place<QPushButton>(panel, QStringLiteral("cmdAdd"), QStringLiteral("Add"),
+                                  twips(2640, 1800, 1215, 480)));
+    bindButton(form_.cmdDelete,
+               place<QPushButton>(panel, QStringLiteral("cmdDelete"), QStringLiteral("Delete"),
+                                  twips(4920, 1800, 1215, 495)));
+
+    statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+    statusBar()->setAccessibleName(QStringLiteral("Status bar"));
+    bindStatusBar(form_.sbStatusBar, statusBar());
+}
+
+void MainWindow::buildMenuBar() {
+    for (const MenuModel& model : form_.menu.menus()) {
+        QMenu* menu = menuBar()->addMenu(model.caption);
+        menu->setObjectName(model.name);
+        menu->setAccessibleName(QString(model.caption).remove(u'&'));
+        menu->addActions(model.items);
+        // Shortcuts work even while the menu bar is hidden or a menu is closed.
+        addActions(model.items);
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (windowHooked_)
+                routines_.menuOpened();
+        });
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            if (windowHooked_)
+                routines_.menuClosed();
+        });
+    }
+}
+
+void MainWindow::connectCommands() {
+    connect(form_.menuItem(QStringLiteral("mnuFileClose")), &QAction::triggered, this,
+            [this] { routines_.mnuFileClose_Click(); });
+}
+
+void MainWindow::start(const QStringList& arguments) {
+    routines_.startBeforeWindow(arguments);
+    routines_.Form_Initialize();
+    showMaximized();
+}
+
+void MainWindow::bringToFront() {
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing is never cancelled, and a close asked for while unloading is the same one.
+    if (!unloading_) {
+        unloading_ = true;
+        routines_.Form_QueryUnload();
+        routines_.Form_Unload();
+    }
+    event->accept();
+}
+
+// Screen scaling is not built yet: the controls keep their design positions.
+void MainWindow::scaleForm() {}
+
+// The feedback sound catalogue is not built yet.
+void MainWindow::loadFeedbackSounds() {}
+
+// Opening puzzle files is not built yet: the program starts with an empty list.
+void MainWindow::openPuzzleFile(const QString&) {}
+
+// The installed-version message is not built yet.
+void MainWindow::showInstalledVersionMessage() {}
+
+void MainWindow::hookWindow() {
+    windowHooked_ = true;
+}
+
+void MainWindow::unhookWindow() {
+    windowHooked_ = false;
+}
+
+// The grid's key filter is not built yet; the flag in the program state marks the span
+// in which it would act.
+void MainWindow::installKeyboardHook() {}
+void MainWindow::removeKeyboardHook() {}
+
+// The last-game file is not built yet.
+void MainWindow::writeLastGame() {}
+
+// The save prompt is not built yet.
+void MainWindow::askToSave() {}
+
+bool MainWindow::closeAllForms(bool activeFormFirst) {
+    if (activeFormFirst) {
+        if (QWidget* active = QApplication::activeWindow())
+            active->close();
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            widget->close();
+    }
+    close();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            return false;
+    }
+    return true;
+}
+
+} // namespace quillory

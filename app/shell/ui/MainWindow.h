@@ -1,0 +1,68 @@
+#pragma once
+
+#include "document/ModalDialogs.h"
+#include "document/ProgramState.h"
+#include "document/PuzzleDocument.h"
+#include "model/MainFormModel.h"
+#include "shell/SettingsStore.h"
+#include "shell/ShellRoutines.h"
+#include "shell/ShellServices.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QTableView;
+
+namespace quillory {
+
+// The main window frmQuillory: it builds one widget per control model, binds them and
+// routes menu commands and control events to the subsystems. It holds no puzzle logic.
+class MainWindow : public QMainWindow, private ShellServices {
+    Q_OBJECT
+public:
+    MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& settings,
+               ModalDialogs& dialogs, AudioFactory audio);
+    ~MainWindow() override;
+
+    MainFormModel& form() { return form_; }
+    ShellRoutines& routines() { return routines_; }
+
+    // Start-up from the command line to the shown window.
+    void start(const QStringList& arguments);
+    // Another copy asked this one to come forward.
+    void bringToFront();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenuBar();
+    void connectCommands();
+
+    // ShellServices
+    void scaleForm() override;
+    void loadFeedbackSounds() override;
+    void openPuzzleFile(const QString& path) override;
+    void showInstalledVersionMessage() override;
+    void hookWindow() override;
+    void unhookWindow() override;
+    void installKeyboardHook() override;
+    void removeKeyboardHook() override;
+    void writeLastGame() override;
+    void askToSave() override;
+    bool closeAllForms(bool activeFormFirst) override;
+
+    PuzzleDocument& doc_;
+    ProgramState& state_;
+    SettingsStore& settings_;
+    ModalDialogs& dialogs_;
+    MainFormModel form_;
+    ShellRoutines routines_;
+    QTableView* grid_ = nullptr;
+    bool windowHooked_ = false;
+    bool unloading_ = false;
+};
+
+} // namespace quillory

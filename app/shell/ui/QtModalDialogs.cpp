@@ -1,0 +1,117 @@
+#include "shell/ui/QtModalDialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace quillory {
+namespace {
+
+QMessageBox::Icon toQt(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+MessageAnswer fromQt(int button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        return MessageAnswer::Ok;
+    }
+}
+
+std::optional<QString> chosen(const QString& fileName) {
+    if (fileName.isEmpty())
+        return std::nullopt;
+    return fileName;
+}
+
+QString startPath(const FileDialogRequest& request) {
+    if (request.fileName.isEmpty())
+        return request.folder;
+    return request.folder.isEmpty() ? request.fileName : request.folder + u'/' + request.fileName;
+}
+
+} // namespace
+
+MessageAnswer QtModalDialogs::messageBox(const QString& text, MessageButtons buttons,
+                                         MessageIcon icon, const QString& title) {
+    QMessageBox box(toQt(icon), title.isEmpty() ? QStringLiteral("Quillory") : title, text,
+                    toQt(buttons), owner_);
+    box.setTextFormat(Qt::PlainText);
+    box.setAccessibleDescription(text);
+    return fromQt(box.exec());
+}
+
+std::optional<QString> QtModalDialogs::inputBox(const QString& prompt, const QString& title,
+                                                const QString& defaultText, bool password) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(owner_, title.isEmpty() ? QStringLiteral("Quillory") : title, prompt,
+                              password ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtModalDialogs::openFileName(const FileDialogRequest& request) {
+    return chosen(
+        QFileDialog::getOpenFileName(owner_, request.title, startPath(request), request.filter));
+}
+
+std::optional<QString> QtModalDialogs::saveFileName(const FileDialogRequest& request) {
+    return chosen(
+        QFileDialog::getSaveFileName(owner_, request.title, startPath(request), request.filter));
+}
+
+std::optional<PrintChoice> QtModalDialogs::printDialog(const PrintRequest& request) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, owner_);
+    if (request.toPage > 0)
+        dialog.setFromTo(request.fromPage, request.toPage);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return PrintChoice{printer.outputFileName().isEmpty() ? printer.printerName() : QString(),
+                       printer.outputFileName(), printer.copyCount()};
+}
+
+void QtModalDialogs::setFocus(const QString& controlName) {
+    if (!owner_)
+        return;
+    if (auto* widget = owner_->findChild<QWidget*>(controlName))
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace quillory

@@ -1,0 +1,97 @@
+#include "shell/ui/WidgetBinding.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace quillory {
+
+void bindVisibility(ControlState& model, QWidget* widget) {
+    auto apply = [&model, widget] {
+        widget->setVisible(model.isVisible());
+        widget->setEnabled(model.isEnabled());
+    };
+    QObject::connect(&model, &ControlState::changed, widget, apply);
+    apply();
+}
+
+void bindLabel(ControlState& model, QLabel* label) {
+    auto apply = [&model, label] {
+        label->setText(model.text());
+        label->adjustSize();
+    };
+    QObject::connect(&model, &ControlState::changed, label, apply);
+    apply();
+    bindVisibility(model, label);
+}
+
+void bindLineEdit(ControlState& model, QLineEdit* edit) {
+    auto apply = [&model, edit] {
+        if (edit->text() != model.text())
+            edit->setText(model.text());
+    };
+    QObject::connect(&model, &ControlState::changed, edit, apply);
+    QObject::connect(edit, &QLineEdit::textChanged, &model, &ControlState::setText);
+    apply();
+    bindVisibility(model, edit);
+}
+
+void bindButton(ControlState& model, QAbstractButton* button) {
+    auto apply = [&model, button] {
+        button->setText(model.text());
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            push->setDefault(model.isDefault());
+    };
+    QObject::connect(&model, &ControlState::changed, button, apply);
+    apply();
+    bindVisibility(model, button);
+}
+
+void bindComboBox(ListControl& model, QComboBox* combo) {
+    combo->setModel(&model.items());
+    auto apply = [&model, combo] {
+        if (combo->currentIndex() != model.currentIndex())
+            combo->setCurrentIndex(model.currentIndex());
+        if (combo->isEditable() && combo->currentText() != model.text())
+            combo->setEditText(model.text());
+    };
+    QObject::connect(&model, &ControlState::changed, combo, apply);
+    QObject::connect(&model, &ListControl::currentIndexChanged, combo, apply);
+    QObject::connect(combo, &QComboBox::currentIndexChanged, &model, &ListControl::setCurrentIndex);
+    QObject::connect(combo, &QComboBox::editTextChanged, &model, &ControlState::setText);
+    apply();
+    bindVisibility(model, combo);
+}
+
+void bindListView(ListControl& model, QListView* list) {
+    list->setModel(&model.items());
+    auto apply = [&model, list] {
+        const QModelIndex index = model.items().index(model.currentIndex(), 0);
+        if (list->currentIndex() != index)
+            list->setCurrentIndex(index);
+    };
+    QObject::connect(&model, &ListControl::currentIndexChanged, list, apply);
+    QObject::connect(
+        list->selectionModel(), &QItemSelectionModel::currentChanged, &model,
+        [&model](const QModelIndex& current) { model.setCurrentIndex(current.row()); });
+    apply();
+    bindVisibility(model, list);
+}
+
+void bindStatusBar(StatusBarModel& model, QStatusBar* bar) {
+    auto* label = new QLabel(bar);
+    label->setObjectName(QStringLiteral("sbStatusBarText"));
+    label->setAccessibleName(QStringLiteral("Status"));
+    bar->addWidget(label, 1);
+    auto apply = [&model, bar, label] {
+        label->setText(model.text());
+        bar->setVisible(model.isVisible());
+    };
+    QObject::connect(&model, &StatusBarModel::changed, bar, apply);
+    apply();
+}
+
+} // namespace quillory

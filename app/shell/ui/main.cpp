@@ -1,0 +1,34 @@
+#include "audio/AudioStartup.h"
+#include "document/ProgramState.h"
+#include "document/PuzzleDocument.h"
+#include "shell/SettingsStore.h"
+#include "shell/SingleInstance.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/QtModalDialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillory"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
+
+    quillory::SingleInstance instance;
+    if (instance.activatePrevInstance())
+        return 0;
+    instance.listen();
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+
+    quillory::PuzzleDocument doc;
+    quillory::ProgramState state;
+    quillory::SettingsStore settings;
+    quillory::QtModalDialogs dialogs;
+    quillory::MainWindow window(doc, state, settings, dialogs, quillory::productAudioFactory());
+    QObject::connect(&instance, &quillory::SingleInstance::activationRequested, &window,
+                     &quillory::MainWindow::bringToFront);
+    dialogs.setOwner(&window);
+    window.start(arguments);
+    return QApplication::exec();
+}

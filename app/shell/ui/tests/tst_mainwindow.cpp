@@ -1,0 +1,187 @@
+#include "audio/SoundPlayer.h"
+#include "audio/Speech.h"
+#include "shell/ui/MainWindow.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillory;
+
+namespace {
+
+// The window is checked without a sound device or a speech engine: both components
+// are quiet stand-ins that always start.
+class QuietPlayer : public SoundPlayer {
+public:
+    void InitTransport() override {}
+    void QueueFile(const QString&, qint16) override {}
+    void PlayFileQueue() override {}
+    void EmptyFileQueue() override {}
+    bool PlayingQueue() override { return false; }
+    void RunWavePump() override {}
+    void PlayFile(const QString&, qint16) override {}
+    QString ErrorString(qint16, qint32) override { return {}; }
+};
+
+class QuietSpeech : public Speech {
+public:
+    void startSpeech(qint32, const QString&, qint32, qint32) override {}
+    void speakText(const QString&) override {}
+    void endSpeech() override {}
+    void speechCue() override {}
+    void speechSettingsDialog() override {}
+    void setSelfVoicing(bool) override {}
+    void releaseSpeech() override {}
+};
+
+AudioFactory quietAudio() {
+    return {[] { return std::make_unique<QuietPlayer>(); },
+            [] { return std::make_unique<QuietSpeech>(); }};
+}
+
+QString menuLine(QMenu* menu) {
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            items << "-";
+            continue;
+        }
+        QString item = action->text();
+        if (!action->shortcut().isEmpty())
+            item += " " + action->shortcut().toString();
+        if (!action->isEnabled())
+            item += " (disabled)";
+        if (action->isChecked())
+            item += " (checked)";
+        items << item;
+    }
+    return menu->title() + ": " + items.join("; ");
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void menuBarInOrder();
+    void controlsWithCaptionsAndVisibility_data();
+    void controlsWithCaptionsAndVisibility();
+    void everyControlHasAnAccessibleName();
+    void closingStoresTheFeedbackState();
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<MainWindow> window_;
+    PuzzleDocument doc_;
+    ProgramState state_;
+    testing::ScriptedDialogs dialogs_;
+};
+
+void MainWindowTest::init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", home_->path().toLocal8Bit());
+    settings_ = std::make_unique<SettingsStore>(home_->filePath("settings.reg"));
+    window_ = std::make_unique<MainWindow>(doc_, state_, *settings_, dialogs_, quietAudio());
+    window_->start({});
+}
+
+void MainWindowTest::menuBarInOrder() {
+    QStringList lines;
+    for (QAction* action : window_->menuBar()->actions())
+        lines << menuLine(action->menu());
+    const QStringList expected = {
+        "&File: &New Ctrl+N; -; &Open... Ctrl+O; -; &Save Ctrl+S; Save &As...; -; "
+        "&Import Text File... Ctrl+I; -; &Print... Ctrl+P; -; &Emboss... Ctrl+E; -; &Close",
+        "&edit: &edit List Ctrl+L (disabled)",
+        "&View: &CrossWord Puzzle; &Word Search with Clues Puzzle; Word &Search Puzzle; "
+        "&Feedback (checked); -; Status &Bar (checked)",
+        "Hot &Keys: Read &Current category F5; -; Read &Status Line F6; -; "
+        "Self &Voicing Ctrl+F12 (checked)",
+        "&Tools: Speech &Settings... Ctrl+Shift+F12; -; Set &Password...; -; "
+        "&Regenerate Puzzle F11",
+        "&Help: &Help Topics F1; -; Check for &Updates...; -; &About Quillet...",
+    };
+    QCOMPARE(lines, expected);
+}
+
+void MainWindowTest::controlsWithCaptionsAndVisibility_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("visible");
+    QTest::addRow("grid") << "MSFlexGridQLW"
+                          << "" << false;
+    QTest::addRow("title") << "lblTitle"
+                           << "" << false;
+    QTest::addRow("panel") << "PicControls"
+                           << "" << true;
+    QTest::addRow("word combo") << "cboWordList"
+                                << "" << true;
+    QTest::addRow("word list") << "lstWordListDisplay"
+                               << "" << false;
+    QTest::addRow("clue combo") << "cboClueList"
+                                << "" << true;
+    QTest::addRow("clue list") << "lstClueListDisplay"
+                               << "" << false;
+    QTest::addRow("word label") << "lblEnterWord"
+                                << "Enter a Word:" << true;
+    QTest::addRow("clue label") << "lblEnterClues"
+                                << "Enter the Clue:" << true;
+    QTest::addRow("word box") << "txtWords"
+                              << "" << true;
+    QTest::addRow("clue box") << "txtClues"
+                              << "" << true;
+    QTest::addRow("add") << "cmdAdd"
+                         << "Add" << true;
+    QTest::addRow("delete") << "cmdDelete"
+                            << "&Delete" << true;
+    QTest::addRow("status bar") << "sbStatusBar"
+                                << "" << true;
+}
+
+void MainWindowTest::controlsWithCaptionsAndVisibility() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, visible);
+    auto* widget = window_->findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->isVisible(), visible);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        QCOMPARE(label->text(), caption);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        QCOMPARE(button->text(), caption);
+}
+
+void MainWindowTest::everyControlHasAnAccessibleName() {
+    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                             qobject_cast<QAbstractButton*>(widget) ||
+                             qobject_cast<QAbstractItemView*>(widget);
+        // The parts Qt builds inside a control (a combo box's edit field, a table's corner
+        // button) are announced through the control itself.
+        if (!control || widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+            continue;
+        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
+}
+
+void MainWindowTest::closingStoresTheFeedbackState() {
+    window_->form().menuItem("mnuViewFeedBack")->setChecked(false);
+    window_->close();
+    QVariant regValue;
+    settings_->readSetting(kSettingsKey, "feedback", regValue);
+    QCOMPARE(regValue.toString(), QStringLiteral("False"));
+    QVERIFY(!state_.soundPlayerReady);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

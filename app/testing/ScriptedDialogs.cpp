@@ -1,0 +1,56 @@
+#include "testing/ScriptedDialogs.h"
+
+namespace quillory::testing {
+namespace {
+
+template <typename T> T takeFront(std::deque<T>& queue, T fallback) {
+    if (queue.empty())
+        return fallback;
+    T value = queue.front();
+    queue.pop_front();
+    return value;
+}
+
+} // namespace
+
+MessageAnswer ScriptedDialogs::messageBox(const QString& text, MessageButtons buttons,
+                                          MessageIcon icon, const QString&) {
+    messages.append({text, buttons, icon});
+    const MessageAnswer fallback = buttons == MessageButtons::Ok         ? MessageAnswer::Ok
+                                   : buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
+                                                                         : MessageAnswer::No;
+    return takeFront(answers, fallback);
+}
+
+std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString&,
+                                                 const QString&, bool) {
+    prompts.append(prompt);
+    return takeFront<std::optional<QString>>(inputs, std::nullopt);
+}
+
+std::optional<QString> ScriptedDialogs::openFileName(const FileDialogRequest& request) {
+    fileRequests.append(request);
+    return takeFront<std::optional<QString>>(fileNames, std::nullopt);
+}
+
+std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogRequest& request) {
+    fileRequests.append(request);
+    return takeFront<std::optional<QString>>(fileNames, std::nullopt);
+}
+
+std::optional<PrintChoice> ScriptedDialogs::printDialog(const PrintRequest&) {
+    return takeFront<std::optional<PrintChoice>>(printChoices, std::nullopt);
+}
+
+void ScriptedDialogs::setFocus(const QString& controlName) {
+    focusRequests.append(controlName);
+}
+
+QStringList ScriptedDialogs::messageTexts() const {
+    QStringList texts;
+    for (const Message& message : messages)
+        texts.append(message.text);
+    return texts;
+}
+
+} // namespace quillory::testing

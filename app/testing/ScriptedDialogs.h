@@ -1,0 +1,46 @@
+#pragma once
+
+#include "document/ModalDialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+
+namespace quillory::testing {
+
+// Answers modal dialogs from a script and records what was asked, in order.
+class ScriptedDialogs : public ModalDialogs {
+public:
+    struct Message {
+        QString text;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+
+    MessageAnswer messageBox(const QString& text, MessageButtons buttons, MessageIcon icon,
+                             const QString& title = {}) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText, bool password) override;
+    std::optional<QString> openFileName(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileName(const FileDialogRequest& request) override;
+    std::optional<PrintChoice> printDialog(const PrintRequest& request) override;
+    void setFocus(const QString& controlName) override;
+
+    // Answers, taken in order; a box with no scripted answer gets Ok / No / cancel.
+    std::deque<MessageAnswer> answers;
+    std::deque<std::optional<QString>> inputs;
+    std::deque<std::optional<QString>> fileNames;
+    std::deque<std::optional<PrintChoice>> printChoices;
+
+    // What the user was shown.
+    QList<Message> messages;
+    QStringList prompts;
+    QList<FileDialogRequest> fileRequests;
+    QStringList focusRequests;
+
+    QStringList messageTexts() const;
+    QString lastFocus() const { return focusRequests.isEmpty() ? QString() : focusRequests.last(); }
+};
+
+} // namespace quillory::testing
