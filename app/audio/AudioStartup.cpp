@@ -1,0 +1,71 @@
+#include "audio/AudioStartup.h"
+
+#include "audio/SoundPlayer.h"
+#include "audio/Speech.h"
+#include "shell/SettingsStore.h"
+
+namespace quillory {
+namespace {
+
+void reportModuleError(ModalDialogs& dialogs, const RuntimeError& error, const char* procedure) {
+    dialogs.messageBox(errorMessage(error, QString::fromLatin1(procedure), ErrorOwner::MainModule),
+                       MessageButtons::Ok, MessageIcon::Critical);
+}
+
+RuntimeError asRuntimeError(const std::exception& error) {
+    if (auto* known = dynamic_cast<const RuntimeError*>(&error))
+        return *known;
+    return RuntimeError::of(kErrComponentUnavailable, QString::fromLocal8Bit(error.what()));
+}
+
+} // namespace
+
+void InitComRec(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& factory) {
+    try {
+        std::shared_ptr<SoundPlayer> player = factory.makeSoundPlayer();
+        player->InitTransport();
+        state.soundPlayer = std::move(player);
+        state.soundPlayerReady = true;
+    } catch (const std::exception& error) {
+        state.soundPlayer.reset();
+        reportModuleError(dialogs, asRuntimeError(error), "InitComRec");
+    }
+}
+
+void initSpeech(ProgramState& state, const SettingsStore& settings, ModalDialogs& dialogs,
+                const AudioFactory& factory) {
+    try {
+        state.selfVoicing = readBooleanSetting(settings, state.regValue, QStringLiteral("SelfVoice"))
+                                .value_or(true);
+        std::shared_ptr<Speech> speech = factory.makeSpeech();
+        state.speech = speech;
+        speech->startSpeech(0, QString(), 0, 1);
+        speech->setSelfVoicing(state.selfVoicing);
+        state.speechStarted = true;
+    } catch (const std::exception& error) {
+        state.selfVoicing = false;
+        state.speech.reset();
+        reportModuleError(dialogs, asRuntimeError(error), "initSpeech");
+    }
+}
+
+void unloadSpeech(ProgramState& state, ModalDialogs& dialogs) {
+    try {
+        state.selfVoicing = false;
+        if (state.speech) {
+            state.speech->endSpeech();
+            state.speech->releaseSpeech();
+        }
+        state.speech.reset();
+    } catch (const std::exception& error) {
+        state.speech.reset();
+        reportModuleError(dialogs, asRuntimeError(error), "unloadSpeech");
+    }
+}
+
+void speakText(ProgramState& state, const QString& text) {
+    if (state.selfVoicing && state.speech)
+        state.speech->speakText(text);
+}
+
+} // namespace quillory
