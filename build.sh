@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs Quillory on Debian 12.
+#   ./build.sh run [ARGUMENTS...]   build and start the program wrenly
+#   ./build.sh test                 build and run the whole test suite headless
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-speech-dev qt6-speech-speechd-plugin qt6-speech-flite-plugin
+    libgl-dev libsdl2-dev espeak-ng sox
+    libgtest-dev libbenchmark-dev
+    xvfb xauth
+)
+
+install_missing_packages() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+build() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j2
+}
+
+install_missing_packages
+case "${1:-}" in
+run)
+    shift
+    build
+    exec build/bin/wrenly "$@"
+    ;;
+test)
+    build
+    cd build
+    # Headless, silent and in a home of its own, so the tests touch nothing of the user's.
+    home=$(mktemp -d)
+    mkdir -m 700 "$home/run"
+    trap 'rm -rf "$home"' EXIT
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
+        QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+        ctest -j2 --output-on-failure --timeout 300
+    ;;
+*)
+    echo "usage: $0 run [ARGUMENTS...] | test" >&2
+    exit 2
+    ;;
+esac
