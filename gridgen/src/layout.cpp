@@ -1,0 +1,250 @@
+#include "layout.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace tessary {
+
+void SortSlotsByLength(std::vector<WordSlot>& slots, std::span<const std::string_view> words) {
+    for (WordSlot& outer : slots) {
+        for (WordSlot& inner : slots) {
+            if (words[outer.word].size() > words[inner.word].size()) {
+                std::swap(outer.word, inner.word);
+            }
+        }
+    }
+}
+
+int Layout::LayOutWords(int rows, int cols, std::span<const std::string_view> words) {
+    // The bounds keep every cell that a layout touches, the hidden row and column
+    // included, inside the working grid.
+    if (words.empty() || words.size() > kMaxWords || rows < 1 || rows > kMaxRows || cols < 1 ||
+        cols > kMaxCols) {
+        return 1;
+    }
+    words_ = words;
+    slots_.assign(words.size(), WordSlot{});
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        slots_[i].word = i;
+    }
+    SortSlotsByLength(slots_, words);
+
+    rows_ = rows;
+    cols_ = cols;
+    passCount_ = 0;
+    slotCount_ = slots_.size();
+    anchor_ = 0;
+    const int middleRow = rows / 2;
+    // A pass count beyond the slot count means the list cannot be laid out in full;
+    // the grid of the last pass is the answer then.
+    const std::size_t passLimit = slotCount_ + 3;
+
+    for (;;) {
+        Restart();
+        const auto halfLength = static_cast<std::ptrdiff_t>(WordOf(anchor_).size() / 2);
+        const std::ptrdiff_t anchorCol = cols_ / 2 - halfLength;
+        const bool anchored =
+            anchorCol >= 0 && PlaceAnchor(anchor_, middleRow, static_cast<int>(anchorCol));
+        placed_ = anchored ? 1 : 0;
+        if (placed_ == slotCount_) {
+            break;
+        }
+        MakePass();
+        ++passCount_;
+        BlockEmptyCells();
+        if (placed_ == slotCount_) {
+            break;
+        }
+        cols_ = std::min(cols_ + 1, kMaxGrownCols);
+        anchor_ = FirstUnplaced();
+        if (static_cast<std::size_t>(passCount_) >= passLimit) {
+            break;
+        }
+    }
+    // Also blocks the column a failed last pass added, which holds no letters.
+    BlockEmptyCells();
+    words_ = {};
+    return 0;
+}
+
+std::string Layout::Text() const {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_));
+    for (int row = 0; row < rows_; ++row) {
+        const auto* begin = grid_.data() + Index(row, 0);
+        text.append(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(cols_));
+    }
+    return text;
+}
+
+void Layout::Restart() {
+    for (int row = 0; row <= rows_; ++row) {
+        std::fill_n(grid_.begin() + static_cast<std::ptrdiff_t>(Index(row, 0)), cols_ + 1,
+                    kEmptyCell);
+    }
+    for (WordSlot& slot : slots_) {
+        slot.row = -1;
+        slot.col = -1;
+    }
+}
+
+void Layout::MakePass() {
+    // A word that finds no partner waits for the next pass, even if a word placed later in
+    // this pass would have given it one.
+    for (std::size_t slot = 0; slot < slotCount_; ++slot) {
+        if (slots_[slot].row >= 0) {
+            continue;
+        }
+        // Shortest placed words first.
+        for (std::size_t partner = slotCount_; partner-- > 0;) {
+            if (partner == slot || slots_[partner].row < 0) {
+                continue;
+            }
+            if (TryCrossing(slot, partner)) {
+                ++placed_;
+                break;
+            }
+        }
+        if (placed_ == slotCount_) {
+            return;
+        }
+    }
+}
+
+std::size_t Layout::FirstUnplaced() const {
+    const auto it = std::find_if(slots_.begin(), slots_.end(),
+                                 [](const WordSlot& slot) { return slot.row < 0; });
+    return static_cast<std::size_t>(it - slots_.begin());
+}
+
+bool Layout::PlaceAnchor(std::size_t slot, int row, int col) {
+    const std::size_t length = WordOf(slot).size();
+    // An empty word occupies no cell; counting it as placed would misreport the grid.
+    if (length == 0 || col < 0 || col >= cols_) {
+        return false;
+    }
+    const auto n = static_cast<std::ptrdiff_t>(length);
+    if (col + n <= cols_ && RunIsEmpty(row, col, static_cast<int>(n), kAcross)) {
+        Write(slot, row, col, kAcross);
+        return true;
+    }
+    if (row + n <= rows_ && RunIsEmpty(row, col, static_cast<int>(n), kDown)) {
+        Write(slot, row, col, kDown);
+        return true;
+    }
+    return false;
+}
+
+bool Layout::TryCrossing(std::size_t newSlot, std::size_t placedSlot) {
+    const std::string_view word = WordOf(newSlot);
+    const std::string_view partner = WordOf(placedSlot);
+    const WordSlot& at = slots_[placedSlot];
+    const int direction = at.direction == kAcross ? kDown : kAcross;
+    const int room = direction == kDown ? rows_ : cols_;
+    // Every start position of a longer word fails the bounds test, so skip the search.
+    if (word.size() > static_cast<std::size_t>(room)) {
+        return false;
+    }
+    const int n = static_cast<int>(word.size());
+    const std::size_t m = partner.size();
+    for (std::size_t a = 0; a < word.size(); ++a) {
+        const auto i = static_cast<int>(AlternatingPosition(a, word.size()));
+        for (std::size_t b = 0; b < m; ++b) {
+            const auto j = static_cast<int>(AlternatingPosition(b, m));
+            if (word[i] != partner[j]) {
+                continue;
+            }
+            const int row = direction == kDown ? at.row - i : at.row + j;
+            const int col = direction == kDown ? at.col + j : at.col - i;
+            const int start = direction == kDown ? row : col;
+            if (start + n > room || row < 0 || col < 0) {
+                continue;
+            }
+            if (!CellsAccept(word, row, col, direction)) {
+                continue;
+            }
+            // A blocked end gives up on this pair of words altogether.
+            if (!EndsAreOpen(row, col, n, direction)) {
+                return false;
+            }
+            MarkEnds(row, col, n, direction);
+            Write(newSlot, row, col, direction);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Layout::RunIsEmpty(int row, int col, int length, int direction) const {
+    const std::size_t step = direction == kDown ? kGridStride : 1;
+    std::size_t index = Index(row, col);
+    for (int k = 0; k < length; ++k, index += step) {
+        if (grid_[index] != kEmptyCell) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Layout::CellsAccept(std::string_view word, int row, int col, int direction) const {
+    const std::size_t step = direction == kDown ? kGridStride : 1;
+    std::size_t index = Index(row, col);
+    for (const char letter : word) {
+        const unsigned char cell = grid_[index];
+        if (cell != kEmptyCell && cell != static_cast<unsigned char>(letter)) {
+            return false;
+        }
+        index += step;
+    }
+    return true;
+}
+
+bool Layout::EndsAreOpen(int row, int col, int length, int direction) const {
+    const auto [before, after] = EndCells(row, col, length, direction);
+    const auto open = [this](std::size_t index) {
+        return grid_[index] == kEmptyCell || grid_[index] == kBlockMark;
+    };
+    return open(before) && open(after);
+}
+
+void Layout::MarkEnds(int row, int col, int length, int direction) {
+    const auto [before, after] = EndCells(row, col, length, direction);
+    grid_[before] = kBlockMark;
+    grid_[after] = kBlockMark;
+}
+
+// The cells just before and just after a run. A run that starts on the edge has no cell
+// before it; the cell after stands in for it. The cell after may lie in the hidden row or
+// column.
+std::pair<std::size_t, std::size_t> Layout::EndCells(int row, int col, int length, int direction) {
+    const std::size_t step = direction == kDown ? kGridStride : 1;
+    const int start = direction == kDown ? row : col;
+    const std::size_t first = Index(row, col);
+    const std::size_t after = first + step * static_cast<std::size_t>(length);
+    const std::size_t before = start > 0 ? first - step : after;
+    return {before, after};
+}
+
+void Layout::Write(std::size_t slot, int row, int col, int direction) {
+    const std::size_t step = direction == kDown ? kGridStride : 1;
+    std::size_t index = Index(row, col);
+    for (const char letter : WordOf(slot)) {
+        grid_[index] = static_cast<unsigned char>(letter);
+        index += step;
+    }
+    WordSlot& placed = slots_[slot];
+    placed.row = row;
+    placed.col = col;
+    placed.direction = direction;
+    placed.pass = passCount_;
+}
+
+void Layout::BlockEmptyCells() {
+    for (int row = 0; row <= rows_; ++row) {
+        const auto begin = grid_.begin() + static_cast<std::ptrdiff_t>(Index(row, 0));
+        std::replace(begin, begin + cols_ + 1, kEmptyCell, kBlockMark);
+    }
+}
+
+} // namespace tessary

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "layout_limits.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tessary {
+
+inline constexpr int kAcross = 0; // letters run to the right
+inline constexpr int kDown = 1;   // letters run downwards
+
+inline constexpr unsigned char kEmptyCell = 0;
+inline constexpr unsigned char kBlockMark = '*';
+
+struct WordSlot {
+    int row = -1; // row of the first letter, -1 while the word is not placed
+    int col = -1; // column of the first letter, -1 while the word is not placed
+    std::size_t word = 0;
+    int direction = kAcross;
+    int pass = 0; // pass counter at the time the word was placed
+};
+
+// Orders the slots longest word first. The exchange procedure is not stable, and other
+// programs compare grids with ours, so words of equal length must end in exactly the
+// arrangement this procedure gives.
+void SortSlotsByLength(std::vector<WordSlot>& slots, std::span<const std::string_view> words);
+
+// The i-th letter position to try in a word of length n: both ends first, then inwards
+// (0, n-1, 1, n-2, ...), so crossings near the ends of words are preferred.
+inline std::size_t AlternatingPosition(std::size_t i, std::size_t n) {
+    return i % 2 == 0 ? i / 2 : n - 1 - i / 2;
+}
+
+// Lays a word list out as a crossword in a working grid of its own. One object serves one
+// layout at a time; separate objects may lay out on separate threads.
+class Layout {
+public:
+    // Lays the words out in rows x cols (1..kMaxRows, 1..kMaxCols, at most kMaxWords words).
+    // Returns 1 and changes nothing when there is nothing it may lay out, else 0; the
+    // result is then read through the accessors below until the next call.
+    int LayOutWords(int rows, int cols, std::span<const std::string_view> words);
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    int placed() const { return static_cast<int>(placed_); }
+    int passCount() const { return passCount_; }
+    // Slots of the last layout in sorted order, with the positions of the last pass.
+    const std::vector<WordSlot>& slots() const { return slots_; }
+    unsigned char cell(int row, int col) const { return grid_[Index(row, col)]; }
+    // The visible rows() x cols() cells, row by row.
+    std::string Text() const;
+
+private:
+    static constexpr std::size_t Index(int row, int col) {
+        return static_cast<std::size_t>(row) * kGridStride + static_cast<std::size_t>(col);
+    }
+    std::string_view WordOf(std::size_t slot) const { return words_[slots_[slot].word]; }
+
+    void Restart();
+    void MakePass();
+    std::size_t FirstUnplaced() const;
+    bool PlaceAnchor(std::size_t slot, int row, int col);
+    bool TryCrossing(std::size_t newSlot, std::size_t placedSlot);
+    bool RunIsEmpty(int row, int col, int length, int direction) const;
+    bool CellsAccept(std::string_view word, int row, int col, int direction) const;
+    bool EndsAreOpen(int row, int col, int length, int direction) const;
+    void MarkEnds(int row, int col, int length, int direction);
+    static std::pair<std::size_t, std::size_t> EndCells(int row, int col, int length,
+                                                        int direction);
+    void Write(std::size_t slot, int row, int col, int direction);
+    void BlockEmptyCells();
+
+    std::array<unsigned char, kGridRows * kGridStride> grid_{};
+    std::vector<WordSlot> slots_;
+    std::span<const std::string_view> words_;
+    int rows_ = 0;
+    int cols_ = 0;
+    int passCount_ = 0;
+    std::size_t placed_ = 0;
+    std::size_t slotCount_ = 0;
+    std::size_t anchor_ = 0;
+};
+
+} // namespace tessary
