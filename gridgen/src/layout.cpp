@@ -29,6 +29,7 @@ int Layout::LayOutWords(int rows, int cols, std::span<const std::string_view> wo
         slots_[i].word = i;
     }
     SortSlotsByLength(slots_, words);
+    crossings_.Build(words, kMaxCols);
 
     rows_ = rows;
     cols_ = cols;
@@ -83,6 +84,7 @@ void Layout::Restart() {
         std::fill_n(grid_.begin() + static_cast<std::ptrdiff_t>(Index(row, 0)), cols_ + 1,
                     kEmptyCell);
     }
+    filled_.Clear();
     for (WordSlot& slot : slots_) {
         slot.row = -1;
         slot.col = -1;
@@ -138,7 +140,6 @@ bool Layout::PlaceAnchor(std::size_t slot, int row, int col) {
 
 bool Layout::TryCrossing(std::size_t newSlot, std::size_t placedSlot) {
     const std::string_view word = WordOf(newSlot);
-    const std::string_view partner = WordOf(placedSlot);
     const WordSlot& at = slots_[placedSlot];
     const int direction = at.direction == kAcross ? kDown : kAcross;
     const int room = direction == kDown ? rows_ : cols_;
@@ -147,31 +148,25 @@ bool Layout::TryCrossing(std::size_t newSlot, std::size_t placedSlot) {
         return false;
     }
     const int n = static_cast<int>(word.size());
-    const std::size_t m = partner.size();
-    for (std::size_t a = 0; a < word.size(); ++a) {
-        const auto i = static_cast<int>(AlternatingPosition(a, word.size()));
-        for (std::size_t b = 0; b < m; ++b) {
-            const auto j = static_cast<int>(AlternatingPosition(b, m));
-            if (word[i] != partner[j]) {
-                continue;
-            }
-            const int row = direction == kDown ? at.row - i : at.row + j;
-            const int col = direction == kDown ? at.col + j : at.col - i;
-            const int start = direction == kDown ? row : col;
-            if (start + n > room || row < 0 || col < 0) {
-                continue;
-            }
-            if (!CellsAccept(word, row, col, direction)) {
-                continue;
-            }
-            // A blocked end gives up on this pair of words altogether.
-            if (!EndsAreOpen(row, col, n, direction)) {
-                return false;
-            }
-            MarkEnds(row, col, n, direction);
-            Write(newSlot, row, col, direction);
-            return true;
+    for (const Crossing crossing : crossings_.Between(slots_[newSlot].word, at.word)) {
+        const int i = crossing.newPos;
+        const int j = crossing.placedPos;
+        const int row = direction == kDown ? at.row - i : at.row + j;
+        const int col = direction == kDown ? at.col + j : at.col - i;
+        const int start = direction == kDown ? row : col;
+        if (start + n > room || row < 0 || col < 0) {
+            continue;
         }
+        if (!CellsAccept(word, row, col, direction)) {
+            continue;
+        }
+        // A blocked end gives up on this pair of words altogether.
+        if (!EndsAreOpen(row, col, n, direction)) {
+            return false;
+        }
+        MarkEnds(row, col, n, direction);
+        Write(newSlot, row, col, direction);
+        return true;
     }
     return false;
 }
@@ -187,15 +182,20 @@ bool Layout::RunIsEmpty(int row, int col, int length, int direction) const {
     return true;
 }
 
+// Each cell the word would cover must be empty or already hold the word's own letter.
 bool Layout::CellsAccept(std::string_view word, int row, int col, int direction) const {
+    const int length = static_cast<int>(word.size());
+    RunBits taken =
+        direction == kDown ? filled_.Down(row, col, length) : filled_.Across(row, col, length);
     const std::size_t step = direction == kDown ? kGridStride : 1;
-    std::size_t index = Index(row, col);
-    for (const char letter : word) {
-        const unsigned char cell = grid_[index];
-        if (cell != kEmptyCell && cell != static_cast<unsigned char>(letter)) {
+    const std::size_t first = Index(row, col);
+    while (taken != 0) {
+        const int k = Occupancy::LowestBit(taken);
+        if (grid_[first + step * static_cast<std::size_t>(k)] !=
+            static_cast<unsigned char>(word[static_cast<std::size_t>(k)])) {
             return false;
         }
-        index += step;
+        taken &= taken - 1;
     }
     return true;
 }
@@ -210,8 +210,8 @@ bool Layout::EndsAreOpen(int row, int col, int length, int direction) const {
 
 void Layout::MarkEnds(int row, int col, int length, int direction) {
     const auto [before, after] = EndCells(row, col, length, direction);
-    grid_[before] = kBlockMark;
-    grid_[after] = kBlockMark;
+    Fill(before, kBlockMark);
+    Fill(after, kBlockMark);
 }
 
 // The cells just before and just after a run. A run that starts on the edge has no cell
@@ -230,7 +230,7 @@ void Layout::Write(std::size_t slot, int row, int col, int direction) {
     const std::size_t step = direction == kDown ? kGridStride : 1;
     std::size_t index = Index(row, col);
     for (const char letter : WordOf(slot)) {
-        grid_[index] = static_cast<unsigned char>(letter);
+        Fill(index, static_cast<unsigned char>(letter));
         index += step;
     }
     WordSlot& placed = slots_[slot];
@@ -238,6 +238,14 @@ void Layout::Write(std::size_t slot, int row, int col, int direction) {
     placed.col = col;
     placed.direction = direction;
     placed.pass = passCount_;
+}
+
+void Layout::Fill(std::size_t index, unsigned char value) {
+    grid_[index] = value;
+    // A word may hold a zero byte, which leaves its cell as empty as before.
+    if (value != kEmptyCell) {
+        filled_.Set(static_cast<int>(index / kGridStride), static_cast<int>(index % kGridStride));
+    }
 }
 
 void Layout::BlockEmptyCells() {

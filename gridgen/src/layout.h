@@ -1,6 +1,8 @@
 #pragma once
 
+#include "crossing_table.h"
 #include "layout_limits.h"
+#include "occupancy.h"
 
 #include <array>
 #include <cstddef>
@@ -30,12 +32,6 @@ struct WordSlot {
 // programs compare grids with ours, so words of equal length must end in exactly the
 // arrangement this procedure gives.
 void SortSlotsByLength(std::vector<WordSlot>& slots, std::span<const std::string_view> words);
-
-// The i-th letter position to try in a word of length n: both ends first, then inwards
-// (0, n-1, 1, n-2, ...), so crossings near the ends of words are preferred.
-inline std::size_t AlternatingPosition(std::size_t i, std::size_t n) {
-    return i % 2 == 0 ? i / 2 : n - 1 - i / 2;
-}
 
 // Lays a word list out as a crossword in a working grid of its own. One object serves one
 // layout at a time; separate objects may lay out on separate threads.
@@ -69,6 +65,7 @@ private:
     bool TryCrossing(std::size_t newSlot, std::size_t placedSlot);
     bool RunIsEmpty(int row, int col, int length, int direction) const;
     bool CellsAccept(std::string_view word, int row, int col, int direction) const;
+    void Fill(std::size_t index, unsigned char value);
     bool EndsAreOpen(int row, int col, int length, int direction) const;
     void MarkEnds(int row, int col, int length, int direction);
     static std::pair<std::size_t, std::size_t> EndCells(int row, int col, int length,
@@ -77,7 +74,11 @@ private:
     void BlockEmptyCells();
 
     std::array<unsigned char, kGridRows * kGridStride> grid_{};
+    // Filled cells of the current pass; BlockEmptyCells does not keep it up to date, as
+    // every pass starts from a cleared grid.
+    Occupancy filled_;
     std::vector<WordSlot> slots_;
+    CrossingTable crossings_;
     std::span<const std::string_view> words_;
     int rows_ = 0;
     int cols_ = 0;
