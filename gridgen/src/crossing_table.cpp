@@ -20,7 +20,8 @@ std::size_t Letter(char c) {
 
 void CrossingTable::Build(std::span<const std::string_view> words, std::size_t maxLength) {
     words_ = words;
-    maxLength_ = maxLength;
+    // Positions must fit a byte, and a pair's number of crossings the count of a pair.
+    maxLength_ = std::min<std::size_t>(maxLength, 255);
     const std::size_t count = words.size();
     positions_.clear();
     positionsBegin_.assign(count, 0);
@@ -30,31 +31,23 @@ void CrossingTable::Build(std::span<const std::string_view> words, std::size_t m
         IndexLetters(word);
     }
 
-    pairBegin_.assign(1, 0);
+    pairBegin_.assign(count * count, 0);
+    pairCount_.assign(count * count, kNotCollected);
     crossings_.clear();
-    cachedPairs_ = 0;
-    for (std::size_t newWord = 0; newWord < count; ++newWord) {
-        for (std::size_t placedWord = 0; placedWord < count; ++placedWord) {
-            Collect(newWord, placedWord, crossings_);
-            if (crossings_.size() > kMaxCachedCrossings) {
-                crossings_.resize(pairBegin_.back());
-                return;
-            }
-            pairBegin_.push_back(static_cast<std::uint32_t>(crossings_.size()));
-            ++cachedPairs_;
-        }
-    }
 }
 
-std::span<const Crossing> CrossingTable::Between(std::size_t newWord, std::size_t placedWord) {
-    const std::size_t pair = newWord * words_.size() + placedWord;
-    if (pair < cachedPairs_) {
-        return std::span<const Crossing>(crossings_)
-            .subspan(pairBegin_[pair], pairBegin_[pair + 1] - pairBegin_[pair]);
+std::span<const Crossing> CrossingTable::CollectPair(std::size_t newWord, std::size_t placedWord,
+                                                     std::size_t pair) {
+    if (crossings_.size() >= kMaxCachedCrossings) {
+        scratch_.clear();
+        Collect(newWord, placedWord, scratch_);
+        return scratch_;
     }
-    scratch_.clear();
-    Collect(newWord, placedWord, scratch_);
-    return scratch_;
+    const std::size_t begin = crossings_.size();
+    Collect(newWord, placedWord, crossings_);
+    pairBegin_[pair] = static_cast<std::uint32_t>(begin);
+    pairCount_[pair] = static_cast<std::uint16_t>(crossings_.size() - begin);
+    return {crossings_.data() + begin, crossings_.size() - begin};
 }
 
 // Groups the word's positions, in trying order, by letter with a counting sort, so that the

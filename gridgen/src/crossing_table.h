@@ -33,10 +33,20 @@ public:
 
     // The crossings of word `newWord` over word `placedWord` (indices into the list given to
     // Build). The span stays valid until the next call of Between or Build.
-    std::span<const Crossing> Between(std::size_t newWord, std::size_t placedWord);
+    std::span<const Crossing> Between(std::size_t newWord, std::size_t placedWord) {
+        const std::size_t pair = newWord * words_.size() + placedWord;
+        if (pairCount_[pair] == kNotCollected) {
+            return CollectPair(newWord, placedWord, pair);
+        }
+        return {crossings_.data() + pairBegin_[pair], pairCount_[pair]};
+    }
 
 private:
+    static constexpr std::uint16_t kNotCollected = 0xFFFF;
+
     void IndexLetters(std::size_t word);
+    std::span<const Crossing> CollectPair(std::size_t newWord, std::size_t placedWord,
+                                          std::size_t pair);
     void Collect(std::size_t newWord, std::size_t placedWord, std::vector<Crossing>& out) const;
 
     std::span<const std::string_view> words_;
@@ -47,11 +57,12 @@ private:
     std::vector<std::uint32_t> positionsBegin_;
     std::vector<std::uint8_t> letterFirst_;
     std::vector<std::uint8_t> letterCount_;
-    // Lists of the first `cachedPairs_` pairs (new word major); the rest, met only with
-    // very long lists of long words, are collected on demand into `scratch_`.
+    // Lists are collected when a pair is first tried, as many pairs never are. Past a
+    // bound, met only with very long lists of long words, they are collected anew into
+    // `scratch_` at every try.
     std::vector<std::uint32_t> pairBegin_;
+    std::vector<std::uint16_t> pairCount_;
     std::vector<Crossing> crossings_;
-    std::size_t cachedPairs_ = 0;
     std::vector<Crossing> scratch_;
 };
 

@@ -23,6 +23,31 @@ int Layout::LayOutWords(int rows, int cols, std::span<const std::string_view> wo
         cols > kMaxCols) {
         return 1;
     }
+    Prepare(rows, cols, words);
+    for (;;) {
+        if (!StartPass()) {
+            break;
+        }
+        SkipRepeatedPasses();
+        MakePass();
+        ++passCount_;
+        BlockEmptyCells();
+        if (placed_ == slotCount_) {
+            break;
+        }
+        cols_ = std::min(cols_ + 1, kMaxGrownCols);
+        anchor_ = FirstUnplaced();
+        if (passCount_ >= passLimit_) {
+            break;
+        }
+    }
+    // Also blocks the column a failed last pass added, which holds no letters.
+    BlockEmptyCells();
+    words_ = {};
+    return 0;
+}
+
+void Layout::Prepare(int rows, int cols, std::span<const std::string_view> words) {
     words_ = words;
     slots_.assign(words.size(), WordSlot{});
     for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -35,38 +60,47 @@ int Layout::LayOutWords(int rows, int cols, std::span<const std::string_view> wo
     cols_ = cols;
     passCount_ = 0;
     slotCount_ = slots_.size();
-    anchor_ = 0;
-    const int middleRow = rows / 2;
     // A pass count beyond the slot count means the list cannot be laid out in full;
     // the grid of the last pass is the answer then.
-    const std::size_t passLimit = slotCount_ + 3;
+    passLimit_ = slotCount_ + 3;
+    anchor_ = 0;
+    firstPassOfAnchor_.assign(slotCount_, kNoPass);
+    anchorOfPass_.assign(passLimit_, 0);
+}
 
-    for (;;) {
-        Restart();
-        const auto halfLength = static_cast<std::ptrdiff_t>(WordOf(anchor_).size() / 2);
-        const std::ptrdiff_t anchorCol = cols_ / 2 - halfLength;
-        const bool anchored =
-            anchorCol >= 0 && PlaceAnchor(anchor_, middleRow, static_cast<int>(anchorCol));
-        placed_ = anchored ? 1 : 0;
-        if (placed_ == slotCount_) {
-            break;
-        }
-        MakePass();
-        ++passCount_;
-        BlockEmptyCells();
-        if (placed_ == slotCount_) {
-            break;
-        }
-        cols_ = std::min(cols_ + 1, kMaxGrownCols);
-        anchor_ = FirstUnplaced();
-        if (static_cast<std::size_t>(passCount_) >= passLimit) {
-            break;
-        }
+// Clears the grid and places the anchor word; returns false when that places every word.
+bool Layout::StartPass() {
+    Restart();
+    const auto halfLength = static_cast<std::ptrdiff_t>(WordOf(anchor_).size() / 2);
+    const std::ptrdiff_t anchorCol = cols_ / 2 - halfLength;
+    const bool anchored =
+        anchorCol >= 0 && PlaceAnchor(anchor_, rows_ / 2, static_cast<int>(anchorCol));
+    placed_ = anchored ? 1 : 0;
+    return placed_ < slotCount_;
+}
+
+// Once the grid has stopped growing, a pass depends on its anchor alone: a pass from an
+// anchor seen before repeats that pass and all that followed it. The anchors then cycle,
+// and only the last pass, whose grid is the result, needs to be made.
+void Layout::SkipRepeatedPasses() {
+    if (cols_ != kMaxGrownCols) {
+        return;
     }
-    // Also blocks the column a failed last pass added, which holds no letters.
-    BlockEmptyCells();
-    words_ = {};
-    return 0;
+    const std::size_t pass = passCount_;
+    const std::size_t first = firstPassOfAnchor_[anchor_];
+    if (first == kNoPass) {
+        firstPassOfAnchor_[anchor_] = pass;
+        anchorOfPass_[pass] = anchor_;
+        return;
+    }
+    const std::size_t cycle = pass - first;
+    const std::size_t lastPass = passLimit_ - 1;
+    const std::size_t lastAnchor = anchorOfPass_[first + (lastPass - first) % cycle];
+    passCount_ = lastPass;
+    if (lastAnchor != anchor_) {
+        anchor_ = lastAnchor;
+        StartPass();
+    }
 }
 
 std::string Layout::Text() const {
@@ -139,10 +173,14 @@ bool Layout::PlaceAnchor(std::size_t slot, int row, int col) {
 }
 
 bool Layout::TryCrossing(std::size_t newSlot, std::size_t placedSlot) {
-    const std::string_view word = WordOf(newSlot);
     const WordSlot& at = slots_[placedSlot];
-    const int direction = at.direction == kAcross ? kDown : kAcross;
-    const int room = direction == kDown ? rows_ : cols_;
+    return at.direction == kAcross ? CrossAs<kDown>(newSlot, at) : CrossAs<kAcross>(newSlot, at);
+}
+
+// Tries the crossings of the new word over the placed word `at`, which runs the other way.
+template <int Direction> bool Layout::CrossAs(std::size_t newSlot, const WordSlot& at) {
+    const std::string_view word = WordOf(newSlot);
+    const int room = Direction == kDown ? rows_ : cols_;
     // Every start position of a longer word fails the bounds test, so skip the search.
     if (word.size() > static_cast<std::size_t>(room)) {
         return false;
@@ -151,21 +189,18 @@ bool Layout::TryCrossing(std::size_t newSlot, std::size_t placedSlot) {
     for (const Crossing crossing : crossings_.Between(slots_[newSlot].word, at.word)) {
         const int i = crossing.newPos;
         const int j = crossing.placedPos;
-        const int row = direction == kDown ? at.row - i : at.row + j;
-        const int col = direction == kDown ? at.col + j : at.col - i;
-        const int start = direction == kDown ? row : col;
-        if (start + n > room || row < 0 || col < 0) {
-            continue;
-        }
-        if (!CellsAccept(word, row, col, direction)) {
+        const int row = Direction == kDown ? at.row - i : at.row + j;
+        const int col = Direction == kDown ? at.col + j : at.col - i;
+        const int start = Direction == kDown ? row : col;
+        if (start < 0 || start + n > room || !RunAccepts<Direction>(word, row, col, i)) {
             continue;
         }
         // A blocked end gives up on this pair of words altogether.
-        if (!EndsAreOpen(row, col, n, direction)) {
+        if (!EndsAreOpen(row, col, n, Direction)) {
             return false;
         }
-        MarkEnds(row, col, n, direction);
-        Write(newSlot, row, col, direction);
+        MarkEnds(row, col, n, Direction);
+        Write(newSlot, row, col, Direction);
         return true;
     }
     return false;
@@ -182,16 +217,22 @@ bool Layout::RunIsEmpty(int row, int col, int length, int direction) const {
     return true;
 }
 
-// Each cell the word would cover must be empty or already hold the word's own letter.
-bool Layout::CellsAccept(std::string_view word, int row, int col, int direction) const {
+// Each cell the word would cover must be empty or already hold the word's own letter. The
+// crossing cell holds the placed word's letter, equal to the new word's, unless that is a
+// zero byte: a cell holding one counts as empty and may have been written over since.
+template <int Direction>
+bool Layout::RunAccepts(std::string_view word, int row, int col, int crossing) const {
     const int length = static_cast<int>(word.size());
-    RunBits taken =
-        direction == kDown ? filled_.Down(row, col, length) : filled_.Across(row, col, length);
-    const std::size_t step = direction == kDown ? kGridStride : 1;
-    const std::size_t first = Index(row, col);
+    auto taken =
+        Direction == kDown ? filled_.Down(row, col, length) : filled_.Across(row, col, length);
+    using Bits = decltype(taken);
+    const bool known = word[static_cast<std::size_t>(crossing)] != '\0';
+    taken &= ~(Bits{known} << crossing);
+    constexpr std::size_t step = Direction == kDown ? kGridStride : 1;
+    const unsigned char* first = grid_.data() + Index(row, col);
     while (taken != 0) {
         const int k = Occupancy::LowestBit(taken);
-        if (grid_[first + step * static_cast<std::size_t>(k)] !=
+        if (first[step * static_cast<std::size_t>(k)] !=
             static_cast<unsigned char>(word[static_cast<std::size_t>(k)])) {
             return false;
         }
@@ -237,7 +278,7 @@ void Layout::Write(std::size_t slot, int row, int col, int direction) {
     placed.row = row;
     placed.col = col;
     placed.direction = direction;
-    placed.pass = passCount_;
+    placed.pass = static_cast<int>(passCount_);
 }
 
 void Layout::Fill(std::size_t index, unsigned char value) {

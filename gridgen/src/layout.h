@@ -45,7 +45,7 @@ public:
     int rows() const { return rows_; }
     int cols() const { return cols_; }
     int placed() const { return static_cast<int>(placed_); }
-    int passCount() const { return passCount_; }
+    int passCount() const { return static_cast<int>(passCount_); }
     // Slots of the last layout in sorted order, with the positions of the last pass.
     const std::vector<WordSlot>& slots() const { return slots_; }
     unsigned char cell(int row, int col) const { return grid_[Index(row, col)]; }
@@ -58,13 +58,18 @@ private:
     }
     std::string_view WordOf(std::size_t slot) const { return words_[slots_[slot].word]; }
 
+    void Prepare(int rows, int cols, std::span<const std::string_view> words);
+    bool StartPass();
+    void SkipRepeatedPasses();
     void Restart();
     void MakePass();
     std::size_t FirstUnplaced() const;
     bool PlaceAnchor(std::size_t slot, int row, int col);
     bool TryCrossing(std::size_t newSlot, std::size_t placedSlot);
     bool RunIsEmpty(int row, int col, int length, int direction) const;
-    bool CellsAccept(std::string_view word, int row, int col, int direction) const;
+    template <int Direction> bool CrossAs(std::size_t newSlot, const WordSlot& at);
+    template <int Direction>
+    bool RunAccepts(std::string_view word, int row, int col, int crossing) const;
     void Fill(std::size_t index, unsigned char value);
     bool EndsAreOpen(int row, int col, int length, int direction) const;
     void MarkEnds(int row, int col, int length, int direction);
@@ -82,10 +87,16 @@ private:
     std::span<const std::string_view> words_;
     int rows_ = 0;
     int cols_ = 0;
-    int passCount_ = 0;
+    std::size_t passCount_ = 0;
+    std::size_t passLimit_ = 0;
     std::size_t placed_ = 0;
     std::size_t slotCount_ = 0;
     std::size_t anchor_ = 0;
+    // For skipping repeated passes: the first pass made from each anchor once the grid
+    // has stopped growing, and the anchor of each such pass.
+    static constexpr std::size_t kNoPass = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> firstPassOfAnchor_;
+    std::vector<std::size_t> anchorOfPass_;
 };
 
 } // namespace tessary

@@ -31,10 +31,12 @@ public:
     RunBits Across(int row, int col, int length) const {
         return (rows_[static_cast<std::size_t>(row)] >> col) & LowBits(length);
     }
-    RunBits Down(int row, int col, int length) const {
-        return (columns_[static_cast<std::size_t>(col)] >> row) & LowBits(length);
+    std::uint32_t Down(int row, int col, int length) const {
+        return (columns_[static_cast<std::size_t>(col)] >> row) &
+               ((std::uint32_t{1} << length) - 1);
     }
 
+    static int LowestBit(std::uint32_t bits) { return std::countr_zero(bits); }
     static int LowestBit(RunBits bits) {
         const auto low = static_cast<std::uint64_t>(bits);
         return low != 0 ? std::countr_zero(low)
