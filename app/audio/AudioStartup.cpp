@@ -35,8 +35,9 @@ void InitComRec(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& 
 void initSpeech(ProgramState& state, const SettingsStore& settings, ModalDialogs& dialogs,
                 const AudioFactory& factory) {
     try {
-        state.selfVoicing = readBooleanSetting(settings, state.regValue, QStringLiteral("SelfVoice"))
-                                .value_or(true);
+        state.selfVoicing =
+            readBooleanSetting(settings, state.regValue, QStringLiteral("SelfVoice"))
+                .value_or(true);
         std::shared_ptr<Speech> speech = factory.makeSpeech();
         state.speech = speech;
         speech->startSpeech(0, QString(), 0, 1);

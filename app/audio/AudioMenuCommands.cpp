@@ -1,0 +1,63 @@
+#include "audio/AudioMenuCommands.h"
+
+#include "audio/AudioStartup.h"
+#include "audio/SoundErrorReport.h"
+#include "audio/SoundPaths.h"
+#include "audio/SoundPlayer.h"
+#include "audio/Speech.h"
+#include "model/MainFormModel.h"
+#include "shell/SettingsStore.h"
+
+#include <QAction>
+
+namespace quillory {
+namespace {
+
+bool toggleCheck(MainFormModel& form, const QString& item) {
+    QAction* action = form.menuItem(item);
+    action->setChecked(!action->isChecked());
+    return action->isChecked();
+}
+
+void storeBoolean(SettingsStore& settings, const QString& name, bool value) {
+    settings.writeSetting(kSettingsKey, name, booleanText(value), REG_SZ);
+}
+
+} // namespace
+
+void mnuHotKeysSelfVoicing_Click(ProgramState& state, MainFormModel& form,
+                                 SettingsStore& settings) {
+    if (!state.speechStarted || !state.speech)
+        return;
+    toggleCheck(form, QStringLiteral("mnuHotKeysSelfVoicing"));
+    // Said while the voice is still on, and switched on before it speaks, so the user
+    // hears both changes.
+    if (state.selfVoicing) {
+        speakText(state, QStringLiteral("voice off"));
+        state.selfVoicing = false;
+        state.speech->setSelfVoicing(false);
+    } else {
+        state.selfVoicing = true;
+        state.speech->setSelfVoicing(true);
+        speakText(state, QStringLiteral("voice on"));
+    }
+    storeBoolean(settings, QStringLiteral("SelfVoice"), state.selfVoicing);
+}
+
+void mnuViewFeedBack_Click(ProgramState& state, MainFormModel& form, SettingsStore& settings,
+                           ModalDialogs& dialogs) {
+    const bool on = toggleCheck(form, QStringLiteral("mnuViewFeedBack"));
+    withSoundPlayer(state, dialogs, [on](SoundPlayer& player) {
+        player.PlayFile(promptFile(on ? QStringLiteral("on") : QStringLiteral("off")));
+    });
+    // Kept even when the sound failed: the check mark has changed and start-up must
+    // find it as the user left it.
+    storeBoolean(settings, QStringLiteral("feedback"), on);
+}
+
+void mnuToolsSpeechSettings_Click(ProgramState& state) {
+    if (state.selfVoicing && state.speech)
+        state.speech->speechSettingsDialog();
+}
+
+} // namespace quillory

@@ -1,0 +1,155 @@
+#include "audio/FeedbackCatalogue.h"
+
+#include "audio/SoundErrorReport.h"
+#include "audio/SoundPaths.h"
+#include "audio/SoundPlayer.h"
+
+#include <QDir>
+
+#include <chrono>
+
+namespace quillory {
+namespace {
+
+// One shuffled list as the play routines walk it.
+struct Rotation {
+    const QStringList& files;
+    QVector<qint16>& order;
+    qint16& pos;
+    void (*shuffle)(PuzzleDocument&);
+
+    bool empty() const { return files.isEmpty(); }
+
+    QString current(PuzzleDocument& doc) {
+        if (order.size() != files.size())
+            shuffle(doc);
+        if (pos < 0 || pos >= order.size())
+            pos = 0;
+        return files.at(order.at(pos));
+    }
+
+    // Each round plays positions 0..last-1 and then reshuffles, so the entry left at the
+    // last position sits that round out; a list of one file plays it every time.
+    void advance(PuzzleDocument& doc) {
+        if (empty())
+            return;
+        ++pos;
+        if (pos >= files.size() - 1) {
+            shuffle(doc);
+            pos = 0;
+        }
+    }
+};
+
+Rotation goodVoices(PuzzleDocument& doc) {
+    return {doc.goodNewsVoiceFiles, doc.goodNewsVoiceOrder, doc.goodNewsVoicePos,
+            &shuffleGoodNewsVoices};
+}
+Rotation goodSounds(PuzzleDocument& doc) {
+    return {doc.goodSoundFiles, doc.goodSoundOrder, doc.goodSoundPos, &shuffleGoodSounds};
+}
+Rotation badVoices(PuzzleDocument& doc) {
+    return {doc.badNewsVoiceFiles, doc.badNewsVoiceOrder, doc.badNewsVoicePos,
+            &shuffleBadNewsVoices};
+}
+Rotation badSounds(PuzzleDocument& doc) {
+    return {doc.badSoundFiles, doc.badSoundOrder, doc.badSoundPos, &shuffleBadSounds};
+}
+
+void queueFrom(SoundPlayer& player, PuzzleDocument& doc, Rotation rotation, FeedbackFolder folder) {
+    if (!rotation.empty())
+        player.QueueFile(feedbackFolder(folder) + rotation.current(doc));
+}
+
+QStringList listFolder(const QString& folder, ModalDialogs& dialogs) {
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        dialogs.messageBox(folder + QStringLiteral(" folder does not exist!"), MessageButtons::Ok,
+                           MessageIcon::None);
+        return {};
+    }
+    return dir.entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+std::mt19937& feedbackRandom() {
+    static std::mt19937 random(
+        std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    return random;
+}
+
+QVector<qint16> shuffledOrder(qsizetype count, std::mt19937& random) {
+    QVector<qint16> order(count);
+    for (qsizetype i = 0; i < count; ++i)
+        order[i] = qint16(i);
+    for (qsizetype i = 0; i + 1 < count; ++i) {
+        std::uniform_int_distribution<qsizetype> pick(i, count - 1);
+        std::swap(order[i], order[pick(random)]);
+    }
+    return order;
+}
+
+void loadFeedbackSounds(PuzzleDocument& doc, ModalDialogs& dialogs) {
+    doc.goodNewsVoiceFiles = listFolder(feedbackFolder(FeedbackFolder::GoodNewsVoices), dialogs);
+    doc.goodSoundFiles = listFolder(feedbackFolder(FeedbackFolder::GoodSounds), dialogs);
+    doc.badNewsVoiceFiles = listFolder(feedbackFolder(FeedbackFolder::BadNewsVoices), dialogs);
+    doc.badSoundFiles = listFolder(feedbackFolder(FeedbackFolder::BadSounds), dialogs);
+    doc.endingFiles = listFolder(feedbackFolder(FeedbackFolder::Endings), dialogs);
+}
+
+void shuffleGoodNewsVoices(PuzzleDocument& doc) {
+    doc.goodNewsVoiceOrder = shuffledOrder(doc.goodNewsVoiceFiles.size(), feedbackRandom());
+}
+
+void shuffleGoodSounds(PuzzleDocument& doc) {
+    doc.goodSoundOrder = shuffledOrder(doc.goodSoundFiles.size(), feedbackRandom());
+}
+
+void shuffleBadNewsVoices(PuzzleDocument& doc) {
+    doc.badNewsVoiceOrder = shuffledOrder(doc.badNewsVoiceFiles.size(), feedbackRandom());
+}
+
+void shuffleBadSounds(PuzzleDocument& doc) {
+    doc.badSoundOrder = shuffledOrder(doc.badSoundFiles.size(), feedbackRandom());
+}
+
+void playGoodNews(PuzzleDocument& doc, ProgramState& state, ModalDialogs& dialogs,
+                  const std::function<void()>& queueSpelling) {
+    withSoundPlayer(state, dialogs, [&](SoundPlayer& player) {
+        queueFrom(player, doc, goodSounds(doc), FeedbackFolder::GoodSounds);
+        if (state.crosswordShown && queueSpelling)
+            queueSpelling();
+        queueFrom(player, doc, goodVoices(doc), FeedbackFolder::GoodNewsVoices);
+        player.PlayFileQueue();
+        goodVoices(doc).advance(doc);
+        goodSounds(doc).advance(doc);
+    });
+}
+
+void playBadNews(PuzzleDocument& doc, ProgramState& state, ModalDialogs& dialogs) {
+    withSoundPlayer(state, dialogs, [&](SoundPlayer& player) {
+        waitForQueue(player);
+        player.EmptyFileQueue();
+        queueFrom(player, doc, badSounds(doc), FeedbackFolder::BadSounds);
+        queueFrom(player, doc, badVoices(doc), FeedbackFolder::BadNewsVoices);
+        player.PlayFileQueue();
+        badVoices(doc).advance(doc);
+        badSounds(doc).advance(doc);
+    });
+}
+
+void playEnding(const PuzzleDocument& doc, ProgramState& state) {
+    if (doc.endingFiles.isEmpty())
+        return;
+    std::uniform_int_distribution<qsizetype> pick(0, doc.endingFiles.size() - 1);
+    const QString tune = doc.endingFiles.at(pick(feedbackRandom()));
+    if (!state.soundPlayerReady || !state.soundPlayer)
+        return;
+    SoundPlayer& player = *state.soundPlayer;
+    player.QueueFile(feedbackFolder(FeedbackFolder::Endings) + tune);
+    player.PlayFileQueue();
+    waitForQueue(player);
+}
+
+} // namespace quillory

@@ -1,0 +1,44 @@
+#include "audio/SoundErrorReport.h"
+
+#include "audio/SoundPlayer.h"
+
+namespace quillory {
+namespace {
+
+// The kind argument ErrorString is asked with for the text of an error number.
+constexpr qint16 kErrorTextKind = 9;
+
+} // namespace
+
+void reportSoundError(ProgramState& state, ModalDialogs& dialogs, const std::exception& error) {
+    QString text;
+    if (auto* sound = dynamic_cast<const SoundError*>(&error)) {
+        if (sound->number() == kIgnoredSoundError)
+            return;
+        text = state.soundPlayer ? state.soundPlayer->ErrorString(kErrorTextKind, sound->number())
+                                 : sound->description();
+    } else if (auto* runtime = dynamic_cast<const RuntimeError*>(&error)) {
+        text = runtime->description();
+    } else {
+        text = QString::fromLocal8Bit(error.what());
+    }
+    dialogs.messageBox(text, MessageButtons::Ok, MessageIcon::None);
+}
+
+void withSoundPlayer(ProgramState& state, ModalDialogs& dialogs,
+                     const std::function<void(SoundPlayer&)>& calls) {
+    if (!state.soundPlayer)
+        return;
+    try {
+        calls(*state.soundPlayer);
+    } catch (const std::exception& error) {
+        reportSoundError(state, dialogs, error);
+    }
+}
+
+void waitForQueue(SoundPlayer& player) {
+    while (player.PlayingQueue())
+        player.RunWavePump();
+}
+
+} // namespace quillory

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "document/ModalDialogs.h"
+#include "document/ProgramState.h"
+
+#include <exception>
+#include <functional>
+
+namespace quillory {
+
+class SoundPlayer;
+
+// Reports an error caught around sound calls: the text comes from the player's
+// ErrorString, in a message box, except for kIgnoredSoundError, which is passed over.
+// Errors that are not sound errors show their own description.
+void reportSoundError(ProgramState& state, ModalDialogs& dialogs, const std::exception& error);
+
+// Runs sound calls with that error handling. With no sound player (it could not be
+// started, and start-up said so once) nothing is played and nothing is reported: the
+// program runs silent rather than raising a message at every key.
+void withSoundPlayer(ProgramState& state, ModalDialogs& dialogs,
+                     const std::function<void(SoundPlayer&)>& calls);
+
+// Waits on the caller's thread until the queued files have finished.
+void waitForQueue(SoundPlayer& player);
+
+} // namespace quillory

@@ -1,0 +1,46 @@
+#include "audio/SoundPaths.h"
+
+#include "shell/AppPaths.h"
+
+namespace quillory {
+namespace {
+
+const char* feedbackRelative(FeedbackFolder folder) {
+    switch (folder) {
+    case FeedbackFolder::GoodNewsVoices:
+        return "/Pellaro/ENU/Ondo/GoodNews/";
+    case FeedbackFolder::GoodSounds:
+        return "/Pellaro/Sounds/Good/";
+    case FeedbackFolder::BadNewsVoices:
+        return "/Pellaro/ENU/Ondo/BadNews/";
+    case FeedbackFolder::BadSounds:
+        return "/Pellaro/Sounds/Bad/";
+    case FeedbackFolder::Endings:
+        return "/Pellaro/Ditties/Endings/";
+    }
+    return "/";
+}
+
+} // namespace
+
+QString letterFile(const QString& code, LetterVoice voice) {
+    const QString speaker =
+        voice == LetterVoice::First ? QStringLiteral("Ondo") : QStringLiteral("Tamsel");
+    return soundRoot() + QStringLiteral("/Pellaro/ENU/Keys/") + speaker + QStringLiteral("/Norm/") +
+           code + QStringLiteral(".wav");
+}
+
+QString numberFile(const QString& number, NumberForm form) {
+    return soundRoot() + QStringLiteral("/Pellaro/ENU/nums/Ondo/") + number +
+           (form == NumberForm::PhraseEnd ? QStringLiteral("t.wav") : QStringLiteral("p.wav"));
+}
+
+QString promptFile(const QString& name) {
+    return programFolder() + QStringLiteral("/enu/") + name + QStringLiteral(".wav");
+}
+
+QString feedbackFolder(FeedbackFolder folder) {
+    return soundRoot() + QString::fromLatin1(feedbackRelative(folder));
+}
+
+} // namespace quillory

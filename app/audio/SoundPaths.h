@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace quillory {
+
+// Where the recorded files live: letters, numbers and feedback under the sound root,
+// the fixed prompts in the program folder's enu/.
+
+enum class LetterVoice { First, Second };       // the usual voice; the voice of found words
+enum class NumberForm { PhraseEnd, Continued }; // "12t.wav" said alone; "12p.wav" before more
+
+enum class FeedbackFolder { GoodNewsVoices, GoodSounds, BadNewsVoices, BadSounds, Endings };
+
+// code is the character's code in upper-case hexadecimal ("41", "20"), or "38s".
+QString letterFile(const QString& code, LetterVoice voice = LetterVoice::First);
+QString numberFile(const QString& number, NumberForm form);
+// name without extension: "on", "OutOf", "atedge".
+QString promptFile(const QString& name);
+// The folder, ending in "/".
+QString feedbackFolder(FeedbackFolder folder);
+
+} // namespace quillory

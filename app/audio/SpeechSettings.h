@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace quillory {
+
+class SettingsStore;
+
+// How the self-voicing voice sounds. Kept in the settings store beside the other
+// settings; an absent value leaves the engine's own default.
+struct SpeechSettings {
+    QString engine;      // empty: the first engine that starts
+    QString voice;       // empty: the engine's default voice
+    double rate = 0.0;   // -1 slowest .. 1 fastest
+    double pitch = 0.0;  // -1 lowest .. 1 highest
+    double volume = 1.0; // 0 .. 1
+
+    bool operator==(const SpeechSettings&) const = default;
+};
+
+SpeechSettings readSpeechSettings(const SettingsStore& store);
+void writeSpeechSettings(SettingsStore& store, const SpeechSettings& settings);
+
+} // namespace quillory

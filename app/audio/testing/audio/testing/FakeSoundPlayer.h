@@ -1,0 +1,41 @@
+#pragma once
+
+#include "audio/SoundPlayer.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <optional>
+
+namespace quillory::testing {
+
+// A sound player that plays nothing and records every call, in order, as
+// "QueueFile <path>", "PlayFileQueue", "EmptyFileQueue", "PlayingQueue", "RunWavePump",
+// "PlayFile <path>", "InitTransport".
+class FakeSoundPlayer : public SoundPlayer {
+public:
+    void InitTransport() override;
+    void QueueFile(const QString& path, qint16 flags = 0) override;
+    void PlayFileQueue() override;
+    void EmptyFileQueue() override;
+    bool PlayingQueue() override;
+    void RunWavePump() override;
+    void PlayFile(const QString& path, qint16 flags = 0) override;
+    QString ErrorString(qint16 kind, qint32 number) override;
+
+    // Every call, in order.
+    QStringList calls;
+    // The paths queued with QueueFile, and played with PlayFile, in order.
+    QStringList queuedFiles() const;
+    QStringList playedFiles() const;
+    // The calls without the waiting loop's PlayingQueue and RunWavePump.
+    QStringList actions() const;
+
+    // Scripted behaviour.
+    std::optional<SoundError> initFailure;   // thrown by InitTransport
+    QHash<QString, SoundError> fileFailures; // path -> thrown by QueueFile and PlayFile
+    int playingFor = 0; // PlayingQueue answers true until RunWavePump was called this often
+    QHash<qint32, QString> errorTexts; // ErrorString's answers; else "sound error <number>"
+};
+
+} // namespace quillory::testing

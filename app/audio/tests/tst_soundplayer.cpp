@@ -1,0 +1,320 @@
+#include "audio/AudioStartup.h"
+#include "audio/SdlSoundPlayer.h"
+#include "audio/SoundErrorReport.h"
+#include "audio/SoundErrors.h"
+#include "audio/WaveLoader.h"
+#include "audio/testing/WaveWriter.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace quillory;
+using quillory::testing::SampleFormat;
+
+namespace {
+
+constexpr int kRate = 48000;
+
+// A stereo clip at the device format, so it reaches the device sample for sample. The
+// channels differ in sign, so a swap or a mono mix-down would show.
+std::vector<qint16> stereoPattern(int frames, int base, int period) {
+    std::vector<qint16> samples;
+    for (int i = 0; i < frames; ++i) {
+        const auto value = qint16(base + i % period);
+        samples.push_back(value);
+        samples.push_back(qint16(-value));
+    }
+    return samples;
+}
+
+// Plays through SDL's disk driver, which writes every buffer the device is handed to a
+// file: what that file holds is what a listener would have heard.
+class DiskDevice {
+public:
+    explicit DiskDevice(const QString& output = {}) {
+        path_ = output.isEmpty() ? dir_.filePath(QStringLiteral("device.raw")) : output;
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path_));
+        player = std::make_unique<SdlSoundPlayer>();
+        player->InitTransport();
+    }
+    ~DiskDevice() { qputenv("SDL_AUDIODRIVER", "dummy"); }
+
+    QString file(const QString& name, const std::vector<qint16>& samples, int rate = kRate,
+                 int channels = 2) {
+        const QString path = dir_.filePath(name);
+        quillory::testing::writeWave(path, samples, rate, channels);
+        return path;
+    }
+
+    // Closes the device and returns every sample it was handed, interleaved stereo.
+    std::vector<qint16> close() {
+        player.reset();
+        QFile raw(path_);
+        if (!raw.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = raw.readAll();
+        std::vector<qint16> samples(size_t(bytes.size()) / 2);
+        std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+        return samples;
+    }
+
+    std::unique_ptr<SdlSoundPlayer> player;
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+bool waitUntilQueueEnds(SoundPlayer& player) {
+    QDeadlineTimer deadline(5000);
+    while (player.PlayingQueue() && !deadline.hasExpired())
+        player.RunWavePump();
+    QThread::msleep(60); // the last buffers reach the device
+    return !deadline.hasExpired();
+}
+
+qsizetype firstSound(const std::vector<qint16>& samples) {
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (samples[i] != 0)
+            return qsizetype(i);
+    return -1;
+}
+
+bool silentFrom(const std::vector<qint16>& samples, size_t from) {
+    for (size_t i = from; i < samples.size(); ++i)
+        if (samples[i] != 0)
+            return false;
+    return true;
+}
+
+// How many samples from `at` on equal the clip's from its start.
+size_t matchingPrefix(const std::vector<qint16>& heard, size_t at,
+                      const std::vector<qint16>& clip) {
+    size_t n = 0;
+    while (at + n < heard.size() && n < clip.size() && heard[at + n] == clip[n])
+        ++n;
+    return n;
+}
+
+} // namespace
+
+class SoundPlayerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void queuedFilesReachTheDeviceInOrderWithoutAGap();
+    void emptyFileQueueSilencesWithinOneBuffer();
+    void playFileSoundsWithNoQueueStarted();
+    void filesOfEveryCommonKindAreConverted_data();
+    void filesOfEveryCommonKindAreConverted();
+    void badFilesRaiseNumberedErrors_data();
+    void badFilesRaiseNumberedErrors();
+    void callsBeforeTheStartAreRefused();
+    void noSoundDeviceLeavesTheProgramSilent();
+    void aLostDeviceRaisesTheErrorThatIsPassedOver();
+};
+
+void SoundPlayerTest::queuedFilesReachTheDeviceInOrderWithoutAGap() {
+    DiskDevice device;
+    const auto first = stereoPattern(4800, 1000, 500);
+    const auto second = stereoPattern(2400, -3000, 300);
+    device.player->QueueFile(device.file(QStringLiteral("first.wav"), first));
+    device.player->QueueFile(device.file(QStringLiteral("second.wav"), second));
+    QThread::msleep(40);
+    QVERIFY(!device.player->PlayingQueue());
+    const qint64 beforeStart = device.player->framesDelivered();
+    QVERIFY(beforeStart > 0);
+
+    device.player->PlayFileQueue();
+    QVERIFY(device.player->PlayingQueue());
+    QVERIFY(waitUntilQueueEnds(*device.player));
+    const auto heard = device.close();
+
+    const qsizetype start = firstSound(heard);
+    QVERIFY(start >= 0);
+    QVERIFY2(start >= beforeStart * 2, "queued files wait for PlayFileQueue");
+    QCOMPARE(matchingPrefix(heard, size_t(start), first), first.size());
+    QCOMPARE(matchingPrefix(heard, size_t(start) + first.size(), second), second.size());
+    QVERIFY(silentFrom(heard, size_t(start) + first.size() + second.size()));
+}
+
+void SoundPlayerTest::emptyFileQueueSilencesWithinOneBuffer() {
+    DiskDevice device;
+    const auto longClip = stereoPattern(2 * kRate, 2000, 700);
+    device.player->QueueFile(device.file(QStringLiteral("long.wav"), longClip));
+    device.player->PlayFileQueue();
+    const qint64 started = device.player->framesDelivered();
+    QDeadlineTimer deadline(5000);
+    while (device.player->framesDelivered() < started + kRate / 5 && !deadline.hasExpired())
+        device.player->RunWavePump();
+
+    device.player->EmptyFileQueue();
+    const qint64 cutAt = device.player->framesDelivered();
+    QVERIFY(!device.player->PlayingQueue());
+    QThread::msleep(60);
+    const int buffer = device.player->bufferFrames();
+    const auto heard = device.close();
+
+    const qsizetype start = firstSound(heard);
+    QVERIFY(start >= 0);
+    const size_t played = matchingPrefix(heard, size_t(start), longClip);
+    QVERIFY2(played < longClip.size(), "the clip was cut");
+    const size_t end = size_t(start) + played;
+    QVERIFY2(end <= size_t(cutAt + buffer) * 2, "no more than one buffer after the cut");
+    QVERIFY(silentFrom(heard, end));
+}
+
+void SoundPlayerTest::playFileSoundsWithNoQueueStarted() {
+    DiskDevice device;
+    const auto clip = stereoPattern(2400, 500, 100);
+    device.player->PlayFile(device.file(QStringLiteral("now.wav"), clip));
+    QVERIFY(!device.player->PlayingQueue());
+    QThread::msleep(150);
+    const auto heard = device.close();
+    const qsizetype start = firstSound(heard);
+    QVERIFY(start >= 0);
+    QCOMPARE(matchingPrefix(heard, size_t(start), clip), clip.size());
+}
+
+void SoundPlayerTest::filesOfEveryCommonKindAreConverted_data() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<SampleFormat>("format");
+    QTest::addRow("8-bit mono 22050 Hz") << 22050 << 1 << SampleFormat::U8;
+    QTest::addRow("16-bit mono 8000 Hz") << 8000 << 1 << SampleFormat::S16;
+    QTest::addRow("16-bit stereo 48000 Hz") << 48000 << 2 << SampleFormat::S16;
+    QTest::addRow("24-bit stereo 44100 Hz") << 44100 << 2 << SampleFormat::S24;
+    QTest::addRow("32-bit mono 96000 Hz") << 96000 << 1 << SampleFormat::S32;
+    QTest::addRow("float stereo 16000 Hz") << 16000 << 2 << SampleFormat::F32;
+}
+
+// A steady level in, the same level out at the device's rate: a width, sign or byte
+// order read wrongly would change the level, a rate read wrongly the length.
+void SoundPlayerTest::filesOfEveryCommonKindAreConverted() {
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(SampleFormat, format);
+    const int frames = rate / 4;
+    std::vector<qint16> samples;
+    for (int i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            samples.push_back(c == 0 ? 8000 : -8000);
+    const DeviceFormat device{kRate, 2};
+    const auto clip = decodeWave(quillory::testing::waveBytes(samples, rate, channels, format),
+                                 QStringLiteral("level.wav"), device);
+
+    QCOMPARE(clip->channels, 2);
+    QVERIFY2(qAbs(clip->frames() - kRate / 4) <= kRate / 1000,
+             qPrintable(QString::number(clip->frames())));
+    const qsizetype middle = clip->frames() / 2 * 2;
+    const int right = channels == 1 ? 8000 : -8000;
+    QVERIFY2(qAbs(clip->samples[size_t(middle)] - 8000) < 160,
+             qPrintable(QString::number(clip->samples[size_t(middle)])));
+    QVERIFY2(qAbs(clip->samples[size_t(middle) + 1] - right) < 160,
+             qPrintable(QString::number(clip->samples[size_t(middle) + 1])));
+}
+
+void SoundPlayerTest::badFilesRaiseNumberedErrors_data() {
+    QTest::addColumn<QByteArray>("content"); // empty: the file is not there
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    const QByteArray wave = quillory::testing::waveBytes(stereoPattern(100, 1, 10), kRate, 2);
+    QTest::addRow("missing") << QByteArray() << int(kSoundFileNotFound)
+                             << "The sound file was not found";
+    QTest::addRow("text, not a wave")
+        << QByteArray("hello, I am not a sound") << int(kSoundFileUnreadable)
+        << "The sound file could not be read";
+    QTest::addRow("header cut short")
+        << wave.left(30) << int(kSoundFileUnreadable) << "The sound file could not be read";
+    QTest::addRow("unknown encoding")
+        << QByteArray(wave).replace(20, 2, QByteArray("\x55\x00", 2)) << int(kSoundFileUnreadable)
+        << "The sound file could not be read";
+}
+
+void SoundPlayerTest::badFilesRaiseNumberedErrors() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.wav"));
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    SdlSoundPlayer player;
+    player.InitTransport();
+    for (int call = 0; call < 2; ++call) {
+        try {
+            call == 0 ? player.QueueFile(path) : player.PlayFile(path);
+            QFAIL("no error raised");
+        } catch (const SoundError& error) {
+            QCOMPARE(error.number(), number);
+            const QString shown = player.ErrorString(9, number);
+            QVERIFY2(shown.startsWith(text) && shown.contains(path), qPrintable(shown));
+        }
+    }
+    QVERIFY(!player.PlayingQueue());
+}
+
+void SoundPlayerTest::callsBeforeTheStartAreRefused() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fine.wav"));
+    quillory::testing::writeWave(path, stereoPattern(100, 1, 10), kRate, 2);
+    SdlSoundPlayer player;
+    try {
+        player.QueueFile(path);
+        QFAIL("no error raised");
+    } catch (const SoundError& error) {
+        QCOMPARE(error.number(), int(kSoundNotStarted));
+    }
+    QVERIFY(!player.PlayingQueue());
+}
+
+void SoundPlayerTest::noSoundDeviceLeavesTheProgramSilent() {
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    ProgramState state;
+    quillory::testing::ScriptedDialogs dialogs;
+    InitComRec(state, dialogs, productAudioFactory());
+    qputenv("SDL_AUDIODRIVER", "dummy");
+
+    QVERIFY(!state.soundPlayerReady);
+    QVERIFY(!state.soundPlayer);
+    QCOMPARE(dialogs.messages.size(), 1);
+    const QString shown = dialogs.messages.first().text;
+    QVERIFY2(shown.startsWith(QStringLiteral("Error ") + QString::number(kSoundNoDevice) +
+                              QStringLiteral(" (No sound device could be opened")),
+             qPrintable(shown));
+    QVERIFY(shown.endsWith(QStringLiteral(") in procedure InitComRec of Module wrenlyModMain")));
+}
+
+// A device that stops taking samples (here a disk that is full) counts as lost: every
+// call then fails with the number the program passes over without a message.
+void SoundPlayerTest::aLostDeviceRaisesTheErrorThatIsPassedOver() {
+    DiskDevice device(QStringLiteral("/dev/full"));
+    const QString path = device.file(QStringLiteral("fine.wav"), stereoPattern(100, 1, 10));
+    QDeadlineTimer deadline(5000);
+    bool lost = false;
+    while (!lost && !deadline.hasExpired()) {
+        try {
+            device.player->QueueFile(path);
+            device.player->RunWavePump();
+        } catch (const SoundError& error) {
+            QCOMPARE(error.number(), kIgnoredSoundError);
+            lost = true;
+            ProgramState state;
+            quillory::testing::ScriptedDialogs dialogs;
+            reportSoundError(state, dialogs, error);
+            QVERIFY(dialogs.messages.isEmpty());
+        }
+    }
+    QVERIFY(lost);
+    QVERIFY(!device.player->PlayingQueue());
+}
+
+QTEST_GUILESS_MAIN(SoundPlayerTest)
+#include "tst_soundplayer.moc"
