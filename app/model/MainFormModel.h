@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ControlState.h"
+#include "model/GridModel.h"
 #include "model/MainMenu.h"
 #include "model/StatusBarModel.h"
 
@@ -20,7 +21,9 @@ public:
     const QString& windowTitle() const { return windowTitle_; }
 
     MainMenu menu;
+    // The grid's visibility; its cells are in `grid`.
     ControlState MSFlexGridQLW{QStringLiteral("MSFlexGridQLW"), {}, false};
+    GridModel grid;
     ControlState lblTitle{QStringLiteral("lblTitle"), {}, false};
     ControlState PicControls{QStringLiteral("PicControls"), {}, true};
     ListControl cboWordList{QStringLiteral("cboWordList"), true};

@@ -1,6 +1,9 @@
 #include "shell/ui/MainWindow.h"
 
+#include "shell/ui/GridView.h"
 #include "shell/ui/WidgetBinding.h"
+
+#include <QScreen>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableView>
 
 namespace quillory {
 namespace {
@@ -38,7 +40,9 @@ W* place(QWidget* parent, const QString& name, const QString& accessibleName, QR
 MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& settings,
                        ModalDialogs& dialogs, AudioFactory audio)
     : doc_(doc), state_(state), settings_(settings), dialogs_(dialogs),
-      routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)) {
+      routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)), pending_(dialogs),
+      driver_(doc, state, form_, dialogs, pending_),
+      editor_(doc, state, form_, dialogs, driver_, pending_, pending_) {
     setObjectName(QStringLiteral("frmQuillory"));
     setAccessibleName(QStringLiteral("Quillory"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-dictionary")));
@@ -49,6 +53,7 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
     buildControls();
     buildMenuBar();
     connectCommands();
+    connectEditor();
     connect(&form_, &MainFormModel::windowTitleChanged, this, &QWidget::setWindowTitle);
     setWindowTitle(form_.windowTitle());
 }
@@ -60,9 +65,11 @@ void MainWindow::buildControls() {
     central->setObjectName(QStringLiteral("centralArea"));
     setCentralWidget(central);
 
-    grid_ = place<QTableView>(central, QStringLiteral("MSFlexGridQLW"),
-                              QStringLiteral("Puzzle grid"), twips(240, 360, 8295, 3585));
-    bindVisibility(form_.MSFlexGridQLW, grid_);
+    auto* grid = new GridView(form_.grid, central);
+    grid->setObjectName(QStringLiteral("MSFlexGridQLW"));
+    grid->setAccessibleName(QStringLiteral("Puzzle grid"));
+    grid->setGeometry(twips(240, 360, 8295, 3585));
+    bindVisibility(form_.MSFlexGridQLW, grid);
     auto* title = place<QLabel>(central, QStringLiteral("lblTitle"), QStringLiteral("Puzzle title"),
                                 twips(120, 0, 3675, 360));
     title->setTextFormat(Qt::PlainText);
@@ -143,11 +150,6 @@ void MainWindow::buildMenuBar() {
     }
 }
 
-void MainWindow::connectCommands() {
-    connect(form_.menuItem(QStringLiteral("mnuFileClose")), &QAction::triggered, this,
-            [this] { routines_.mnuFileClose_Click(); });
-}
-
 void MainWindow::start(const QStringList& arguments) {
     routines_.startBeforeWindow(arguments);
     routines_.Form_Initialize();
@@ -172,14 +174,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// Screen scaling is not built yet: the controls keep their design positions.
-void MainWindow::scaleForm() {}
+// Screen scaling is not built yet: the controls keep their design positions. The screen
+// metrics are taken all the same, since the grid's cell size follows the screen width.
+void MainWindow::scaleForm() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    state_.screenWidthPx = static_cast<qint16>(screen.width());
+    state_.screenHeightPx = static_cast<qint16>(screen.height());
+}
 
 // The feedback sound catalogue is not built yet.
 void MainWindow::loadFeedbackSounds() {}
 
-// Opening puzzle files is not built yet: the program starts with an empty list.
-void MainWindow::openPuzzleFile(const QString&) {}
+// Opening puzzle files is not built yet: the program starts with a new list, as it does
+// when there is no puzzle to open.
+void MainWindow::openPuzzleFile(const QString&) {
+    editor_.newList();
+}
 
 // The installed-version message is not built yet.
 void MainWindow::showInstalledVersionMessage() {}
@@ -200,8 +210,9 @@ void MainWindow::removeKeyboardHook() {}
 // The last-game file is not built yet.
 void MainWindow::writeLastGame() {}
 
-// The save prompt is not built yet.
-void MainWindow::askToSave() {}
+void MainWindow::askToSave() {
+    editor_.askToSave();
+}
 
 bool MainWindow::closeAllForms(bool activeFormFirst) {
     if (activeFormFirst) {

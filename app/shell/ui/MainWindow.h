@@ -1,18 +1,22 @@
 #pragma once
 
+#include "build/GenerationDriver.h"
 #include "document/ModalDialogs.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "editor/WordListEditor.h"
 #include "model/MainFormModel.h"
 #include "shell/SettingsStore.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
+#include "shell/ui/PendingServices.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
-class QTableView;
+class QComboBox;
 
 namespace quillory {
 
@@ -35,11 +39,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void buildMenuBar();
     void connectCommands();
+    void connectEditor();
+    void onCommand(const char* item, std::function<void()> handler);
+    void watchFocus(QWidget* widget);
 
     // ShellServices
     void scaleForm() override;
@@ -60,7 +68,9 @@ private:
     ModalDialogs& dialogs_;
     MainFormModel form_;
     ShellRoutines routines_;
-    QTableView* grid_ = nullptr;
+    PendingServices pending_;
+    GenerationDriver driver_;
+    WordListEditor editor_;
     bool windowHooked_ = false;
     bool unloading_ = false;
 };

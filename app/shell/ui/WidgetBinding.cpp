@@ -53,7 +53,8 @@ void bindButton(ControlState& model, QAbstractButton* button) {
 void bindComboBox(ListControl& model, QComboBox* combo) {
     combo->setModel(&model.items());
     auto apply = [&model, combo] {
-        if (combo->currentIndex() != model.currentIndex())
+        // No selected row while the user types over one: the typed text stays.
+        if (model.currentIndex() >= 0 && combo->currentIndex() != model.currentIndex())
             combo->setCurrentIndex(model.currentIndex());
         if (combo->isEditable() && combo->currentText() != model.text())
             combo->setEditText(model.text());

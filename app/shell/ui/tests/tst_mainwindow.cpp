@@ -76,6 +76,7 @@ private slots:
     void controlsWithCaptionsAndVisibility_data();
     void controlsWithCaptionsAndVisibility();
     void everyControlHasAnAccessibleName();
+    void startsWithANewListThatTypingFills();
     void closingStoresTheFeedbackState();
 
 private:
@@ -92,7 +93,7 @@ void MainWindowTest::init() {
     qputenv("HOME", home_->path().toLocal8Bit());
     settings_ = std::make_unique<SettingsStore>(home_->filePath("settings.reg"));
     window_ = std::make_unique<MainWindow>(doc_, state_, *settings_, dialogs_, quietAudio());
-    window_->start({});
+    window_->show();
 }
 
 void MainWindowTest::menuBarInOrder() {
@@ -174,7 +175,31 @@ void MainWindowTest::everyControlHasAnAccessibleName() {
     }
 }
 
+void MainWindowTest::startsWithANewListThatTypingFills() {
+    window_->start({});
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Untitled - Quillory"));
+    auto* title = window_->findChild<QLabel*>("lblTitle");
+    QVERIFY(title->isVisible());
+    QCOMPARE(title->text(), QStringLiteral("New List"));
+    QVERIFY(!window_->form().menuItem("mnuFileSave")->isEnabled());
+    QCOMPARE(window_->findChild<QComboBox*>("cboWordList")->itemText(0),
+             QStringLiteral("List of Words"));
+
+    auto* wordBox = window_->findChild<QLineEdit*>("txtWords");
+    for (const char* word : {"elephant", "tiger"}) {
+        wordBox->setFocus();
+        QTest::keyClicks(wordBox, word);
+        QTest::mouseClick(window_->findChild<QAbstractButton*>("cmdAdd"), Qt::LeftButton);
+    }
+    QVERIFY(window_->findChild<QWidget*>("MSFlexGridQLW")->isVisible());
+    QCOMPARE(window_->statusBar()->findChild<QLabel*>("sbStatusBarText")->text(),
+             QStringLiteral("0 out of 2 words"));
+    QCOMPARE(window_->findChild<QComboBox*>("cboWordList")->count(), 3);
+    QVERIFY(dialogs_.messages.isEmpty());
+}
+
 void MainWindowTest::closingStoresTheFeedbackState() {
+    window_->start({});
     window_->form().menuItem("mnuViewFeedBack")->setChecked(false);
     window_->close();
     QVariant regValue;

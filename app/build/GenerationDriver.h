@@ -1,0 +1,50 @@
+#pragma once
+
+#include "build/BuildServices.h"
+#include "document/ModalDialogs.h"
+#include "document/ProgramState.h"
+#include "document/PuzzleDocument.h"
+#include "model/MainFormModel.h"
+
+#include <random>
+
+namespace quillory {
+
+// Turns the word list into a filled grid: shuffles the words, has the layout library
+// lay them out (retrying up to 20 times while words are left out), copies the grid into
+// the grid model and the cell matrix, finds the words really placed and trims the grid.
+class GenerationDriver {
+public:
+    static constexpr int kMaxTries = 20;
+    static constexpr int kRequestedSize = 24;
+
+    GenerationDriver(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+                     ModalDialogs& dialogs, BuildServices& services);
+
+    // Clears `reshuffle` once it has shuffled and sets it again after a layout that left
+    // words out.
+    void fillGrid(bool& reshuffle);
+    void buildPlacedWordList();
+    void trimGrid();
+    void mnuToolsRegenPuzzle_Click();
+
+    // How many layouts the last fillGrid asked for.
+    int lastTryCount() const { return lastTryCount_; }
+
+private:
+    void shuffleWords();
+    void layOut();
+    void fillControl();
+
+    PuzzleDocument& doc_;
+    ProgramState& state_;
+    MainFormModel& form_;
+    ModalDialogs& dialogs_;
+    BuildServices& services_;
+    // Seeded once: reseeding from the clock before every draw repeats values within one
+    // tick of the clock and spoils the shuffle.
+    std::mt19937 random_;
+    int lastTryCount_ = 0;
+};
+
+} // namespace quillory

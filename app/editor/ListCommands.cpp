@@ -1,0 +1,130 @@
+#include "editor/WordListEditor.h"
+
+#include "audio/AudioStartup.h"
+#include "editor/ModeStates.h"
+
+namespace quillory {
+
+void WordListEditor::offerToSave() {
+    const MessageAnswer answer = dialogs_.messageBox(
+        QStringLiteral("Your word list has been modified.  Would you like to save these changes?"),
+        MessageButtons::YesNo, MessageIcon::Question);
+    if (answer != MessageAnswer::Yes)
+        return;
+    // A list begun in this run has no file yet, so it always asks for a name.
+    if (doc_.newListStarted)
+        services_.saveFileAs();
+    else
+        services_.saveFile();
+}
+
+void WordListEditor::newList() {
+    if (doc_.listModified)
+        offerToSave();
+    doc_.listPassword = services_.masterListPassword();
+    doc_.puzzleFilePath.clear();
+    doc_.puzzleComplete = false;
+    doc_.importedUnsaved = false;
+    doc_.listModified = false;
+    doc_.needsRegenerate = false;
+    state_.clearViewFlags();
+    doc_.editing = true;
+
+    applyNewListState(form_);
+    form_.lblTitle.setText(QStringLiteral("New List"));
+    form_.lblTitle.show();
+    form_.txtWords.setText(QString());
+    form_.txtClues.setText(QString());
+
+    for (int i = 0; i < kListCapacity; ++i) {
+        doc_.words[i].clear();
+        doc_.clues[i].clear();
+        doc_.foundWords[i].clear();
+    }
+    form_.cboWordList.clear();
+    form_.cboClueList.clear();
+    form_.cboWordList.addItem(kWordsHeading);
+    form_.cboClueList.addItem(kCluesHeading);
+    form_.cboWordList.setCurrentIndex(0);
+    form_.cboClueList.setCurrentIndex(0);
+    doc_.wordCount = 0;
+    doc_.foundCount = 0;
+
+    if (form_.txtWords.isVisible())
+        dialogs_.setFocus(QStringLiteral("txtWords"));
+    form_.setWindowTitle(QStringLiteral("Untitled - Quillory"));
+}
+
+void WordListEditor::mnuToolsEditList_Click() {
+    if (services_.passListLock())
+        enterEditMode();
+}
+
+void WordListEditor::fillCombos() {
+    form_.cboWordList.clear();
+    form_.cboClueList.clear();
+    for (int i = 0; i < doc_.wordCount; ++i) {
+        form_.cboWordList.addItem(doc_.words[i]);
+        form_.cboClueList.addItem(doc_.clues[i]);
+    }
+    form_.cboWordList.insertItem(0, kWordsHeading);
+    form_.cboClueList.insertItem(0, kCluesHeading);
+}
+
+void WordListEditor::enterEditMode() {
+    form_.lstWordListDisplay.hide();
+    form_.lstClueListDisplay.hide();
+    for (QString& found : doc_.foundWords)
+        found.clear();
+    fillCombos();
+    doc_.puzzleComplete = false;
+    state_.clearViewFlags();
+    doc_.editing = true;
+
+    applyEditListState(form_, doc_);
+    form_.txtWords.setText(QString());
+    form_.txtClues.setText(QString());
+
+    form_.MSFlexGridQLW.hide();
+    doc_.building = true;
+    // The first layout keeps the list's own order.
+    bool reshuffle = false;
+    driver_.fillGrid(reshuffle);
+    doc_.building = false;
+
+    form_.cboWordList.setCurrentIndex(0);
+    form_.cboClueList.setCurrentIndex(0);
+    dialogs_.setFocus(QStringLiteral("txtWords"));
+    form_.setWindowTitle(doc_.category() + QStringLiteral(" - Quillory"));
+}
+
+void WordListEditor::askToSave() {
+    if (doc_.listModified) {
+        offerToSave();
+        return;
+    }
+    if (!doc_.importedUnsaved)
+        return;
+    const MessageAnswer answer = dialogs_.messageBox(
+        QStringLiteral("You have imported a new list.  Would you like to save it as a qyl file?"),
+        MessageButtons::YesNo, MessageIcon::Question);
+    if (answer == MessageAnswer::Yes)
+        services_.saveFileAs();
+}
+
+void WordListEditor::readCategory() {
+    if (!state_.selfVoicing)
+        return;
+    if (doc_.puzzleFilePath.isEmpty())
+        speakText(state_, QStringLiteral("This is a new list!"));
+    else
+        speakText(state_, QStringLiteral("Your category is ") + doc_.category());
+}
+
+void WordListEditor::mnuViewStatusBar_Click() {
+    QAction* item = form_.menuItem(QStringLiteral("mnuViewStatusBar"));
+    item->setChecked(!item->isChecked());
+    form_.sbStatusBar.setVisible(item->isChecked());
+}
+
+} // namespace quillory

@@ -1,0 +1,332 @@
+#include "editor/WordListEditor.h"
+#include "testing/RecordingBuildServices.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QTest>
+
+using namespace quillory;
+
+namespace {
+
+class RecordingEditorServices : public EditorServices {
+public:
+    void saveFile() override { calls << "saveFile"; }
+    void saveFileAs() override { calls << "saveFileAs"; }
+    QString masterListPassword() override { return QStringLiteral("master"); }
+    bool passListLock() override { return true; }
+    void echoLetterCount(int letters) override { calls << QStringLiteral("echo %1").arg(letters); }
+    QStringList calls;
+};
+
+struct Fixture {
+    Fixture()
+        : driver(doc, state, form, dialogs, build),
+          editor(doc, state, form, dialogs, driver, build, services) {
+        editor.newList();
+        dialogs.focusRequests.clear();
+    }
+
+    void add(const QString& word, const QString& clue = {}) {
+        form.txtWords.setText(word);
+        form.txtClues.setText(clue);
+        editor.cmdAdd_Click();
+    }
+    void clickWordRow(int row) {
+        form.cboWordList.setCurrentIndex(row);
+        editor.cboWordList_Click();
+    }
+    QStringList list() const {
+        QStringList words;
+        for (int i = 0; i < doc.wordCount; ++i)
+            words << doc.words[i];
+        return words;
+    }
+    QStringList comboRows() const {
+        QStringList rows;
+        for (int i = 0; i < form.cboWordList.count(); ++i)
+            rows << form.cboWordList.itemText(i);
+        return rows;
+    }
+    bool enabled(const char* item) const { return form.menuItem(item)->isEnabled(); }
+
+    PuzzleDocument doc;
+    ProgramState state;
+    MainFormModel form;
+    testing::ScriptedDialogs dialogs;
+    testing::RecordingBuildServices build;
+    RecordingEditorServices services;
+    GenerationDriver driver;
+    WordListEditor editor;
+};
+
+} // namespace
+
+class WordListEditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void addNormalisesTheWord_data();
+    void addNormalisesTheWord();
+    void firstWordDecidesWhetherCluesAreNeeded();
+    void duplicateChangesNothing();
+    void hundredAndSecondWordIsRefused();
+    void addRebuildsTheGrid();
+    void deleteSelectsThePreviousRow();
+    void deletingTheOnlyWordClearsTheGrid();
+    void deleteWithoutASelectedRowReportsAndKeepsTheList();
+    void typingOverARowStoresItOnTheNextClick();
+    void editingAClueInPlaceEnablesClueViews();
+    void savePromptsAskForANameForANewList();
+    void newListEmptiesEverySlot();
+    void editModeRefillsTheEditor();
+};
+
+void WordListEditorTest::addNormalisesTheWord_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: refused
+    QTest::addColumn<QString>("message");
+    QTest::addRow("blanks and case") << " ca t\tdog "
+                                     << "CATDOG"
+                                     << "";
+    QTest::addRow("23 characters") << QString(23, 'x') << QString(23, 'X') << "";
+    QTest::addRow("24 characters") << QString(24, 'x') << ""
+                                   << "This word exceeds the number of letters per word! ";
+    QTest::addRow("24 with blanks") << "ab" + QString(22, ' ') << ""
+                                    << "This word exceeds the number of letters per word! ";
+    QTest::addRow("only blanks") << " \t "
+                                 << ""
+                                 << "";
+    QTest::addRow("other characters kept") << "rock'n-roll"
+                                           << "ROCK'N-ROLL"
+                                           << "";
+}
+
+void WordListEditorTest::addNormalisesTheWord() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    Fixture f;
+    f.add(typed);
+    QCOMPARE(f.list(), stored.isEmpty() ? QStringList{} : QStringList{stored});
+    QCOMPARE(f.dialogs.messageTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    if (!stored.isEmpty())
+        QCOMPARE(f.doc.clues[0], kNoClue);
+}
+
+void WordListEditorTest::firstWordDecidesWhetherCluesAreNeeded() {
+    Fixture withClues;
+    withClues.add("cat", "a pet");
+    QVERIFY(withClues.enabled("mnuViewCrossWord"));
+    withClues.add("dog");
+    QCOMPARE(withClues.dialogs.messageTexts(), QStringList{"Please enter a clue!"});
+    QCOMPARE(withClues.dialogs.lastFocus(), QStringLiteral("txtClues"));
+    QCOMPARE(withClues.list(), QStringList{"CAT"});
+
+    Fixture without;
+    without.add("cat");
+    QVERIFY(!without.enabled("mnuViewCrossWord"));
+    QVERIFY(without.enabled("mnuViewWordSearch"));
+    without.add("dog", "barks");
+    QCOMPARE(without.dialogs.messageTexts(),
+             QStringList{"Clues cannot be added at this point!\r\nIf you want to add clues you "
+                         "need to start from the beginning!"});
+    QCOMPARE(without.form.txtClues.text(), QString());
+    QCOMPARE(without.dialogs.lastFocus(), QStringLiteral("txtWords"));
+    QCOMPARE(without.list(), QStringList{"CAT"});
+}
+
+void WordListEditorTest::duplicateChangesNothing() {
+    Fixture f;
+    f.add("cat");
+    f.doc.listModified = false;
+    f.form.menuItem("mnuFileSave")->setEnabled(false);
+    f.add("CAT");
+    QCOMPARE(f.dialogs.messageTexts(), QStringList{"This Word already exists!"});
+    QCOMPARE(f.list(), QStringList{"CAT"});
+    QVERIFY(!f.doc.listModified);
+    QVERIFY(!f.enabled("mnuFileSave"));
+    QVERIFY(f.enabled("mnuToolsRegenPuzzle"));
+    QCOMPARE(f.form.txtWords.text(), QString());
+}
+
+void WordListEditorTest::hundredAndSecondWordIsRefused() {
+    Fixture f;
+    for (int i = 0; i < kListCapacity; ++i) {
+        f.doc.words[i] = QStringLiteral("W%1").arg(i);
+        f.doc.clues[i] = kNoClue;
+    }
+    f.doc.wordCount = kListCapacity;
+    f.doc.listModified = false;
+    f.add("extra");
+    QCOMPARE(f.doc.wordCount, kListCapacity);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages[0].text.contains("101"));
+    QCOMPARE(f.form.txtWords.text(), QStringLiteral("extra"));
+    QVERIFY(!f.doc.listModified);
+}
+
+void WordListEditorTest::addRebuildsTheGrid() {
+    Fixture f;
+    f.state.selfVoicing = false;
+    f.add("elephant");
+    f.add("tiger");
+    QCOMPARE(f.comboRows(), (QStringList{"List of Words", "ELEPHANT", "TIGER"}));
+    QVERIFY(f.doc.newListStarted);
+    QVERIFY(f.doc.listModified);
+    QVERIFY(f.enabled("mnuFileSave"));
+    QVERIFY(f.enabled("mnuToolsRegenPuzzle"));
+    QCOMPARE(f.doc.placedWords, (QStringList{"ELEPHANT", "TIGER"}));
+    QCOMPARE(f.form.sbStatusBar.text(), QStringLiteral("0 out of 2 words"));
+    QVERIFY(f.form.MSFlexGridQLW.isVisible());
+    QVERIFY(!f.doc.building);
+    QCOMPARE(f.build.calls.count("announceProgress"), 2);
+}
+
+void WordListEditorTest::deleteSelectsThePreviousRow() {
+    Fixture f;
+    f.add("cat");
+    f.add("cow");
+    f.clickWordRow(1);
+    f.editor.cmdDelete_Click();
+    QCOMPARE(f.list(), QStringList{"COW"});
+    QCOMPARE(f.doc.words[1], QString());
+    QCOMPARE(f.form.cboWordList.currentIndex(), 0);
+    QCOMPARE(f.comboRows(), (QStringList{"List of Words", "COW"}));
+    QVERIFY(f.doc.needsRegenerate);
+
+    f.clickWordRow(0);
+    f.editor.cmdDelete_Click(); // the heading row is never deleted
+    QCOMPARE(f.list(), QStringList{"COW"});
+}
+
+void WordListEditorTest::deletingTheOnlyWordClearsTheGrid() {
+    Fixture f;
+    f.add("cat");
+    f.clickWordRow(1);
+    f.editor.cmdDelete_Click();
+    QCOMPARE(f.doc.wordCount, 0);
+    QVERIFY(!f.form.MSFlexGridQLW.isVisible());
+    QCOMPARE(f.form.grid.text(0, 0), QString());
+    QVERIFY(!f.enabled("mnuToolsRegenPuzzle"));
+    QVERIFY(f.enabled("mnuFileSave"));
+}
+
+void WordListEditorTest::deleteWithoutASelectedRowReportsAndKeepsTheList() {
+    Fixture f;
+    f.add("cat");
+    f.form.cboWordList.setCurrentIndex(-1);
+    f.editor.cmdDelete_Click();
+    QCOMPARE(f.list(), QStringList{"CAT"});
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages[0].text.startsWith("Error 5 ("));
+    QVERIFY(
+        f.dialogs.messages[0].text.endsWith(") in procedure cmdDelete_Click of Form frmQuillory"));
+}
+
+void WordListEditorTest::typingOverARowStoresItOnTheNextClick() {
+    Fixture f;
+    f.add("cat");
+    f.add("dog");
+    f.clickWordRow(1);
+    QString typed;
+    for (QChar ch : QStringLiteral("big cat"))
+        typed += f.editor.cboWordList_KeyPress(ch);
+    f.form.cboWordList.setText(typed);
+    f.editor.cboWordList_Change();
+    QVERIFY(f.doc.needsRegenerate);
+    f.clickWordRow(2);
+    QCOMPARE(f.doc.words[0], QStringLiteral("BIG CAT"));
+    QCOMPARE(f.form.cboWordList.itemText(1), QStringLiteral("BIG CAT"));
+    QCOMPARE(f.form.cboWordList.currentIndex(), 1);
+    QCOMPARE(f.doc.words[1], QStringLiteral("DOG"));
+
+    f.editor.cboWordList_LostFocus();
+    QVERIFY(!f.doc.needsRegenerate);
+    QVERIFY(f.form.MSFlexGridQLW.isVisible());
+}
+
+void WordListEditorTest::editingAClueInPlaceEnablesClueViews() {
+    Fixture f;
+    f.add("cat");
+    QVERIFY(!f.enabled("mnuViewCrossWord"));
+    f.form.cboClueList.setCurrentIndex(1);
+    f.editor.cboClueList_Click();
+    f.clickWordRow(1);
+    f.form.cboClueList.setText("a pet");
+    f.editor.cboClueList_Change();
+    QVERIFY(f.enabled("mnuViewCrossWord"));
+    QVERIFY(f.enabled("mnuViewWordSearchWithClues"));
+    f.form.cboClueList.setCurrentIndex(0);
+    f.editor.cboClueList_Click();
+    QCOMPARE(f.doc.clues[0], QStringLiteral("a pet"));
+}
+
+void WordListEditorTest::savePromptsAskForANameForANewList() {
+    Fixture f;
+    f.add("cat");
+    f.dialogs.answers = {MessageAnswer::Yes};
+    f.editor.newList();
+    QCOMPARE(f.services.calls, QStringList{"saveFileAs"});
+    QCOMPARE(
+        f.dialogs.messageTexts(),
+        QStringList{"Your word list has been modified.  Would you like to save these changes?"});
+
+    // Still a list begun in this run, even after New List.
+    f.add("dog");
+    f.dialogs.answers = {MessageAnswer::Yes};
+    f.editor.askToSave();
+    QCOMPARE(f.services.calls, (QStringList{"saveFileAs", "saveFileAs"}));
+
+    Fixture imported;
+    imported.doc.importedUnsaved = true;
+    imported.dialogs.answers = {MessageAnswer::No};
+    imported.editor.askToSave();
+    QCOMPARE(
+        imported.dialogs.messageTexts(),
+        QStringList{"You have imported a new list.  Would you like to save it as a qyl file?"});
+    QVERIFY(imported.services.calls.isEmpty());
+}
+
+void WordListEditorTest::newListEmptiesEverySlot() {
+    Fixture f;
+    for (int i = 0; i < kListCapacity; ++i) {
+        f.doc.words[i] = f.doc.clues[i] = f.doc.foundWords[i] = QStringLiteral("x");
+    }
+    f.doc.wordCount = 3;
+    f.state.crosswordShown = true;
+    f.editor.newList();
+    for (int i = 0; i < kListCapacity; ++i)
+        QVERIFY(f.doc.words[i].isEmpty() && f.doc.clues[i].isEmpty() &&
+                f.doc.foundWords[i].isEmpty());
+    QCOMPARE(f.doc.wordCount, 0);
+    QVERIFY(!f.state.anyViewShown());
+    QVERIFY(f.doc.editing);
+    QCOMPARE(f.doc.listPassword, QStringLiteral("master"));
+    QCOMPARE(f.form.windowTitle(), QStringLiteral("Untitled - Quillory"));
+    QCOMPARE(f.form.lblTitle.text(), QStringLiteral("New List"));
+    QCOMPARE(f.comboRows(), QStringList{"List of Words"});
+    QCOMPARE(f.form.cboClueList.itemText(0), QStringLiteral("List of Clues"));
+}
+
+void WordListEditorTest::editModeRefillsTheEditor() {
+    Fixture f;
+    f.doc.words[0] = "CAT";
+    f.doc.clues[0] = kNoClue;
+    f.doc.words[1] = "DOG";
+    f.doc.clues[1] = "barks";
+    f.doc.wordCount = 2;
+    f.doc.puzzleFilePath = "/lists/Pets.qyl";
+    f.doc.editing = false;
+    f.state.wordSearchShown = true;
+    f.editor.mnuToolsEditList_Click();
+    QCOMPARE(f.comboRows(), (QStringList{"List of Words", "CAT", "DOG"}));
+    QCOMPARE(f.form.cboClueList.itemText(2), QStringLiteral("barks"));
+    QVERIFY(f.doc.editing);
+    QVERIFY(!f.state.anyViewShown());
+    QVERIFY(f.enabled("mnuViewCrossWord")); // some clue is real
+    QCOMPARE(f.form.windowTitle(), QStringLiteral("Pets - Quillory"));
+    QCOMPARE(f.dialogs.lastFocus(), QStringLiteral("txtWords"));
+    QVERIFY(f.form.MSFlexGridQLW.isVisible());
+}
+
+QTEST_MAIN(WordListEditorTest)
+#include "tst_wordlisteditor.moc"

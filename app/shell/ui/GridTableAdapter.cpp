@@ -1,0 +1,69 @@
+#include "shell/ui/GridTableAdapter.h"
+
+#include <QFont>
+
+namespace quillory {
+
+GridTableAdapter::GridTableAdapter(GridModel& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid) {
+    connect(&grid, &GridModel::reset, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(&grid, &GridModel::cellChanged, this, [this](int row, int col) {
+        const QModelIndex changed = index(row, col);
+        emit dataChanged(changed, changed);
+    });
+    connect(&grid, &GridModel::layoutChanged, this, [this] {
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
+}
+
+int GridTableAdapter::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : grid_.rows();
+}
+
+int GridTableAdapter::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : grid_.cols();
+}
+
+QString GridTableAdapter::spokenText(const QString& text) {
+    if (text == QLatin1String("*"))
+        return QStringLiteral("blocked");
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("empty");
+    const qsizetype space = text.indexOf(u' ');
+    if (space > 0)
+        return text.left(space) + QStringLiteral(", ") + text.mid(space + 1);
+    return text;
+}
+
+QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const GridModel::Cell& cell = grid_.cell(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return cell.text;
+    case Qt::AccessibleTextRole:
+        return spokenText(cell.text);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(cell.alignment);
+    case Qt::FontRole: {
+        QFont font;
+        if (cell.fontSize > 0)
+            font.setPointSizeF(cell.fontSize);
+        font.setBold(cell.bold);
+        return font;
+    }
+    case Qt::ForegroundRole:
+        return cell.foreColor.value_or(grid_.foreColor());
+    case Qt::BackgroundRole:
+        return cell.backColor.value_or(grid_.backColor());
+    default:
+        return {};
+    }
+}
+
+} // namespace quillory

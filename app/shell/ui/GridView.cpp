@@ -1,0 +1,100 @@
+#include "shell/ui/GridView.h"
+
+#include "shell/ui/GridTableAdapter.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace quillory {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+// Draws letters large and bold, and blocked cells as solid black squares rather than
+// stars, so the grid reads at a glance for a student with low vision.
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (index.data(Qt::DisplayRole).toString() == QLatin1String("*")) {
+            painter->fillRect(option.rect, Qt::black);
+            if (option.state & QStyle::State_HasFocus) {
+                painter->setPen(QPen(Qt::red, 3));
+                painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+            }
+            return;
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->setPen(QPen(Qt::darkGray, 1));
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setPen(QPen(Qt::red, 3));
+            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        }
+    }
+};
+
+} // namespace
+
+GridView::GridView(GridModel& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), adapter_(new GridTableAdapter(grid, this)) {
+    setModel(adapter_);
+    setItemDelegate(new GridCellDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setShowGrid(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setTabKeyNavigation(false);
+    connect(&grid, &GridModel::reset, this, [this] {
+        applySizes();
+        applyCursor();
+    });
+    connect(&grid, &GridModel::layoutChanged, this, &GridView::applySizes);
+    connect(&grid, &GridModel::selectionChanged, this, &GridView::applyCursor);
+    applySizes();
+}
+
+void GridView::applySizes() {
+    for (int r = 0; r < grid_.rows(); ++r)
+        setRowHeight(r, grid_.rowHeight(r) / kTwipsPerPixel);
+    for (int c = 0; c < grid_.cols(); ++c) {
+        const int width = grid_.colWidth(c);
+        setColumnHidden(c, width == 0);
+        if (width > 0)
+            setColumnWidth(c, width / kTwipsPerPixel);
+    }
+    reportViewport();
+}
+
+void GridView::applyCursor() {
+    const QModelIndex cursor = adapter_->index(grid_.row(), grid_.col());
+    if (!cursor.isValid())
+        return;
+    if (currentIndex() != cursor)
+        setCurrentIndex(cursor);
+    const QModelIndex corner = adapter_->index(grid_.selectionRow(), grid_.selectionCol());
+    selectionModel()->select(QItemSelection(cursor, corner), QItemSelectionModel::ClearAndSelect);
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // The base class keeps the accessible focus in step; without it arrow moves go silent.
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        grid_.setCursor(current.row(), current.column());
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    reportViewport();
+}
+
+void GridView::reportViewport() {
+    grid_.setViewportSize(viewport()->width() * kTwipsPerPixel,
+                          viewport()->height() * kTwipsPerPixel);
+}
+
+} // namespace quillory

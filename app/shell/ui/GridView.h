@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/GridModel.h"
+
+#include <QTableView>
+
+namespace quillory {
+
+class GridTableAdapter;
+
+// The puzzle grid on screen: a table without headings that mirrors the grid model's
+// cells, sizes, cursor and selection, and reports the user's moves back to it.
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    GridView(GridModel& grid, QWidget* parent = nullptr);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applySizes();
+    void applyCursor();
+    void reportViewport();
+
+    GridModel& grid_;
+    GridTableAdapter* adapter_;
+};
+
+} // namespace quillory

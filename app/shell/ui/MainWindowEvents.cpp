@@ -1,0 +1,109 @@
+#include "shell/ui/MainWindow.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quillory {
+
+// A checkable item toggles its own check mark before `triggered` arrives; the command
+// logic toggles it itself, so the automatic toggle is undone first.
+void MainWindow::onCommand(const char* item, std::function<void()> handler) {
+    QAction* action = form_.menuItem(QLatin1String(item));
+    connect(action, &QAction::triggered, this, [action, handler = std::move(handler)] {
+        if (action->isCheckable())
+            action->setChecked(!action->isChecked());
+        handler();
+    });
+}
+
+void MainWindow::connectCommands() {
+    onCommand("mnuFileNew", [this] { editor_.newList(); });
+    onCommand("mnuFileClose", [this] { routines_.mnuFileClose_Click(); });
+    onCommand("mnuToolsEditList", [this] { editor_.mnuToolsEditList_Click(); });
+    onCommand("mnuViewCrossWord", [this] { pending_.CrosswordGen(); });
+    onCommand("mnuViewWordSearchWithClues", [this] { pending_.WordSearchWithCluesGen(); });
+    onCommand("mnuViewWordSearch", [this] { pending_.WordSearchGen(); });
+    onCommand("mnuViewStatusBar", [this] { editor_.mnuViewStatusBar_Click(); });
+    onCommand("mnuHotKeysCurrentCategory", [this] { editor_.readCategory(); });
+    onCommand("mnuToolsRegenPuzzle", [this] { driver_.mnuToolsRegenPuzzle_Click(); });
+}
+
+void MainWindow::connectEditor() {
+    auto* add = findChild<QPushButton*>(QStringLiteral("cmdAdd"));
+    auto* remove = findChild<QPushButton*>(QStringLiteral("cmdDelete"));
+    auto* wordBox = findChild<QLineEdit*>(QStringLiteral("txtWords"));
+    auto* clueBox = findChild<QLineEdit*>(QStringLiteral("txtClues"));
+    auto* words = findChild<QComboBox*>(QStringLiteral("cboWordList"));
+    auto* clues = findChild<QComboBox*>(QStringLiteral("cboClueList"));
+
+    connect(add, &QPushButton::clicked, this, [this] { editor_.cmdAdd_Click(); });
+    connect(remove, &QPushButton::clicked, this, [this] { editor_.cmdDelete_Click(); });
+    // Enter in either text box presses Add while it is the default button.
+    for (QLineEdit* box : {wordBox, clueBox}) {
+        connect(box, &QLineEdit::returnPressed, this, [this] {
+            if (form_.cmdAdd.isDefault())
+                editor_.cmdAdd_Click();
+        });
+    }
+    connect(words->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { editor_.cboWordList_Change(); });
+    connect(clues->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { editor_.cboClueList_Change(); });
+    connect(words, &QComboBox::activated, this, [this](int row) {
+        form_.cboWordList.setCurrentIndex(row);
+        editor_.cboWordList_Click();
+    });
+    connect(clues, &QComboBox::activated, this, [this](int row) {
+        form_.cboClueList.setCurrentIndex(row);
+        editor_.cboClueList_Click();
+    });
+    for (QWidget* widget : {static_cast<QWidget*>(wordBox), static_cast<QWidget*>(clueBox),
+                            static_cast<QWidget*>(words), static_cast<QWidget*>(clues)})
+        watchFocus(widget);
+    words->lineEdit()->installEventFilter(this);
+}
+
+void MainWindow::watchFocus(QWidget* widget) {
+    widget->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QString name = watched->objectName();
+    if (event->type() == QEvent::FocusIn) {
+        if (name == QLatin1String("txtWords"))
+            editor_.txtWords_GotFocus();
+        else if (name == QLatin1String("txtClues"))
+            editor_.txtClues_GotFocus();
+    } else if (event->type() == QEvent::FocusOut) {
+        // Opening a combo box's own list moves the focus into it; that is not leaving.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+            return false;
+        if (name == QLatin1String("txtWords"))
+            editor_.txtWords_LostFocus();
+        else if (name == QLatin1String("txtClues"))
+            editor_.txtClues_LostFocus();
+        else if (name == QLatin1String("cboWordList"))
+            editor_.cboWordList_LostFocus();
+        else if (name == QLatin1String("cboClueList"))
+            editor_.cboClueList_LostFocus();
+    } else if (event->type() == QEvent::KeyPress && watched->parent() &&
+               watched->parent()->objectName() == QLatin1String("cboWordList")) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().size() == 1 && key->text()[0].isLetter()) {
+            const QChar upper = editor_.cboWordList_KeyPress(key->text()[0]);
+            if (upper != key->text()[0]) {
+                auto* edit = static_cast<QLineEdit*>(watched);
+                edit->insert(upper);
+                emit edit->textEdited(edit->text());
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace quillory
