@@ -49,7 +49,6 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
     QFont font = QApplication::font();
     font.setPointSizeF(13.5);
     setFont(font);
-    resize(twips(0, 0, 9480, 6510).size());
     buildControls();
     buildMenuBar();
     connectCommands();
@@ -63,6 +62,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralArea"));
+    // Room for every control at its design place until the window scales them.
+    central->setMinimumSize(twips(0, 0, 9480, 6510).size());
     setCentralWidget(central);
 
     auto* grid = new GridView(form_.grid, central);
