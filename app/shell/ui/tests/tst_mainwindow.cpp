@@ -1,9 +1,11 @@
 #include "audio/SoundPlayer.h"
 #include "audio/Speech.h"
+#include "shell/ui/GridTableAdapter.h"
 #include "shell/ui/MainWindow.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -78,6 +80,7 @@ private slots:
     void everyControlHasAnAccessibleName();
     void startsWithANewListThatTypingFills();
     void closingStoresTheFeedbackState();
+    void gridAdapterIsASoundModelThatSpeaksCells();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -206,6 +209,27 @@ void MainWindowTest::closingStoresTheFeedbackState() {
     settings_->readSetting(kSettingsKey, "feedback", regValue);
     QCOMPARE(regValue.toString(), QStringLiteral("False"));
     QVERIFY(!state_.soundPlayerReady);
+}
+
+void MainWindowTest::gridAdapterIsASoundModelThatSpeaksCells() {
+    GridModel grid;
+    GridTableAdapter adapter(grid);
+    QAbstractItemModelTester tester(&adapter,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    grid.setRows(2);
+    grid.setCols(3);
+    grid.setText(0, 0, "*");
+    grid.setText(0, 1, "12 A");
+    grid.setText(0, 2, " ");
+    grid.setText(1, 0, "C");
+    grid.removeRow(0);
+    grid.setRows(2);
+    QCOMPARE(adapter.rowCount(), 2);
+    QCOMPARE(GridTableAdapter::spokenText("*"), QStringLiteral("blocked"));
+    QCOMPARE(GridTableAdapter::spokenText(" "), QStringLiteral("empty"));
+    QCOMPARE(GridTableAdapter::spokenText("12 A"), QStringLiteral("12, A"));
+    QCOMPARE(adapter.data(adapter.index(0, 0), Qt::AccessibleTextRole).toString(),
+             QStringLiteral("C"));
 }
 
 QTEST_MAIN(MainWindowTest)
