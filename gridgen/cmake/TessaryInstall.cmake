@@ -40,6 +40,9 @@ install(FILES
     COMPONENT tessary-dev
 )
 
+# The pkg-config file finds the prefix relative to itself, so the installed tree can move.
+file(RELATIVE_PATH TESSARY_PC_TO_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+string(REGEX REPLACE "/$" "" TESSARY_PC_TO_PREFIX "${TESSARY_PC_TO_PREFIX}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tessary.pc.in ${CMAKE_CURRENT_BINARY_DIR}/tessary.pc
                @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tessary.pc
