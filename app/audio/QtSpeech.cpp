@@ -16,22 +16,35 @@ QtSpeech::QtSpeech(SettingsStore store, QStringList engineOrder)
 
 QtSpeech::~QtSpeech() = default;
 
+QStringList speechEngineCandidates(const QString& stored, const QStringList& order,
+                                   const QStringList& installed) {
+    QStringList candidates;
+    if (!stored.isEmpty())
+        candidates.append(stored);
+    for (const QString& name : order)
+        if (!candidates.contains(name))
+            candidates.append(name);
+    candidates.removeIf([&installed](const QString& name) { return !installed.contains(name); });
+    return candidates;
+}
+
+// An engine that comes up but reports a problem (no daemon to talk to, no audio device
+// to speak on) would leave the user with a voice that never speaks: it counts as not
+// started, so the program says so and runs without self-voicing.
 std::unique_ptr<QTextToSpeech> QtSpeech::startEngine(const QString& name) const {
     if (!QTextToSpeech::availableEngines().contains(name))
         return nullptr;
     auto speech = std::make_unique<QTextToSpeech>(name);
-    if (speech->state() == QTextToSpeech::Error || speech->engine() != name)
+    if (speech->state() == QTextToSpeech::Error ||
+        speech->errorReason() != QTextToSpeech::ErrorReason::NoError || speech->engine() != name)
         return nullptr;
     return speech;
 }
 
 void QtSpeech::startSpeech(qint32, const QString&, qint32, qint32) {
     settings_ = readSpeechSettings(store_);
-    QStringList candidates = engineOrder_;
-    if (!settings_.engine.isEmpty()) {
-        candidates.removeAll(settings_.engine);
-        candidates.prepend(settings_.engine);
-    }
+    const QStringList candidates =
+        speechEngineCandidates(settings_.engine, engineOrder_, QTextToSpeech::availableEngines());
     for (const QString& name : candidates) {
         speech_ = startEngine(name);
         if (speech_) {
@@ -40,12 +53,14 @@ void QtSpeech::startSpeech(qint32, const QString&, qint32, qint32) {
             return;
         }
     }
+    const QStringList considered = speechEngineCandidates(
+        settings_.engine, engineOrder_, engineOrder_ + QStringList{settings_.engine});
     throw RuntimeError::of(kErrComponentUnavailable,
                            QStringLiteral("no speech engine could be started (tried ") +
-                               candidates.join(QStringLiteral(", ")) + QStringLiteral(")"));
+                               considered.join(QStringLiteral(", ")) + QStringLiteral(")"));
 }
 
-void QtSpeech::tune(const SpeechSettings& settings) {
+void QtSpeech::tune(SpeechSettings settings) {
     settings_.voice.clear();
     const QList<QVoice> available = speech_->availableVoices();
     for (const QVoice& voice : available) {

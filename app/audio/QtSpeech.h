@@ -13,6 +13,11 @@ class QTextToSpeech;
 
 namespace quillory {
 
+// The engines to try at start, in order: the one kept in the settings, then the
+// default order, each once, leaving out any not installed.
+QStringList speechEngineCandidates(const QString& stored, const QStringList& order,
+                                   const QStringList& installed);
+
 // The self-voicing component over Qt TextToSpeech. It starts the engine kept in the
 // settings, else the first of its engine order that comes up, and speaks only while its
 // self-voicing mode is on.
@@ -54,7 +59,8 @@ public:
 
 private:
     std::unique_ptr<QTextToSpeech> startEngine(const QString& name) const;
-    void tune(const SpeechSettings& settings);
+    // By value: callers pass the settings it overwrites.
+    void tune(SpeechSettings settings);
 
     SettingsStore store_;
     QStringList engineOrder_;

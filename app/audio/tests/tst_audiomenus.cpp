@@ -1,0 +1,223 @@
+#include "audio/AudioMenuCommands.h"
+#include "audio/AudioStartup.h"
+#include "audio/SoundErrorReport.h"
+#include "audio/SoundErrors.h"
+#include "audio/SoundPaths.h"
+#include "audio/testing/FakeSoundPlayer.h"
+#include "audio/testing/FakeSpeech.h"
+#include "model/MainFormModel.h"
+#include "shell/SettingsStore.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillory;
+using quillory::testing::FakeSoundPlayer;
+using quillory::testing::FakeSpeech;
+using quillory::testing::ScriptedDialogs;
+
+class AudioMenusTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void selfVoicingSpeaksWhileTheVoiceIsOn_data();
+    void selfVoicingSpeaksWhileTheVoiceIsOn();
+    void selfVoicingDoesNothingWithoutSpeech();
+    void feedbackPlaysItsNewStateAndKeepsIt_data();
+    void feedbackPlaysItsNewStateAndKeepsIt();
+    void feedbackSoundFailures_data();
+    void feedbackSoundFailures();
+    void speechSettingsOpenOnlyWhileSelfVoicing_data();
+    void speechSettingsOpenOnlyWhileSelfVoicing();
+    void soundErrorTexts_data();
+    void soundErrorTexts();
+    void speechThatFailsToStartLeavesSelfVoicingOff();
+
+private:
+    QString stored(const QString& name) const;
+    QAction* item(const QString& name) { return form_->menuItem(name); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<MainFormModel> form_;
+    ProgramState state_;
+    std::shared_ptr<FakeSpeech> speech_;
+    std::shared_ptr<FakeSoundPlayer> player_;
+    ScriptedDialogs dialogs_;
+};
+
+void AudioMenusTest::init() {
+    qputenv("QUILLORY_DATA_DIR", QFile::encodeName(dir_.path()));
+    QFile::remove(dir_.filePath(QStringLiteral("settings.reg")));
+    settings_ = std::make_unique<SettingsStore>(dir_.filePath(QStringLiteral("settings.reg")));
+    settings_->createSettingsKey(kSettingsKey);
+    form_ = std::make_unique<MainFormModel>();
+    speech_ = std::make_shared<FakeSpeech>();
+    player_ = std::make_shared<FakeSoundPlayer>();
+    state_ = ProgramState{};
+    state_.speech = speech_;
+    state_.speechStarted = true;
+    state_.soundPlayer = player_;
+    state_.soundPlayerReady = true;
+    dialogs_ = ScriptedDialogs{};
+}
+
+QString AudioMenusTest::stored(const QString& name) const {
+    QVariant value;
+    settings_->readSetting(kSettingsKey, name, value);
+    return value.toString();
+}
+
+void AudioMenusTest::selfVoicingSpeaksWhileTheVoiceIsOn_data() {
+    QTest::addColumn<bool>("wasOn");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("storedValue");
+    QTest::addRow("switching off: said, then silenced")
+        << true << QStringList{"speakText voice off", "setSelfVoicing off"} << "False";
+    QTest::addRow("switching on: voiced, then said")
+        << false << QStringList{"setSelfVoicing on", "speakText voice on"} << "True";
+}
+
+void AudioMenusTest::selfVoicingSpeaksWhileTheVoiceIsOn() {
+    QFETCH(bool, wasOn);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, storedValue);
+    state_.selfVoicing = wasOn;
+    speech_->selfVoicing = wasOn;
+    item(QStringLiteral("mnuHotKeysSelfVoicing"))->setChecked(wasOn);
+
+    mnuHotKeysSelfVoicing_Click(state_, *form_, *settings_);
+
+    QCOMPARE(speech_->calls, calls);
+    QCOMPARE(speech_->spoken, QStringList{wasOn ? "voice off" : "voice on"});
+    QCOMPARE(state_.selfVoicing, !wasOn);
+    QCOMPARE(item(QStringLiteral("mnuHotKeysSelfVoicing"))->isChecked(), !wasOn);
+    QCOMPARE(stored(QStringLiteral("SelfVoice")), storedValue);
+}
+
+void AudioMenusTest::selfVoicingDoesNothingWithoutSpeech() {
+    state_.speechStarted = false;
+    item(QStringLiteral("mnuHotKeysSelfVoicing"))->setChecked(false);
+    mnuHotKeysSelfVoicing_Click(state_, *form_, *settings_);
+    QVERIFY(speech_->calls.isEmpty());
+    QVERIFY(!state_.selfVoicing);
+    QVERIFY(!item(QStringLiteral("mnuHotKeysSelfVoicing"))->isChecked());
+    QVERIFY(stored(QStringLiteral("SelfVoice")).isEmpty());
+}
+
+void AudioMenusTest::feedbackPlaysItsNewStateAndKeepsIt_data() {
+    QTest::addColumn<bool>("wasOn");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("storedValue");
+    QTest::addRow("switching off") << true << "/enu/off.wav"
+                                   << "False";
+    QTest::addRow("switching on") << false << "/enu/on.wav"
+                                  << "True";
+}
+
+void AudioMenusTest::feedbackPlaysItsNewStateAndKeepsIt() {
+    QFETCH(bool, wasOn);
+    QFETCH(QString, prompt);
+    QFETCH(QString, storedValue);
+    item(QStringLiteral("mnuViewFeedBack"))->setChecked(wasOn);
+
+    mnuViewFeedBack_Click(state_, *form_, *settings_, dialogs_);
+
+    QCOMPARE(item(QStringLiteral("mnuViewFeedBack"))->isChecked(), !wasOn);
+    QCOMPARE(player_->actions(), QStringList{"PlayFile " + dir_.path() + prompt});
+    QCOMPARE(stored(QStringLiteral("feedback")), storedValue);
+    QVERIFY(dialogs_.messages.isEmpty());
+}
+
+void AudioMenusTest::feedbackSoundFailures_data() {
+    QTest::addColumn<int>("number"); // 0: no sound player at all
+    QTest::addColumn<QStringList>("messages");
+    QTest::addRow("a missing file is reported")
+        << int(kSoundFileNotFound) << QStringList{"the on sound is missing"};
+    QTest::addRow("a lost device is passed over") << int(kIgnoredSoundError) << QStringList{};
+    QTest::addRow("no sound player: silent") << 0 << QStringList{};
+}
+
+void AudioMenusTest::feedbackSoundFailures() {
+    QFETCH(int, number);
+    QFETCH(QStringList, messages);
+    if (number == 0) {
+        state_.soundPlayer.reset();
+        state_.soundPlayerReady = false;
+    } else {
+        player_->fileFailures.insert(promptFile(QStringLiteral("on")),
+                                     SoundError(number, QStringLiteral("described")));
+        player_->errorTexts.insert(number, QStringLiteral("the on sound is missing"));
+    }
+    item(QStringLiteral("mnuViewFeedBack"))->setChecked(false);
+
+    mnuViewFeedBack_Click(state_, *form_, *settings_, dialogs_);
+
+    QCOMPARE(dialogs_.messageTexts(), messages);
+    QVERIFY(item(QStringLiteral("mnuViewFeedBack"))->isChecked());
+    QCOMPARE(stored(QStringLiteral("feedback")), QStringLiteral("True"));
+}
+
+void AudioMenusTest::speechSettingsOpenOnlyWhileSelfVoicing_data() {
+    QTest::addColumn<bool>("selfVoicing");
+    QTest::addRow("self-voicing on") << true;
+    QTest::addRow("self-voicing off") << false;
+}
+
+void AudioMenusTest::speechSettingsOpenOnlyWhileSelfVoicing() {
+    QFETCH(bool, selfVoicing);
+    state_.selfVoicing = selfVoicing;
+    mnuToolsSpeechSettings_Click(state_);
+    QCOMPARE(speech_->calls.contains(QStringLiteral("speechSettingsDialog")), selfVoicing);
+}
+
+void AudioMenusTest::soundErrorTexts_data() {
+    QTest::addColumn<bool>("withPlayer");
+    QTest::addColumn<bool>("soundError");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("sound error: the player's text") << true << true << "player's own words";
+    QTest::addRow("sound error, no player: its description") << false << true << "described";
+    QTest::addRow("other error: its description") << true << false << "described";
+}
+
+void AudioMenusTest::soundErrorTexts() {
+    QFETCH(bool, withPlayer);
+    QFETCH(bool, soundError);
+    QFETCH(QString, shown);
+    if (!withPlayer)
+        state_.soundPlayer.reset();
+    player_->errorTexts.insert(kSoundFileUnreadable, QStringLiteral("player's own words"));
+    if (soundError)
+        reportSoundError(state_, dialogs_, SoundError(kSoundFileUnreadable, "described"));
+    else
+        reportSoundError(state_, dialogs_, RuntimeError(kSoundFileUnreadable, "described"));
+    QCOMPARE(dialogs_.messageTexts(), QStringList{shown});
+}
+
+void AudioMenusTest::speechThatFailsToStartLeavesSelfVoicingOff() {
+    settings_->writeSetting(kSettingsKey, QStringLiteral("SelfVoice"), QStringLiteral("True"),
+                            REG_SZ);
+    ProgramState state;
+    auto failing = std::make_shared<FakeSpeech>();
+    failing->startFailure = RuntimeError::of(kErrComponentUnavailable, QStringLiteral("no voice"));
+    AudioFactory factory{nullptr, [failing] {
+                             auto speech = std::make_unique<FakeSpeech>(*failing);
+                             return speech;
+                         }};
+    initSpeech(state, *settings_, dialogs_, factory);
+
+    QVERIFY(!state.selfVoicing);
+    QVERIFY(!state.speechStarted);
+    QCOMPARE(dialogs_.messageTexts(),
+             QStringList{"Error 429 (Component can't be started: no voice) in procedure "
+                         "initSpeech of Module wrenlyModMain"});
+    speakText(state, QStringLiteral("anything"));
+    mnuHotKeysSelfVoicing_Click(state, *form_, *settings_);
+    QVERIFY(!state.selfVoicing);
+}
+
+QTEST_MAIN(AudioMenusTest)
+#include "tst_audiomenus.moc"

@@ -1,0 +1,268 @@
+#include "audio/FeedbackCatalogue.h"
+#include "audio/SoundErrors.h"
+#include "audio/SoundPaths.h"
+#include "audio/testing/FakeSoundPlayer.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+
+using namespace quillory;
+using quillory::testing::FakeSoundPlayer;
+using quillory::testing::ScriptedDialogs;
+
+namespace {
+
+QStringList namesOf(const QString& prefix, int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(prefix + QString::number(i) + QStringLiteral(".wav"));
+    return names;
+}
+
+// A document whose four shuffled lists hold the given numbers of files.
+PuzzleDocument catalogue(int goodVoices, int goodSounds, int badVoices, int badSounds) {
+    PuzzleDocument doc;
+    doc.goodNewsVoiceFiles = namesOf(QStringLiteral("praise"), goodVoices);
+    doc.goodSoundFiles = namesOf(QStringLiteral("right"), goodSounds);
+    doc.badNewsVoiceFiles = namesOf(QStringLiteral("cheer"), badVoices);
+    doc.badSoundFiles = namesOf(QStringLiteral("wrong"), badSounds);
+    shuffleGoodNewsVoices(doc);
+    shuffleGoodSounds(doc);
+    shuffleBadNewsVoices(doc);
+    shuffleBadSounds(doc);
+    return doc;
+}
+
+} // namespace
+
+class FeedbackCatalogueTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void loadingListsEachFolderAndNamesTheMissingOnes();
+    void shufflesArePermutations_data();
+    void shufflesArePermutations();
+    void everyOrderComesUpAboutEquallyOften();
+    void praiseFollowsTheWrapRule_data();
+    void praiseFollowsTheWrapRule();
+    void goodNewsQueuesSoundSpellingThenPraise_data();
+    void goodNewsQueuesSoundSpellingThenPraise();
+    void badNewsWaitsForTheQueueThenReplacesIt();
+    void emptyListsPlayNothingAndRaiseNoError();
+    void endingPlaysARandomTuneAndReturnsWhenItEnds();
+    void endingWithoutAReadyPlayerReturnsAtOnce();
+    void soundErrorsAreShownUnlessPassedOver_data();
+    void soundErrorsAreShownUnlessPassedOver();
+
+private:
+    QTemporaryDir root_;
+    ProgramState state_;
+    std::shared_ptr<FakeSoundPlayer> player_;
+    ScriptedDialogs dialogs_;
+};
+
+void FeedbackCatalogueTest::init() {
+    qputenv("QUILLORY_SOUND_ROOT", QFile::encodeName(root_.path()));
+    player_ = std::make_shared<FakeSoundPlayer>();
+    state_ = ProgramState{};
+    state_.soundPlayer = player_;
+    state_.soundPlayerReady = true;
+    dialogs_ = ScriptedDialogs{};
+}
+
+void FeedbackCatalogueTest::loadingListsEachFolderAndNamesTheMissingOnes() {
+    auto touch = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    };
+    const QString goodVoices = feedbackFolder(FeedbackFolder::GoodNewsVoices);
+    touch(goodVoices + QStringLiteral("super.wav"));
+    touch(goodVoices + QStringLiteral("great.wav"));
+    QDir().mkpath(goodVoices + QStringLiteral("not-a-file"));
+    touch(feedbackFolder(FeedbackFolder::GoodSounds) + QStringLiteral("chime.wav"));
+    QDir().mkpath(feedbackFolder(FeedbackFolder::BadSounds));
+
+    PuzzleDocument doc;
+    loadFeedbackSounds(doc, dialogs_);
+
+    QCOMPARE(doc.goodNewsVoiceFiles, (QStringList{"great.wav", "super.wav"}));
+    QCOMPARE(doc.goodSoundFiles, QStringList{"chime.wav"});
+    QVERIFY(doc.badNewsVoiceFiles.isEmpty());
+    QVERIFY(doc.badSoundFiles.isEmpty());
+    QVERIFY(doc.endingFiles.isEmpty());
+    QCOMPARE(dialogs_.messageTexts(),
+             (QStringList{root_.path() + "/Pellaro/ENU/Ondo/BadNews/ folder does not exist!",
+                          root_.path() + "/Pellaro/Ditties/Endings/ folder does not exist!"}));
+}
+
+void FeedbackCatalogueTest::shufflesArePermutations_data() {
+    QTest::addColumn<int>("count");
+    QTest::addRow("none") << 0;
+    QTest::addRow("one") << 1;
+    QTest::addRow("two") << 2;
+    QTest::addRow("five") << 5;
+    QTest::addRow("a hundred and one") << 101;
+}
+
+void FeedbackCatalogueTest::shufflesArePermutations() {
+    QFETCH(int, count);
+    PuzzleDocument doc = catalogue(count, count, count, count);
+    for (const auto* order : {&doc.goodNewsVoiceOrder, &doc.goodSoundOrder, &doc.badNewsVoiceOrder,
+                              &doc.badSoundOrder}) {
+        QVector<qint16> sorted = *order;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted.size(), count);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(sorted[i], qint16(i));
+    }
+}
+
+void FeedbackCatalogueTest::everyOrderComesUpAboutEquallyOften() {
+    std::mt19937 random(20240611);
+    std::map<QVector<qint16>, int> seen;
+    const int rounds = 6000;
+    for (int i = 0; i < rounds; ++i)
+        ++seen[shuffledOrder(3, random)];
+    QCOMPARE(int(seen.size()), 6);
+    for (const auto& [order, times] : seen)
+        QVERIFY2(qAbs(times - rounds / 6) < rounds / 6 / 8, qPrintable(QString::number(times)));
+}
+
+void FeedbackCatalogueTest::praiseFollowsTheWrapRule_data() {
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QList<int>>("positions"); // played at each of eight finds
+    QTest::addRow("five files: rounds of four") << 5 << QList<int>{0, 1, 2, 3, 0, 1, 2, 3};
+    QTest::addRow("two files: a new order each time") << 2 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::addRow("one file: always that file") << 1 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+void FeedbackCatalogueTest::praiseFollowsTheWrapRule() {
+    QFETCH(int, files);
+    QFETCH(QList<int>, positions);
+    PuzzleDocument doc = catalogue(files, 1, 1, 1);
+    QSet<QString> round;
+    for (int find = 0; find < positions.size(); ++find) {
+        QCOMPARE(int(doc.goodNewsVoicePos), positions[find]);
+        const QString expected = feedbackFolder(FeedbackFolder::GoodNewsVoices) +
+                                 doc.goodNewsVoiceFiles[doc.goodNewsVoiceOrder[positions[find]]];
+        player_->calls.clear();
+        playGoodNews(doc, state_, dialogs_);
+        QCOMPARE(player_->queuedFiles().last(), expected);
+        if (positions[find] == 0)
+            round.clear();
+        QVERIFY2(!round.contains(expected), "a phrase repeats within one round");
+        round.insert(expected);
+    }
+    QVERIFY(dialogs_.messages.isEmpty());
+}
+
+void FeedbackCatalogueTest::goodNewsQueuesSoundSpellingThenPraise_data() {
+    QTest::addColumn<bool>("crossword");
+    QTest::addRow("crossword: the word is spelled between") << true;
+    QTest::addRow("word search: no spelling") << false;
+}
+
+void FeedbackCatalogueTest::goodNewsQueuesSoundSpellingThenPraise() {
+    QFETCH(bool, crossword);
+    state_.crosswordShown = crossword;
+    PuzzleDocument doc = catalogue(1, 1, 1, 1);
+    playGoodNews(doc, state_, dialogs_, [this] { player_->QueueFile(QStringLiteral("spelled")); });
+
+    QStringList expected{"QueueFile " + feedbackFolder(FeedbackFolder::GoodSounds) + "right0.wav"};
+    if (crossword)
+        expected.append(QStringLiteral("QueueFile spelled"));
+    expected.append("QueueFile " + feedbackFolder(FeedbackFolder::GoodNewsVoices) + "praise0.wav");
+    expected.append(QStringLiteral("PlayFileQueue"));
+    QCOMPARE(player_->actions(), expected);
+}
+
+void FeedbackCatalogueTest::badNewsWaitsForTheQueueThenReplacesIt() {
+    PuzzleDocument doc = catalogue(1, 1, 1, 1);
+    player_->playingFor = 3;
+    playBadNews(doc, state_, dialogs_);
+
+    QCOMPARE(player_->calls.count(QStringLiteral("RunWavePump")), 3);
+    QVERIFY(player_->calls.lastIndexOf(QStringLiteral("RunWavePump")) <
+            player_->calls.indexOf(QStringLiteral("EmptyFileQueue")));
+    QCOMPARE(
+        player_->actions(),
+        (QStringList{"EmptyFileQueue",
+                     "QueueFile " + feedbackFolder(FeedbackFolder::BadSounds) + "wrong0.wav",
+                     "QueueFile " + feedbackFolder(FeedbackFolder::BadNewsVoices) + "cheer0.wav",
+                     "PlayFileQueue"}));
+}
+
+void FeedbackCatalogueTest::emptyListsPlayNothingAndRaiseNoError() {
+    PuzzleDocument doc = catalogue(0, 1, 1, 0);
+    playGoodNews(doc, state_, dialogs_);
+    playBadNews(doc, state_, dialogs_);
+    playEnding(doc, state_);
+    QCOMPARE(player_->queuedFiles(),
+             (QStringList{feedbackFolder(FeedbackFolder::GoodSounds) + "right0.wav",
+                          feedbackFolder(FeedbackFolder::BadNewsVoices) + "cheer0.wav"}));
+    QVERIFY(dialogs_.messages.isEmpty());
+    QCOMPARE(doc.goodNewsVoicePos, qint16(0));
+    QCOMPARE(doc.badSoundPos, qint16(0));
+}
+
+void FeedbackCatalogueTest::endingPlaysARandomTuneAndReturnsWhenItEnds() {
+    PuzzleDocument doc;
+    doc.endingFiles = namesOf(QStringLiteral("tune"), 3);
+    QSet<QString> heard;
+    for (int i = 0; i < 60; ++i) {
+        player_->calls.clear();
+        player_->playingFor = 4;
+        playEnding(doc, state_);
+        QCOMPARE(player_->actions().size(), 2);
+        QCOMPARE(player_->actions().last(), QStringLiteral("PlayFileQueue"));
+        QCOMPARE(player_->playingFor, 0);
+        QCOMPARE(player_->calls.last(), QStringLiteral("PlayingQueue"));
+        heard.insert(player_->queuedFiles().first());
+    }
+    QCOMPARE(heard.size(), 3);
+    QVERIFY(heard.contains(feedbackFolder(FeedbackFolder::Endings) + "tune2.wav"));
+}
+
+void FeedbackCatalogueTest::endingWithoutAReadyPlayerReturnsAtOnce() {
+    PuzzleDocument doc;
+    doc.endingFiles = namesOf(QStringLiteral("tune"), 3);
+    state_.soundPlayerReady = false;
+    playEnding(doc, state_);
+    QVERIFY(player_->calls.isEmpty());
+}
+
+void FeedbackCatalogueTest::soundErrorsAreShownUnlessPassedOver_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addRow("missing file") << int(kSoundFileNotFound) << QStringList{"no such praise"};
+    QTest::addRow("the number passed over") << int(kIgnoredSoundError) << QStringList{};
+}
+
+void FeedbackCatalogueTest::soundErrorsAreShownUnlessPassedOver() {
+    QFETCH(int, number);
+    QFETCH(QStringList, messages);
+    PuzzleDocument doc = catalogue(1, 1, 1, 1);
+    const QString voice = feedbackFolder(FeedbackFolder::GoodNewsVoices) + "praise0.wav";
+    player_->fileFailures.insert(voice, SoundError(number, QStringLiteral("described")));
+    player_->errorTexts.insert(number, QStringLiteral("no such praise"));
+    playGoodNews(doc, state_, dialogs_);
+    QCOMPARE(dialogs_.messageTexts(), messages);
+
+    // With no sound player at all the program stays silent and says nothing.
+    state_.soundPlayer.reset();
+    dialogs_.messages.clear();
+    playGoodNews(doc, state_, dialogs_);
+    playBadNews(doc, state_, dialogs_);
+    QVERIFY(dialogs_.messages.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(FeedbackCatalogueTest)
+#include "tst_feedbackcatalogue.moc"
