@@ -125,27 +125,37 @@ void Layout::Restart() {
     }
 }
 
+// Only the grid of the last pass is kept. Any other pass serves to find the next anchor,
+// the first word it leaves out; words are visited in slot order and none is removed once
+// placed, so that pass can stop at the first word that finds no partner.
 void Layout::MakePass() {
+    const bool last = passCount_ + 1 >= passLimit_;
     // A word that finds no partner waits for the next pass, even if a word placed later in
     // this pass would have given it one.
     for (std::size_t slot = 0; slot < slotCount_; ++slot) {
         if (slots_[slot].row >= 0) {
             continue;
         }
-        // Shortest placed words first.
-        for (std::size_t partner = slotCount_; partner-- > 0;) {
-            if (partner == slot || slots_[partner].row < 0) {
-                continue;
+        if (!PlaceByCrossing(slot)) {
+            if (!last) {
+                return;
             }
-            if (TryCrossing(slot, partner)) {
-                ++placed_;
-                break;
-            }
+            continue;
         }
-        if (placed_ == slotCount_) {
+        if (++placed_ == slotCount_) {
             return;
         }
     }
+}
+
+// Tries the placed words as partners, shortest first (from the last slot to the first).
+bool Layout::PlaceByCrossing(std::size_t slot) {
+    for (std::size_t partner = slotCount_; partner-- > 0;) {
+        if (partner != slot && slots_[partner].row >= 0 && TryCrossing(slot, partner)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::size_t Layout::FirstUnplaced() const {

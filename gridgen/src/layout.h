@@ -65,6 +65,7 @@ private:
     void MakePass();
     std::size_t FirstUnplaced() const;
     bool PlaceAnchor(std::size_t slot, int row, int col);
+    bool PlaceByCrossing(std::size_t slot);
     bool TryCrossing(std::size_t newSlot, std::size_t placedSlot);
     bool RunIsEmpty(int row, int col, int length, int direction) const;
     template <int Direction> bool CrossAs(std::size_t newSlot, const WordSlot& at);
