@@ -1,0 +1,54 @@
+#pragma once
+
+#include "audio/SpeechSettings.h"
+#include "document/ProgramState.h"
+#include "shell/SettingsStore.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QSlider;
+
+namespace quillory {
+
+class SpeechTuning;
+
+// The speech settings: engine, voice, rate, pitch and volume. Every change is heard at
+// once; OK keeps the choices in the settings store, Cancel goes back to how it was.
+class SpeechSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    SpeechSettingsDialog(SpeechTuning& tuning, SettingsStore store, QWidget* parent = nullptr);
+
+    void accept() override;
+    void reject() override;
+
+    // What a test button says.
+    static QString sampleText();
+
+private:
+    void buildControls();
+    void showSettings(const SpeechSettings& settings);
+    void fillVoices(const QString& chosen);
+    SpeechSettings chosenSettings() const;
+    void applyChoice();
+    void changeEngine();
+
+    SpeechTuning& tuning_;
+    SettingsStore store_;
+    SpeechSettings original_;
+    bool filling_ = false;
+    QComboBox* engineBox_ = nullptr;
+    QComboBox* voiceBox_ = nullptr;
+    QSlider* rateSlider_ = nullptr;
+    QSlider* pitchSlider_ = nullptr;
+    QSlider* volumeSlider_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+};
+
+// Makes the speech component's Speech Settings command open this dialog over parent.
+// Does nothing when the program's speech component is not the Qt one (or none started).
+void installSpeechSettingsDialog(ProgramState& state, const SettingsStore& store, QWidget* parent);
+
+} // namespace quillory
