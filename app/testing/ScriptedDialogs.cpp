@@ -3,10 +3,10 @@
 namespace quillory::testing {
 namespace {
 
-template <typename T> T takeFront(std::deque<T>& queue, T fallback) {
+template <typename T> T takeFront(std::deque<T>& queue, const T& fallback) {
     if (queue.empty())
         return fallback;
-    T value = queue.front();
+    T value = std::move(queue.front());
     queue.pop_front();
     return value;
 }
