@@ -30,7 +30,8 @@ constexpr const char* kHelp =
     "placed), then the grid as Rows lines of Cols characters, each a letter or '*'.\n"
     "A list without words prints the first line alone.\n"
     "\n"
-    "Exit status: 0 on success, 1 for a size or list outside the limits, 2 for wrong usage.\n";
+    "Exit status: 0 on success; 1 when a size or the list is refused or the grid cannot be\n"
+    "written; 2 for wrong usage.\n";
 
 std::optional<std::int32_t> ParseNumber(std::string_view text) {
     std::int32_t value = 0;
