@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
 
@@ -182,9 +181,13 @@ void SoundFilesTest::feedbackMenuPlaysTheOnAndOffFilesThroughTheDevice() {
 
     const auto off = loadWaveFile(promptFile(QStringLiteral("off")), player->deviceFormat());
     const auto on = loadWaveFile(promptFile(QStringLiteral("on")), player->deviceFormat());
+    // Each sound is let play to its end before the next click, which would cut it.
     auto clickAndListen = [&](const WaveClip& clip) {
+        const qint64 until = player->framesDelivered() + clip.frames() + 2 * player->bufferFrames();
         mnuViewFeedBack_Click(state, form, settings, dialogs);
-        QThread::msleep(ulong(clip.frames() * 1000 / player->deviceFormat().rate + 150));
+        QDeadlineTimer deadline(10000);
+        while (player->framesDelivered() < until && !deadline.hasExpired())
+            player->RunWavePump();
     };
     clickAndListen(*off);
     clickAndListen(*on);

@@ -70,6 +70,15 @@ private:
     QString path_;
 };
 
+// Waits until the device has been handed this many more frames.
+bool waitForFrames(SdlSoundPlayer& player, qint64 frames) {
+    const qint64 until = player.framesDelivered() + frames;
+    QDeadlineTimer deadline(5000);
+    while (player.framesDelivered() < until && !deadline.hasExpired())
+        player.RunWavePump();
+    return !deadline.hasExpired();
+}
+
 bool waitUntilQueueEnds(SoundPlayer& player) {
     QDeadlineTimer deadline(5000);
     while (player.PlayingQueue() && !deadline.hasExpired())
@@ -124,10 +133,9 @@ void SoundPlayerTest::queuedFilesReachTheDeviceInOrderWithoutAGap() {
     const auto second = stereoPattern(2400, -3000, 300);
     device.player->QueueFile(device.file(QStringLiteral("first.wav"), first));
     device.player->QueueFile(device.file(QStringLiteral("second.wav"), second));
-    QThread::msleep(40);
+    QVERIFY(waitForFrames(*device.player, kRate / 50));
     QVERIFY(!device.player->PlayingQueue());
     const qint64 beforeStart = device.player->framesDelivered();
-    QVERIFY(beforeStart > 0);
 
     device.player->PlayFileQueue();
     QVERIFY(device.player->PlayingQueue());
@@ -147,10 +155,7 @@ void SoundPlayerTest::emptyFileQueueSilencesWithinOneBuffer() {
     const auto longClip = stereoPattern(2 * kRate, 2000, 700);
     device.player->QueueFile(device.file(QStringLiteral("long.wav"), longClip));
     device.player->PlayFileQueue();
-    const qint64 started = device.player->framesDelivered();
-    QDeadlineTimer deadline(5000);
-    while (device.player->framesDelivered() < started + kRate / 5 && !deadline.hasExpired())
-        device.player->RunWavePump();
+    QVERIFY(waitForFrames(*device.player, kRate / 5));
 
     device.player->EmptyFileQueue();
     const qint64 cutAt = device.player->framesDelivered();
@@ -173,7 +178,7 @@ void SoundPlayerTest::playFileSoundsWithNoQueueStarted() {
     const auto clip = stereoPattern(2400, 500, 100);
     device.player->PlayFile(device.file(QStringLiteral("now.wav"), clip));
     QVERIFY(!device.player->PlayingQueue());
-    QThread::msleep(150);
+    QVERIFY(waitForFrames(*device.player, 2400 + 2 * device.player->bufferFrames()));
     const auto heard = device.close();
     const qsizetype start = firstSound(heard);
     QVERIFY(start >= 0);
