@@ -37,6 +37,9 @@ void SdlSoundPlayer::closeDevice() {
 
 void SdlSoundPlayer::InitTransport() {
     closeDevice();
+    // The audio subsystem brings SDL's event subsystem with it, whose handlers would
+    // catch the program's interrupt and terminate signals; the program's own must stay.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         fail(makeSoundError(kSoundNoDevice, QString::fromUtf8(SDL_GetError())));
     audioStarted_ = true;

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <csignal>
+
 using namespace quillory;
 using quillory::testing::SampleFormat;
 
@@ -115,6 +117,7 @@ size_t matchingPrefix(const std::vector<qint16>& heard, size_t at,
 class SoundPlayerTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { qputenv("SDL_AUDIODRIVER", "dummy"); }
     void queuedFilesReachTheDeviceInOrderWithoutAGap();
     void emptyFileQueueSilencesWithinOneBuffer();
     void playFileSoundsWithNoQueueStarted();
@@ -125,6 +128,7 @@ private slots:
     void callsBeforeTheStartAreRefused();
     void noSoundDeviceLeavesTheProgramSilent();
     void aLostDeviceRaisesTheErrorThatIsPassedOver();
+    void theProgramKeepsItsTerminateSignal();
 };
 
 void SoundPlayerTest::queuedFilesReachTheDeviceInOrderWithoutAGap() {
@@ -319,6 +323,23 @@ void SoundPlayerTest::aLostDeviceRaisesTheErrorThatIsPassedOver() {
     }
     QVERIFY(lost);
     QVERIFY(!device.player->PlayingQueue());
+}
+
+// SDL would otherwise take over SIGTERM and SIGINT, and the program would no longer end
+// when told to.
+void SoundPlayerTest::theProgramKeepsItsTerminateSignal() {
+    struct sigaction before {};
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    QCOMPARE(sigaction(SIGTERM, &plain, &before), 0);
+    {
+        SdlSoundPlayer player;
+        player.InitTransport();
+        struct sigaction during {};
+        QCOMPARE(sigaction(SIGTERM, nullptr, &during), 0);
+        QVERIFY(during.sa_handler == SIG_DFL);
+    }
+    QCOMPARE(sigaction(SIGTERM, &before, nullptr), 0);
 }
 
 QTEST_GUILESS_MAIN(SoundPlayerTest)
