@@ -7,15 +7,18 @@ cd "$(dirname "$0")"
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-speech-dev qt6-speech-speechd-plugin qt6-speech-flite-plugin
-    libgl-dev libsdl2-dev espeak-ng sox
+    qt6-base-dev qt6-declarative-dev qt6-speech-dev qt6-speech-speechd-plugin qt6-speech-flite-plugin
+    libgl-dev libsdl2-dev espeak-ng
     libgtest-dev libbenchmark-dev
     xvfb xauth
 )
 
+# Only the running program needs a speech server; the tests use stand-ins.
+run_packages=(speech-dispatcher speech-dispatcher-espeak-ng)
+
 install_missing_packages() {
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$package")
     done
@@ -33,10 +36,11 @@ build() {
     cmake --build build -j2
 }
 
-install_missing_packages
+install_missing_packages "${packages[@]}"
 case "${1:-}" in
 run)
     shift
+    install_missing_packages "${run_packages[@]}"
     build
     exec build/bin/wrenly "$@"
     ;;

@@ -1,6 +1,7 @@
 #include "editor/WordListEditor.h"
 
 #include "audio/AudioStartup.h"
+#include "audio/SoundErrorReport.h"
 #include "audio/SoundPlayer.h"
 #include "audio/Speech.h"
 #include "document/RuntimeError.h"
@@ -138,16 +139,7 @@ void WordListEditor::deleteWordAt(int row) {
 }
 
 void WordListEditor::emptyFileQueue() {
-    if (!state_.soundPlayer)
-        return;
-    try {
-        state_.soundPlayer->EmptyFileQueue();
-    } catch (const SoundError& error) {
-        if (error.number() != kIgnoredSoundError) {
-            dialogs_.messageBox(state_.soundPlayer->ErrorString(9, error.number()),
-                                MessageButtons::Ok, MessageIcon::Critical);
-        }
-    }
+    withSoundPlayer(state_, dialogs_, [](SoundPlayer& player) { player.EmptyFileQueue(); });
 }
 
 } // namespace quillory

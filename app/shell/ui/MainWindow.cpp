@@ -1,5 +1,7 @@
 #include "shell/ui/MainWindow.h"
 
+#include "audio/FeedbackCatalogue.h"
+#include "shell/speech/SpeechSettingsDialog.h"
 #include "shell/ui/GridView.h"
 #include "shell/ui/WidgetBinding.h"
 
@@ -153,6 +155,7 @@ void MainWindow::buildMenuBar() {
 
 void MainWindow::start(const QStringList& arguments) {
     routines_.startBeforeWindow(arguments);
+    installSpeechSettingsDialog(state_, settings_, this);
     routines_.Form_Initialize();
     showMaximized();
 }
@@ -183,8 +186,13 @@ void MainWindow::scaleForm() {
     state_.screenHeightPx = static_cast<qint16>(screen.height());
 }
 
-// The feedback sound catalogue is not built yet.
-void MainWindow::loadFeedbackSounds() {}
+void MainWindow::loadFeedbackSounds() {
+    quillory::loadFeedbackSounds(doc_, dialogs_);
+    shuffleGoodNewsVoices(doc_);
+    shuffleGoodSounds(doc_);
+    shuffleBadNewsVoices(doc_);
+    shuffleBadSounds(doc_);
+}
 
 // Opening puzzle files is not built yet: the program starts with a new list, as it does
 // when there is no puzzle to open.

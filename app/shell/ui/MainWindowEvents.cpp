@@ -1,5 +1,7 @@
 #include "shell/ui/MainWindow.h"
 
+#include "audio/AudioMenuCommands.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -28,6 +30,16 @@ void MainWindow::connectCommands() {
     onCommand("mnuViewWordSearchWithClues", [this] { pending_.WordSearchWithCluesGen(); });
     onCommand("mnuViewWordSearch", [this] { pending_.WordSearchGen(); });
     onCommand("mnuViewStatusBar", [this] { editor_.mnuViewStatusBar_Click(); });
+    onCommand("mnuViewFeedBack",
+              [this] { mnuViewFeedBack_Click(state_, form_, settings_, dialogs_); });
+    onCommand("mnuHotKeysSelfVoicing",
+              [this] { mnuHotKeysSelfVoicing_Click(state_, form_, settings_); });
+    onCommand("mnuToolsSpeechSettings", [this] {
+        // The grid's keys rest while the dialog is open.
+        state_.hookActive = false;
+        mnuToolsSpeechSettings_Click(state_);
+        state_.hookActive = !state_.gridUnfocused;
+    });
     onCommand("mnuHotKeysCurrentCategory", [this] { editor_.readCategory(); });
     onCommand("mnuToolsRegenPuzzle", [this] { driver_.mnuToolsRegenPuzzle_Click(); });
 }
