@@ -8,8 +8,7 @@ namespace quillory {
 namespace {
 
 void reportModuleError(ModalDialogs& dialogs, const RuntimeError& error, const char* procedure) {
-    dialogs.messageBox(errorMessage(error, QString::fromLatin1(procedure), ErrorOwner::MainModule),
-                       MessageButtons::Ok, MessageIcon::Critical);
+    reportError(dialogs, error, QString::fromLatin1(procedure), ErrorOwner::MainModule);
 }
 
 RuntimeError asRuntimeError(const std::exception& error) {

@@ -19,7 +19,7 @@ QString sdlReason() {
 
 // Owns what SDL_LoadWAV_RW hands back.
 struct DecodedWave {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* data = nullptr;
     Uint32 length = 0;
     ~DecodedWave() { SDL_FreeWAV(data); }
@@ -34,11 +34,13 @@ QString unreadable(const QString& name) {
 std::vector<qint16> convert(const DecodedWave& wave, const DeviceFormat& format,
                             const QString& name) {
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, wave.spec.format, wave.spec.channels, wave.spec.freq,
-                                         AUDIO_S16SYS, Uint8(format.channels), format.rate);
+    const int needed =
+        SDL_BuildAudioCVT(&cvt, wave.layout.format, wave.layout.channels, wave.layout.freq,
+                          AUDIO_S16SYS, Uint8(format.channels), format.rate);
     if (needed < 0)
         throw makeSoundError(kSoundFileUnreadable, unreadable(name));
-    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(wave.spec.format) / 8) * wave.spec.channels;
+    const Uint32 frameBytes =
+        Uint32(SDL_AUDIO_BITSIZE(wave.layout.format) / 8) * wave.layout.channels;
     const Uint32 length = frameBytes ? wave.length - wave.length % frameBytes : 0;
     std::vector<Uint8> buffer(size_t(length) * size_t(std::max(cvt.len_mult, 1)));
     std::memcpy(buffer.data(), wave.data, length);
@@ -63,7 +65,7 @@ std::shared_ptr<const WaveClip> decodeWave(const QByteArray& data, const QString
                                            const DeviceFormat& format) {
     DecodedWave wave;
     SDL_RWops* source = SDL_RWFromConstMem(data.constData(), int(data.size()));
-    if (!source || !SDL_LoadWAV_RW(source, 1, &wave.spec, &wave.data, &wave.length))
+    if (!source || !SDL_LoadWAV_RW(source, 1, &wave.layout, &wave.data, &wave.length))
         throw makeSoundError(kSoundFileUnreadable, unreadable(name));
     auto clip = std::make_shared<WaveClip>();
     clip->channels = format.channels;

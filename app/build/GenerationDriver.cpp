@@ -28,9 +28,15 @@ void GenerationDriver::fillGrid(bool& reshuffle) {
         doc_.shuffledWords.clear();
         for (int i = 0; i <= doc_.wordCount; ++i)
             doc_.shuffledWords.append(i < doc_.wordCount ? doc_.words[i] : QString());
+        lastTryCount_ = 0;
+        if (doc_.wordCount == 0) {
+            // An empty list lays out nothing; the empty grid stays hidden rather than
+            // showing as a board of blank cells.
+            clearGrid();
+            return;
+        }
         doc_.gridRows = kRequestedSize;
         doc_.gridCols = kRequestedSize;
-        lastTryCount_ = 0;
         while (true) {
             ++lastTryCount_;
             if (reshuffle) {
@@ -49,14 +55,23 @@ void GenerationDriver::fillGrid(bool& reshuffle) {
         if (doc_.editing || doc_.listModified)
             trimGrid();
     } catch (const std::exception& error) {
-        const RuntimeError* known = dynamic_cast<const RuntimeError*>(&error);
-        const RuntimeError reported =
-            known ? *known
-                  : RuntimeError::of(kErrInvalidArgument, QString::fromLocal8Bit(error.what()));
-        dialogs_.messageBox(
-            errorMessage(reported, QStringLiteral("fillGrid"), ErrorOwner::MainForm),
-            MessageButtons::Ok, MessageIcon::None);
+        // The matrix keeps the size of the grid it holds, so nothing reads past it.
+        doc_.gridRows = static_cast<qint16>(doc_.gridCells.size());
+        doc_.gridCols =
+            static_cast<qint16>(doc_.gridCells.isEmpty() ? 0 : doc_.gridCells[0].size());
+        reportError(dialogs_, error, QStringLiteral("fillGrid"), ErrorOwner::MainForm);
     }
+}
+
+void GenerationDriver::clearGrid() {
+    doc_.gridText.clear();
+    doc_.gridRows = 0;
+    doc_.gridCols = 0;
+    doc_.gridCells.clear();
+    doc_.generatedWordCount = 0;
+    form_.grid.setRows(0);
+    form_.grid.setCols(0);
+    form_.MSFlexGridQLW.hide();
 }
 
 void GenerationDriver::shuffleWords() {

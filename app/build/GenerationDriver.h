@@ -32,6 +32,7 @@ public:
     int lastTryCount() const { return lastTryCount_; }
 
 private:
+    void clearGrid();
     void shuffleWords();
     void layOut();
     void fillControl();

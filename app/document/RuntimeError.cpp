@@ -1,5 +1,7 @@
 #include "document/RuntimeError.h"
 
+#include "document/ModalDialogs.h"
+
 namespace quillory {
 
 RuntimeError::RuntimeError(qint32 number, const QString& description)
@@ -49,6 +51,16 @@ QString errorMessage(qint32 number, const QString& description, const QString& p
 
 QString errorMessage(const RuntimeError& error, const QString& procedure, ErrorOwner owner) {
     return errorMessage(error.number(), error.description(), procedure, owner);
+}
+
+void reportError(ModalDialogs& dialogs, const std::exception& error, const QString& procedure,
+                 ErrorOwner owner) {
+    const auto* known = dynamic_cast<const RuntimeError*>(&error);
+    const RuntimeError reported =
+        known ? *known
+              : RuntimeError::of(kErrInvalidArgument, QString::fromLocal8Bit(error.what()));
+    dialogs.messageBox(errorMessage(reported, procedure, owner), MessageButtons::Ok,
+                       MessageIcon::Critical);
 }
 
 } // namespace quillory

@@ -47,4 +47,10 @@ QString errorMessage(qint32 number, const QString& description, const QString& p
                      ErrorOwner owner);
 QString errorMessage(const RuntimeError& error, const QString& procedure, ErrorOwner owner);
 
+class ModalDialogs;
+// What a routine's error trap does: shows the message with an OK button and an error icon.
+// Anything thrown that is not a RuntimeError is reported with the number 5.
+void reportError(ModalDialogs& dialogs, const std::exception& error, const QString& procedure,
+                 ErrorOwner owner);
+
 } // namespace quillory

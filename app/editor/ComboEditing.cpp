@@ -4,7 +4,8 @@
 
 namespace quillory {
 
-// Typing over a row marks it; the text goes into the list when another row is clicked.
+// Typing over a row marks it, and leaves no row selected; the text goes into the list
+// when a row is clicked.
 void WordListEditor::cboWordList_Change() {
     if (!doc_.editing)
         return;
@@ -13,6 +14,7 @@ void WordListEditor::cboWordList_Change() {
     doc_.wordComboChanged = true;
     doc_.listModified = true;
     doc_.needsRegenerate = true;
+    form_.cboWordList.setCurrentIndex(-1);
 }
 
 void WordListEditor::cboClueList_Change() {
@@ -22,12 +24,33 @@ void WordListEditor::cboClueList_Change() {
     doc_.comboPrevIndex = doc_.comboIndex;
     doc_.clueComboChanged = true;
     doc_.listModified = true;
+    form_.cboClueList.setCurrentIndex(-1);
     form_.menuItem(QStringLiteral("mnuViewCrossWord"))->setEnabled(true);
     form_.menuItem(QStringLiteral("mnuViewWordSearchWithClues"))->setEnabled(true);
 }
 
 QChar WordListEditor::cboWordList_KeyPress(QChar typed) const {
     return typed.toUpper();
+}
+
+// The two lists show the same row, and comboIndex always names it.
+void WordListEditor::selectRow(int row) {
+    form_.cboWordList.setCurrentIndex(row);
+    form_.cboClueList.setCurrentIndex(row);
+    doc_.comboIndex = static_cast<qint16>(row);
+}
+
+// A click on a word row, also reached through a click on a clue row: a word typed over
+// another row is stored there (as typed), and that row is selected again.
+void WordListEditor::wordRowClicked(int row) {
+    selectRow(row);
+    const int edited = doc_.comboPrevIndex;
+    if (!doc_.wordComboChanged || edited <= 0 || edited > doc_.wordCount)
+        return;
+    form_.cboWordList.setItemText(edited, doc_.comboEditText);
+    doc_.words[edited - 1] = doc_.comboEditText;
+    doc_.wordComboChanged = false;
+    selectRow(edited);
 }
 
 void WordListEditor::cboWordList_Click() {
@@ -37,15 +60,7 @@ void WordListEditor::cboWordList_Click() {
         reportAnswerLength(doc_.acrossDisplayAnswers, row);
         return;
     }
-    form_.cboClueList.setCurrentIndex(row);
-    doc_.comboIndex = static_cast<qint16>(row);
-    const int edited = doc_.comboPrevIndex;
-    if (doc_.wordComboChanged && edited > 0 && edited <= doc_.wordCount) {
-        form_.cboWordList.setItemText(edited, doc_.comboEditText);
-        doc_.words[edited - 1] = doc_.comboEditText;
-        form_.cboWordList.setCurrentIndex(edited);
-        doc_.wordComboChanged = false;
-    }
+    wordRowClicked(row);
 }
 
 void WordListEditor::cboClueList_Click() {
@@ -55,14 +70,14 @@ void WordListEditor::cboClueList_Click() {
         reportAnswerLength(doc_.downDisplayAnswers, row);
         return;
     }
-    form_.cboWordList.setCurrentIndex(row);
+    wordRowClicked(row);
     const int edited = doc_.comboPrevIndex;
-    if (doc_.clueComboChanged && edited > 0 && edited <= doc_.wordCount) {
-        form_.cboClueList.setItemText(edited, doc_.comboEditText);
-        doc_.clues[edited - 1] = doc_.comboEditText;
-        form_.cboClueList.setCurrentIndex(edited);
-        doc_.clueComboChanged = false;
-    }
+    if (!doc_.clueComboChanged || edited <= 0 || edited > doc_.wordCount)
+        return;
+    form_.cboClueList.setItemText(edited, doc_.comboEditText);
+    doc_.clues[edited - 1] = doc_.comboEditText;
+    doc_.clueComboChanged = false;
+    selectRow(edited);
 }
 
 void WordListEditor::reportAnswerLength(const QStringList& answers, int row) {

@@ -45,8 +45,10 @@ void WordListEditor::newList() {
     form_.cboClueList.clear();
     form_.cboWordList.addItem(kWordsHeading);
     form_.cboClueList.addItem(kCluesHeading);
-    form_.cboWordList.setCurrentIndex(0);
-    form_.cboClueList.setCurrentIndex(0);
+    selectRow(0);
+    // An edit left pending belongs to the list that is gone.
+    doc_.wordComboChanged = false;
+    doc_.clueComboChanged = false;
     doc_.wordCount = 0;
     doc_.foundCount = 0;
 
@@ -92,8 +94,9 @@ void WordListEditor::enterEditMode() {
     driver_.fillGrid(reshuffle);
     doc_.building = false;
 
-    form_.cboWordList.setCurrentIndex(0);
-    form_.cboClueList.setCurrentIndex(0);
+    selectRow(0);
+    doc_.wordComboChanged = false;
+    doc_.clueComboChanged = false;
     dialogs_.setFocus(QStringLiteral("txtWords"));
     form_.setWindowTitle(doc_.category() + QStringLiteral(" - Quillory"));
 }

@@ -32,7 +32,7 @@ void WordListEditor::cmdAdd_Click() {
     }
     QString word = typed;
     word.remove(u' ').remove(u'\t');
-    word = word.trimmed().toUpper();
+    word = word.toUpper();
     if (doc_.wordCount == 0)
         doc_.newListStarted = true;
     if (!addChecksPass(word))
@@ -106,13 +106,12 @@ void WordListEditor::cmdDelete_Click() {
     try {
         deleteWordAt(row);
         form_.cboWordList.setCurrentIndex(doc_.comboIndex == 0 ? 0 : doc_.comboIndex - 1);
+        wordRowClicked(form_.cboWordList.currentIndex());
         dialogs_.setFocus(QStringLiteral("cboWordList"));
         doc_.listModified = true;
         form_.menuItem(QStringLiteral("mnuFileSave"))->setEnabled(true);
     } catch (const RuntimeError& error) {
-        dialogs_.messageBox(
-            errorMessage(error, QStringLiteral("cmdDelete_Click"), ErrorOwner::MainForm),
-            MessageButtons::Ok, MessageIcon::Critical);
+        reportError(dialogs_, error, QStringLiteral("cmdDelete_Click"), ErrorOwner::MainForm);
     }
 }
 

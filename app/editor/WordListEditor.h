@@ -54,6 +54,8 @@ private:
     void offerToSave();
     void reportAnswerLength(const QStringList& answers, int row);
     void emptyFileQueue();
+    void selectRow(int row);
+    void wordRowClicked(int row);
     void fillCombos();
 
     PuzzleDocument& doc_;

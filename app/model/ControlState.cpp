@@ -1,5 +1,7 @@
 #include "model/ControlState.h"
 
+#include <algorithm>
+
 namespace quillory {
 
 ControlState::ControlState(const QString& name, const QString& text, bool visible, QObject* parent)
@@ -54,10 +56,14 @@ void ListControl::addItem(const QString& text) {
     items_.appendRow(new QStandardItem(text));
 }
 
+// A view bound to the items may move its own selection while rows come and go; the
+// selected row is worked out from the one before and then announced once.
 void ListControl::insertItem(int row, const QString& text) {
+    row = std::clamp(row, 0, count());
+    const int before = currentIndex_;
     items_.insertRow(row, new QStandardItem(text));
-    if (currentIndex_ >= row)
-        ++currentIndex_;
+    currentIndex_ = before >= row ? before + 1 : before;
+    emit currentIndexChanged(currentIndex_);
 }
 
 void ListControl::setItemText(int row, const QString& text) {
@@ -66,11 +72,12 @@ void ListControl::setItemText(int row, const QString& text) {
 }
 
 void ListControl::removeItem(int row) {
+    if (row < 0 || row >= count())
+        return;
+    const int before = currentIndex_;
     items_.removeRow(row);
-    if (currentIndex_ == row)
-        currentIndex_ = -1;
-    else if (currentIndex_ > row)
-        --currentIndex_;
+    currentIndex_ = before == row ? -1 : before > row ? before - 1 : before;
+    emit currentIndexChanged(currentIndex_);
 }
 
 void ListControl::setCurrentIndex(int row) {

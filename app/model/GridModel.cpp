@@ -20,6 +20,14 @@ void GridModel::announceReset() {
     emit reset();
 }
 
+void GridModel::announceLayout() {
+    if (bulkDepth_ > 0) {
+        bulkDirty_ = true;
+        return;
+    }
+    emit layoutChanged();
+}
+
 void GridModel::setRows(int rows) {
     rows = std::max(rows, 0);
     if (rows == this->rows())
@@ -91,17 +99,17 @@ void GridModel::setCell(int row, int col, const Cell& cell) {
 
 void GridModel::setForeColor(const QColor& color) {
     foreColor_ = color;
-    emit layoutChanged();
+    announceLayout();
 }
 
 void GridModel::setBackColor(const QColor& color) {
     backColor_ = color;
-    emit layoutChanged();
+    announceLayout();
 }
 
 void GridModel::setSelectedForeColor(const QColor& color) {
     selectedForeColor_ = color;
-    emit layoutChanged();
+    announceLayout();
 }
 
 void GridModel::setCursor(int row, int col) {
@@ -148,40 +156,40 @@ void GridModel::setRowHeight(int row, int twips) {
     if (row < 0 || row >= rowHeights_.size())
         return;
     rowHeights_[row] = std::max(twips, 0);
-    emit layoutChanged();
+    announceLayout();
 }
 
 void GridModel::setColWidth(int col, int twips) {
     if (col < 0 || col >= colWidths_.size())
         return;
     colWidths_[col] = std::max(twips, 0);
-    emit layoutChanged();
+    announceLayout();
 }
 
 void GridModel::setAllRowHeights(int twips) {
     defaultRowHeight_ = std::max(twips, 0);
     std::fill(rowHeights_.begin(), rowHeights_.end(), defaultRowHeight_);
-    emit layoutChanged();
+    announceLayout();
 }
 
 void GridModel::setAllColWidths(int twips) {
     defaultColWidth_ = std::max(twips, 0);
     std::fill(colWidths_.begin(), colWidths_.end(), defaultColWidth_);
-    emit layoutChanged();
+    announceLayout();
 }
 
 void GridModel::setTopRow(int row) {
     if (row < 0 || row >= rows() || row == topRow_)
         return;
     topRow_ = row;
-    emit layoutChanged();
+    announceLayout();
 }
 
 void GridModel::setLeftCol(int col) {
     if (col < 0 || col >= cols_ || col == leftCol_)
         return;
     leftCol_ = col;
-    emit layoutChanged();
+    announceLayout();
 }
 
 void GridModel::setViewportSize(int widthTwips, int heightTwips) {

@@ -92,6 +92,7 @@ signals:
 private:
     bool inGrid(int row, int col) const;
     void announceReset();
+    void announceLayout();
 
     QVector<QVector<Cell>> cells_;
     QVector<int> rowHeights_;

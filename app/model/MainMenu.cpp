@@ -72,27 +72,27 @@ const QList<MenuSpec>& menuTable() {
     return table;
 }
 
-QAction* makeItem(const ItemSpec& spec, QObject* parent) {
+QAction* makeItem(const ItemSpec& entry, QObject* parent) {
     auto* action = new QAction(parent);
-    if (!spec.name) {
+    if (!entry.name) {
         action->setSeparator(true);
         return action;
     }
-    action->setObjectName(QString::fromLatin1(spec.name));
-    action->setText(QString::fromLatin1(spec.caption));
-    action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-    action->setEnabled(spec.enabled);
-    action->setCheckable(spec.checkable);
-    action->setChecked(spec.checked);
+    action->setObjectName(QString::fromLatin1(entry.name));
+    action->setText(QString::fromLatin1(entry.caption));
+    action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+    action->setEnabled(entry.enabled);
+    action->setCheckable(entry.checkable);
+    action->setChecked(entry.checked);
     return action;
 }
 
 } // namespace
 
 MainMenu::MainMenu(QObject* parent) : QObject(parent) {
-    for (const MenuSpec& spec : menuTable()) {
-        MenuModel menu{QString::fromLatin1(spec.name), QString::fromLatin1(spec.caption), {}};
-        for (const ItemSpec& item : spec.items)
+    for (const MenuSpec& row : menuTable()) {
+        MenuModel menu{QString::fromLatin1(row.name), QString::fromLatin1(row.caption), {}};
+        for (const ItemSpec& item : row.items)
             menu.items.append(makeItem(item, this));
         menus_.append(menu);
     }

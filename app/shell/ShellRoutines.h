@@ -20,7 +20,7 @@ public:
                   AudioFactory audio);
 
     // The start-up steps that come before the window: speech, the command line, the
-    // feedback setting. Returns the feedback setting as read (empty when absent).
+    // feedback setting, kept for the window (see feedbackSetting).
     void startBeforeWindow(const QStringList& arguments);
     // Creating the window: the sound player, the load, the filters, the menu states.
     void Form_Initialize();

@@ -43,7 +43,12 @@ bool SingleInstance::activatePrevInstance(int timeoutMs) {
 bool SingleInstance::listen() {
     if (server_.listen(serverName_))
         return true;
-    // Nobody answered on the name, so the socket file is a crashed copy's leftover.
+    // A socket that nobody answers on is a crashed copy's leftover; one that answers
+    // belongs to a copy that was slow to reply, and stays.
+    QLocalSocket probe;
+    probe.connectToServer(serverName_);
+    if (probe.waitForConnected(200))
+        return false;
     QLocalServer::removeServer(serverName_);
     return server_.listen(serverName_);
 }

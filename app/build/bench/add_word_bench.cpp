@@ -66,12 +66,14 @@ void addWordToHundred(benchmark::State& run, const QString& newWord) {
     run.counters["tries"] = benchmark::Counter(tries, benchmark::Counter::kAvgIterations);
 }
 
+// A hundred random words rarely all fit 24 rows, so this usually runs all its tries.
 void BM_AddWordToHundred(benchmark::State& run) {
     addWordToHundred(run, QStringLiteral("lantern"));
 }
 
+// Digits share no letter with the list: this word is never placed.
 void BM_AddUnplaceableWordToHundred(benchmark::State& run) {
-    addWordToHundred(run, QStringLiteral("qqqq"));
+    addWordToHundred(run, QStringLiteral("1234"));
 }
 
 } // namespace

@@ -35,6 +35,18 @@ struct Fixture {
         form.cboWordList.setCurrentIndex(row);
         editor.cboWordList_Click();
     }
+    void clickClueRow(int row) {
+        form.cboClueList.setCurrentIndex(row);
+        editor.cboClueList_Click();
+    }
+    void typeOverWord(const QString& text) {
+        form.cboWordList.setText(text);
+        editor.cboWordList_Change();
+    }
+    void typeOverClue(const QString& text) {
+        form.cboClueList.setText(text);
+        editor.cboClueList_Change();
+    }
     QStringList list() const {
         QStringList words;
         for (int i = 0; i < doc.wordCount; ++i)
@@ -74,6 +86,8 @@ private slots:
     void deletingTheOnlyWordClearsTheGrid();
     void deleteWithoutASelectedRowReportsAndKeepsTheList();
     void typingOverARowStoresItOnTheNextClick();
+    void editsLandInTheRowOnScreen();
+    void emptyListShowsNoGrid();
     void editingAClueInPlaceEnablesClueViews();
     void savePromptsAskForANameForANewList();
     void newListEmptiesEverySlot();
@@ -213,7 +227,8 @@ void WordListEditorTest::deletingTheOnlyWordClearsTheGrid() {
 void WordListEditorTest::deleteWithoutASelectedRowReportsAndKeepsTheList() {
     Fixture f;
     f.add("cat");
-    f.form.cboWordList.setCurrentIndex(-1);
+    f.clickWordRow(1);
+    f.typeOverWord("CA"); // typing over a row leaves none selected
     f.editor.cmdDelete_Click();
     QCOMPARE(f.list(), QStringList{"CAT"});
     QCOMPARE(f.dialogs.messages.size(), 1);
@@ -242,6 +257,52 @@ void WordListEditorTest::typingOverARowStoresItOnTheNextClick() {
     f.editor.cboWordList_LostFocus();
     QVERIFY(!f.doc.needsRegenerate);
     QVERIFY(f.form.MSFlexGridQLW.isVisible());
+}
+
+void WordListEditorTest::editsLandInTheRowOnScreen() {
+    Fixture f;
+    f.add("cat", "a pet");
+    f.add("cow", "gives milk");
+    f.add("hen", "lays eggs");
+
+    // A clue row clicked, typed over, then another clue row clicked.
+    f.clickClueRow(2);
+    QCOMPARE(f.form.cboWordList.currentIndex(), 2);
+    f.typeOverClue("says moo");
+    f.clickClueRow(1);
+    QCOMPARE(f.doc.clues[1], QStringLiteral("says moo"));
+    QCOMPARE(f.doc.clues[0], QStringLiteral("a pet"));
+    QCOMPARE(f.form.cboClueList.currentIndex(), 2);
+    QCOMPARE(f.form.cboWordList.currentIndex(), 2);
+
+    // After Delete the row above is selected, and typing over it changes that row.
+    f.clickWordRow(3);
+    f.editor.cmdDelete_Click();
+    QCOMPARE(f.list(), (QStringList{"CAT", "COW"}));
+    QCOMPARE(f.form.cboWordList.currentIndex(), 2);
+    f.typeOverWord("OX");
+    f.clickWordRow(1);
+    QCOMPARE(f.list(), (QStringList{"CAT", "OX"}));
+
+    // New List forgets an edit left pending in the old list.
+    f.typeOverWord("DOG");
+    f.editor.newList();
+    f.add("emu");
+    f.clickWordRow(1);
+    QCOMPARE(f.list(), QStringList{"EMU"});
+}
+
+void WordListEditorTest::emptyListShowsNoGrid() {
+    Fixture f;
+    f.typeOverWord("x"); // typed into the heading of an empty list, then left
+    f.editor.cboWordList_LostFocus();
+    QVERIFY(!f.form.MSFlexGridQLW.isVisible());
+    QCOMPARE(f.form.grid.rows(), 0);
+    QCOMPARE(f.doc.generatedWordCount, 0);
+    f.doc.puzzleFilePath = "/lists/Empty.qyl";
+    f.editor.enterEditMode();
+    QVERIFY(!f.form.MSFlexGridQLW.isVisible());
+    QVERIFY(f.dialogs.messages.isEmpty());
 }
 
 void WordListEditorTest::editingAClueInPlaceEnablesClueViews() {

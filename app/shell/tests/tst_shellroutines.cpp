@@ -19,7 +19,7 @@ struct CallLog {
 
 class LoggingServices : public ShellServices {
 public:
-    explicit LoggingServices(CallLog& log) : log_(log) {}
+    LoggingServices(CallLog& log, const SettingsStore& settings) : log_(log), settings_(settings) {}
     void scaleForm() override { log_.calls << "scaleForm"; }
     void loadFeedbackSounds() override { log_.calls << "loadFeedbackSounds"; }
     void openPuzzleFile(const QString& path) override { log_.calls << "openPuzzleFile " + path; }
@@ -28,7 +28,11 @@ public:
     void unhookWindow() override { log_.calls << "unhookWindow"; }
     void installKeyboardHook() override { log_.calls << "installKeyboardHook"; }
     void removeKeyboardHook() override { log_.calls << "removeKeyboardHook"; }
-    void writeLastGame() override { log_.calls << "writeLastGame"; }
+    void writeLastGame() override {
+        QVariant stored;
+        settings_.readSetting(kSettingsKey, QStringLiteral("FeedBack"), stored);
+        log_.calls << "writeLastGame after FeedBack=" + stored.toString();
+    }
     void askToSave() override { log_.calls << "askToSave"; }
     bool closeAllForms(bool) override {
         log_.calls << "closeAllForms";
@@ -37,6 +41,7 @@ public:
 
 private:
     CallLog& log_;
+    const SettingsStore& settings_;
 };
 
 class LoggingPlayer : public SoundPlayer {
@@ -95,7 +100,7 @@ private slots:
 private:
     struct Fixture {
         explicit Fixture(const QString& settingsPath, bool speechFails = false)
-            : settings(settingsPath), services(log),
+            : settings(settingsPath), services(log, settings),
               routines(doc, state, form, settings, dialogs, services,
                        AudioFactory{[this] { return std::make_unique<LoggingPlayer>(log); },
                                     [this, speechFails] {
@@ -200,9 +205,9 @@ void ShellRoutinesTest::shutdownOrder() {
     f.settings.readSetting(kSettingsKey, QStringLiteral("feedback"), regValue);
     QCOMPARE(regValue.toString(), QStringLiteral("False"));
     f.routines.Form_Unload();
-    QCOMPARE(f.log.calls,
-             (QStringList{"player released", "writeLastGame", "askToSave", "unhookWindow",
-                          "removeKeyboardHook", "endSpeech", "releaseSpeech", "closeAllForms"}));
+    QCOMPARE(f.log.calls, (QStringList{"player released", "writeLastGame after FeedBack=False",
+                                       "askToSave", "unhookWindow", "removeKeyboardHook",
+                                       "endSpeech", "releaseSpeech", "closeAllForms"}));
     QVERIFY(!f.state.selfVoicing);
     QVERIFY(!f.state.keyboardHook);
 }

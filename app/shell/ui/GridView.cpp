@@ -2,6 +2,7 @@
 
 #include "shell/ui/GridTableAdapter.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -70,21 +71,40 @@ void GridView::applySizes() {
     reportViewport();
 }
 
+// The table's current cell is the selection's moving corner, the model's cursor its
+// anchor: Shift with an arrow key, or a drag, moves the corner; any other move moves the
+// cursor and collapses the selection onto it.
 void GridView::applyCursor() {
     const QModelIndex cursor = adapter_->index(grid_.row(), grid_.col());
-    if (!cursor.isValid())
-        return;
-    if (currentIndex() != cursor)
-        setCurrentIndex(cursor);
     const QModelIndex corner = adapter_->index(grid_.selectionRow(), grid_.selectionCol());
+    if (!cursor.isValid() || !corner.isValid())
+        return;
+    applying_ = true;
+    if (currentIndex() != corner)
+        selectionModel()->setCurrentIndex(corner, QItemSelectionModel::NoUpdate);
     selectionModel()->select(QItemSelection(cursor, corner), QItemSelectionModel::ClearAndSelect);
+    applying_ = false;
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // The base class keeps the accessible focus in step; without it arrow moves go silent.
     QTableView::currentChanged(current, previous);
-    if (current.isValid())
+    if (applying_ || !current.isValid())
+        return;
+    const bool extending = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ||
+                           (!pressing_ && QGuiApplication::mouseButtons() & Qt::LeftButton);
+    pressing_ = false;
+    if (extending)
+        grid_.setSelectionCorner(current.row(), current.column());
+    else
         grid_.setCursor(current.row(), current.column());
+    applyCursor();
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    pressing_ = true;
+    QTableView::mousePressEvent(event);
+    pressing_ = false;
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {

@@ -17,6 +17,7 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -26,6 +27,8 @@ private:
 
     GridModel& grid_;
     GridTableAdapter* adapter_;
+    bool applying_ = false;
+    bool pressing_ = false;
 };
 
 } // namespace quillory

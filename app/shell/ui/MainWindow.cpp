@@ -158,9 +158,13 @@ void MainWindow::start(const QStringList& arguments) {
     installSpeechSettingsDialog(state_, settings_, this);
     routines_.Form_Initialize();
     showMaximized();
+    started_ = true;
 }
 
 void MainWindow::bringToFront() {
+    // A copy started while this one is still starting finds it once it has loaded.
+    if (!started_)
+        return;
     if (isMinimized())
         showNormal();
     show();

@@ -73,6 +73,7 @@ private:
     WordListEditor editor_;
     bool windowHooked_ = false;
     bool unloading_ = false;
+    bool started_ = false;
 };
 
 } // namespace quillory

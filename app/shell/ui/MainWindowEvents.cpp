@@ -61,10 +61,18 @@ void MainWindow::connectEditor() {
                 editor_.cmdAdd_Click();
         });
     }
-    connect(words->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { editor_.cboWordList_Change(); });
-    connect(clues->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { editor_.cboClueList_Change(); });
+    // What was typed reaches the model before the change handler reads it.
+    connect(words->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        form_.cboWordList.setText(text);
+        editor_.cboWordList_Change();
+    });
+    connect(clues->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        form_.cboClueList.setText(text);
+        editor_.cboClueList_Change();
+    });
+    // Completing a typed word from another row would change what the user typed.
+    words->setCompleter(nullptr);
+    clues->setCompleter(nullptr);
     connect(words, &QComboBox::activated, this, [this](int row) {
         form_.cboWordList.setCurrentIndex(row);
         editor_.cboWordList_Click();
@@ -76,7 +84,6 @@ void MainWindow::connectEditor() {
     for (QWidget* widget : {static_cast<QWidget*>(wordBox), static_cast<QWidget*>(clueBox),
                             static_cast<QWidget*>(words), static_cast<QWidget*>(clues)})
         watchFocus(widget);
-    words->lineEdit()->installEventFilter(this);
 }
 
 void MainWindow::watchFocus(QWidget* widget) {
@@ -85,15 +92,19 @@ void MainWindow::watchFocus(QWidget* widget) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QString name = watched->objectName();
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // Opening a combo box's own list, or switching to another window and back, is
+        // not moving between the controls.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+    }
     if (event->type() == QEvent::FocusIn) {
         if (name == QLatin1String("txtWords"))
             editor_.txtWords_GotFocus();
         else if (name == QLatin1String("txtClues"))
             editor_.txtClues_GotFocus();
     } else if (event->type() == QEvent::FocusOut) {
-        // Opening a combo box's own list moves the focus into it; that is not leaving.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
-            return false;
         if (name == QLatin1String("txtWords"))
             editor_.txtWords_LostFocus();
         else if (name == QLatin1String("txtClues"))
@@ -102,13 +113,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             editor_.cboWordList_LostFocus();
         else if (name == QLatin1String("cboClueList"))
             editor_.cboClueList_LostFocus();
-    } else if (event->type() == QEvent::KeyPress && watched->parent() &&
-               watched->parent()->objectName() == QLatin1String("cboWordList")) {
+    } else if (event->type() == QEvent::KeyPress && name == QLatin1String("cboWordList")) {
+        // The combo box hands its keys straight to its edit field, so they are caught here.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->text().size() == 1 && key->text()[0].isLetter()) {
+        const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (key->text().size() == 1 && !command) {
             const QChar upper = editor_.cboWordList_KeyPress(key->text()[0]);
             if (upper != key->text()[0]) {
-                auto* edit = static_cast<QLineEdit*>(watched);
+                QLineEdit* edit = static_cast<QComboBox*>(watched)->lineEdit();
                 edit->insert(upper);
                 emit edit->textEdited(edit->text());
                 return true;

@@ -1,5 +1,5 @@
-#include "audio/SoundPlayer.h"
-#include "audio/Speech.h"
+#include "audio/testing/FakeSoundPlayer.h"
+#include "audio/testing/FakeSpeech.h"
 #include "shell/ui/GridTableAdapter.h"
 #include "shell/ui/MainWindow.h"
 #include "testing/ScriptedDialogs.h"
@@ -20,33 +20,10 @@ using namespace quillory;
 namespace {
 
 // The window is checked without a sound device or a speech engine: both components
-// are quiet stand-ins that always start.
-class QuietPlayer : public SoundPlayer {
-public:
-    void InitTransport() override {}
-    void QueueFile(const QString&, qint16) override {}
-    void PlayFileQueue() override {}
-    void EmptyFileQueue() override {}
-    bool PlayingQueue() override { return false; }
-    void RunWavePump() override {}
-    void PlayFile(const QString&, qint16) override {}
-    QString ErrorString(qint16, qint32) override { return {}; }
-};
-
-class QuietSpeech : public Speech {
-public:
-    void startSpeech(qint32, const QString&, qint32, qint32) override {}
-    void speakText(const QString&) override {}
-    void endSpeech() override {}
-    void speechCue() override {}
-    void speechSettingsDialog() override {}
-    void setSelfVoicing(bool) override {}
-    void releaseSpeech() override {}
-};
-
+// are recording stand-ins that always start.
 AudioFactory quietAudio() {
-    return {[] { return std::make_unique<QuietPlayer>(); },
-            [] { return std::make_unique<QuietSpeech>(); }};
+    return {[] { return std::make_unique<testing::FakeSoundPlayer>(); },
+            [] { return std::make_unique<testing::FakeSpeech>(); }};
 }
 
 QString menuLine(QMenu* menu) {
@@ -197,8 +174,21 @@ void MainWindowTest::startsWithANewListThatTypingFills() {
     QVERIFY(window_->findChild<QWidget*>("MSFlexGridQLW")->isVisible());
     QCOMPARE(window_->statusBar()->findChild<QLabel*>("sbStatusBarText")->text(),
              QStringLiteral("0 out of 2 words"));
-    QCOMPARE(window_->findChild<QComboBox*>("cboWordList")->count(), 3);
+    auto* words = window_->findChild<QComboBox*>("cboWordList");
+    QCOMPARE(words->count(), 3);
     QVERIFY(dialogs_.messages.isEmpty());
+
+    // Typing over a word in the list upper-cases it and stores it on the next click.
+    words->setCurrentIndex(1);
+    emit words->activated(1);
+    words->setFocus();
+    words->lineEdit()->selectAll();
+    QTest::keyClicks(words, "big cat");
+    QCOMPARE(words->currentText(), QStringLiteral("BIG CAT"));
+    words->setCurrentIndex(2);
+    emit words->activated(2);
+    QCOMPARE(doc_.words[0], QStringLiteral("BIG CAT"));
+    QCOMPARE(words->itemText(1), QStringLiteral("BIG CAT"));
 }
 
 void MainWindowTest::closingStoresTheFeedbackState() {
