@@ -38,6 +38,8 @@ void ShellRoutines::Form_Initialize() {
     }
     if (!state_.selfVoicing)
         form_.menuItem(QStringLiteral("mnuToolsSpeechSettings"))->setEnabled(false);
+    // The check mark says what a screen reader announces: it follows the setting read.
+    form_.menuItem(QStringLiteral("mnuHotKeysSelfVoicing"))->setChecked(state_.selfVoicing);
     const QVariant& feedback = feedbackSetting_;
     form_.menuItem(QStringLiteral("mnuViewFeedBack"))
         ->setChecked(feedback.isValid() ? feedback.toBool() : true);

@@ -214,7 +214,6 @@ void AudioMenusTest::speechThatFailsToStartLeavesSelfVoicingOff() {
     QCOMPARE(dialogs_.messageTexts(),
              QStringList{"Error 429 (Component can't be started: no voice) in procedure "
                          "initSpeech of Module wrenlyModMain"});
-    speakText(state, QStringLiteral("anything"));
     mnuHotKeysSelfVoicing_Click(state, *form_, *settings_);
     QVERIFY(!state.selfVoicing);
 }

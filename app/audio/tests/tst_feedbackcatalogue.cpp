@@ -47,6 +47,7 @@ class FeedbackCatalogueTest : public QObject {
 private slots:
     void init();
     void loadingListsEachFolderAndNamesTheMissingOnes();
+    void missingFoldersAreNamedInScanOrder();
     void shufflesArePermutations_data();
     void shufflesArePermutations();
     void everyOrderComesUpAboutEquallyOften();
@@ -103,6 +104,20 @@ void FeedbackCatalogueTest::loadingListsEachFolderAndNamesTheMissingOnes() {
                           root_.path() + "/Pellaro/Ditties/Endings/ folder does not exist!"}));
 }
 
+void FeedbackCatalogueTest::missingFoldersAreNamedInScanOrder() {
+    QTemporaryDir empty;
+    qputenv("QUILLORY_SOUND_ROOT", QFile::encodeName(empty.path()));
+    PuzzleDocument doc;
+    loadFeedbackSounds(doc, dialogs_);
+    const QString root = empty.path() + "/Pellaro/";
+    QCOMPARE(dialogs_.messageTexts(),
+             (QStringList{root + "ENU/Ondo/GoodNews/ folder does not exist!",
+                          root + "Sounds/Good/ folder does not exist!",
+                          root + "ENU/Ondo/BadNews/ folder does not exist!",
+                          root + "Sounds/Bad/ folder does not exist!",
+                          root + "Ditties/Endings/ folder does not exist!"}));
+}
+
 void FeedbackCatalogueTest::shufflesArePermutations_data() {
     QTest::addColumn<int>("count");
     QTest::addRow("none") << 0;
@@ -128,34 +143,68 @@ void FeedbackCatalogueTest::shufflesArePermutations() {
 void FeedbackCatalogueTest::everyOrderComesUpAboutEquallyOften() {
     std::mt19937 random(20240611);
     std::map<QVector<qint16>, int> seen;
-    const int rounds = 6000;
+    // Enough rounds that the classic biased shuffle (a swap with any position) fails
+    // whatever the seed, with room to spare for a fair one.
+    const int rounds = 60000;
     for (int i = 0; i < rounds; ++i)
         ++seen[shuffledOrder(3, random)];
     QCOMPARE(int(seen.size()), 6);
     for (const auto& [order, times] : seen)
-        QVERIFY2(qAbs(times - rounds / 6) < rounds / 6 / 8, qPrintable(QString::number(times)));
+        QVERIFY2(qAbs(times - rounds / 6) < 400, qPrintable(QString::number(times)));
 }
 
 void FeedbackCatalogueTest::praiseFollowsTheWrapRule_data() {
+    QTest::addColumn<int>("list"); // 0 praise, 1 right sounds, 2 encouragement, 3 wrong sounds
     QTest::addColumn<int>("files");
-    QTest::addColumn<QList<int>>("positions"); // played at each of eight finds
-    QTest::addRow("five files: rounds of four") << 5 << QList<int>{0, 1, 2, 3, 0, 1, 2, 3};
-    QTest::addRow("two files: a new order each time") << 2 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
-    QTest::addRow("one file: always that file") << 1 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::addColumn<QList<int>>("positions"); // played at each of eight turns
+    const char* names[] = {"praise", "right sounds", "encouragement", "wrong sounds"};
+    for (int list = 0; list < 4; ++list) {
+        QTest::addRow("%s, five files: rounds of four", names[list])
+            << list << 5 << QList<int>{0, 1, 2, 3, 0, 1, 2, 3};
+        QTest::addRow("%s, two files: a new order each time", names[list])
+            << list << 2 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::addRow("%s, one file: always that file", names[list])
+            << list << 1 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+    }
 }
 
 void FeedbackCatalogueTest::praiseFollowsTheWrapRule() {
+    QFETCH(int, list);
     QFETCH(int, files);
     QFETCH(QList<int>, positions);
-    PuzzleDocument doc = catalogue(files, 1, 1, 1);
+    PuzzleDocument doc = catalogue(list == 0 ? files : 1, list == 1 ? files : 1,
+                                   list == 2 ? files : 1, list == 3 ? files : 1);
+    struct Track {
+        const QStringList& files;
+        const QVector<qint16>& order;
+        const qint16& position;
+        FeedbackFolder folder;
+        bool good;
+        bool voice; // queued after the sound
+    };
+    const Track tracks[] = {
+        {doc.goodNewsVoiceFiles, doc.goodNewsVoiceOrder, doc.goodNewsVoicePos,
+         FeedbackFolder::GoodNewsVoices, true, true},
+        {doc.goodSoundFiles, doc.goodSoundOrder, doc.goodSoundPos, FeedbackFolder::GoodSounds, true,
+         false},
+        {doc.badNewsVoiceFiles, doc.badNewsVoiceOrder, doc.badNewsVoicePos,
+         FeedbackFolder::BadNewsVoices, false, true},
+        {doc.badSoundFiles, doc.badSoundOrder, doc.badSoundPos, FeedbackFolder::BadSounds, false,
+         false},
+    };
+    const Track& track = tracks[list];
     QSet<QString> round;
     for (int find = 0; find < positions.size(); ++find) {
-        QCOMPARE(int(doc.goodNewsVoicePos), positions[find]);
-        const QString expected = feedbackFolder(FeedbackFolder::GoodNewsVoices) +
-                                 doc.goodNewsVoiceFiles[doc.goodNewsVoiceOrder[positions[find]]];
+        QCOMPARE(int(track.position), positions[find]);
+        const QString expected =
+            feedbackFolder(track.folder) + track.files[track.order[positions[find]]];
         player_->calls.clear();
-        playGoodNews(doc, state_, dialogs_);
-        QCOMPARE(player_->queuedFiles().last(), expected);
+        if (track.good)
+            playGoodNews(doc, state_, dialogs_);
+        else
+            playBadNews(doc, state_, dialogs_);
+        const QStringList queued = player_->queuedFiles();
+        QCOMPARE(track.voice ? queued.last() : queued.first(), expected);
         if (positions[find] == 0)
             round.clear();
         QVERIFY2(!round.contains(expected), "a phrase repeats within one round");

@@ -139,6 +139,7 @@ void ShellRoutinesTest::firstRunDefaults() {
     QVERIFY(f.state.speechStarted);
     QVERIFY(f.state.soundPlayerReady);
     QVERIFY(f.checked("mnuViewFeedBack"));
+    QVERIFY(f.checked("mnuHotKeysSelfVoicing"));
     QVERIFY(f.form.menuItem(QStringLiteral("mnuToolsSpeechSettings"))->isEnabled());
     QVERIFY(f.doc.editing);
     QVERIFY(f.state.keyboardHook);
@@ -155,6 +156,7 @@ void ShellRoutinesTest::storedSettingsAreEachReadFromScratch() {
     Fixture f(settingsPath());
     f.start();
     QVERIFY(!f.state.selfVoicing);
+    QVERIFY(!f.checked("mnuHotKeysSelfVoicing"));
     QVERIFY(f.log.calls.contains("setSelfVoicing 0"));
     QVERIFY(f.checked("mnuViewFeedBack"));
     QVERIFY(!f.form.menuItem(QStringLiteral("mnuToolsSpeechSettings"))->isEnabled());
