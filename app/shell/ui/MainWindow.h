@@ -74,6 +74,8 @@ private:
     bool windowHooked_ = false;
     bool unloading_ = false;
     bool started_ = false;
+    // The control that had the focus when another window took it.
+    QObject* focusLeftWithWindow_ = nullptr;
 };
 
 } // namespace quillory

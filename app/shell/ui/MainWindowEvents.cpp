@@ -54,13 +54,10 @@ void MainWindow::connectEditor() {
 
     connect(add, &QPushButton::clicked, this, [this] { editor_.cmdAdd_Click(); });
     connect(remove, &QPushButton::clicked, this, [this] { editor_.cmdDelete_Click(); });
-    // Enter in either text box presses Add while it is the default button.
-    for (QLineEdit* box : {wordBox, clueBox}) {
-        connect(box, &QLineEdit::returnPressed, this, [this] {
-            if (form_.cmdAdd.isDefault())
-                editor_.cmdAdd_Click();
-        });
-    }
+    // Add is the default button whenever either text box has the focus, so Enter there
+    // always presses it.
+    for (QLineEdit* box : {wordBox, clueBox})
+        connect(box, &QLineEdit::returnPressed, this, [this] { editor_.cmdAdd_Click(); });
     // What was typed reaches the model before the change handler reads it.
     connect(words->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         form_.cboWordList.setText(text);
@@ -93,11 +90,21 @@ void MainWindow::watchFocus(QWidget* widget) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QString name = watched->objectName();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        // Opening a combo box's own list, or switching to another window and back, is
-        // not moving between the controls.
+        // Opening a combo box's own list, or going to another window (a message box, say)
+        // and coming back to the same control, is not moving between the controls. The
+        // first focus a control gets when the window opens still counts.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        if (reason == Qt::PopupFocusReason)
             return false;
+        if (reason == Qt::ActiveWindowFocusReason) {
+            const bool leaving = event->type() == QEvent::FocusOut;
+            const bool returning = !leaving && focusLeftWithWindow_ == watched;
+            focusLeftWithWindow_ = leaving ? watched : nullptr;
+            if (leaving || returning)
+                return false;
+        } else {
+            focusLeftWithWindow_ = nullptr;
+        }
     }
     if (event->type() == QEvent::FocusIn) {
         if (name == QLatin1String("txtWords"))
