@@ -37,6 +37,17 @@ W* place(QWidget* parent, const QString& name, const QString& accessibleName, QR
     return widget;
 }
 
+// An editable combo box that neither adds what is typed as a row nor completes it from
+// another row: the text typed is the text the editor gets.
+QComboBox* placeEditableCombo(QWidget* parent, const QString& name, const QString& accessibleName,
+                              QRect geometry) {
+    auto* combo = place<QComboBox>(parent, name, accessibleName, geometry);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    return combo;
+}
+
 } // namespace
 
 MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& settings,
@@ -83,19 +94,15 @@ void MainWindow::buildControls() {
                                  QStringLiteral("Word list editor"), twips(0, 4200, 9135, 2295));
     bindVisibility(form_.PicControls, panel);
 
-    auto* words = place<QComboBox>(panel, QStringLiteral("cboWordList"),
-                                   QStringLiteral("List of words"), twips(0, 0, 9135, 480));
-    words->setEditable(true);
-    words->setInsertPolicy(QComboBox::NoInsert);
-    bindComboBox(form_.cboWordList, words);
+    bindComboBox(form_.cboWordList,
+                 placeEditableCombo(panel, QStringLiteral("cboWordList"),
+                                    QStringLiteral("List of words"), twips(0, 0, 9135, 480)));
     bindListView(form_.lstWordListDisplay,
                  place<QListView>(panel, QStringLiteral("lstWordListDisplay"),
                                   QStringLiteral("Across clues"), twips(0, 120, 9135, 780)));
-    auto* clues = place<QComboBox>(panel, QStringLiteral("cboClueList"),
-                                   QStringLiteral("List of clues"), twips(0, 600, 9135, 480));
-    clues->setEditable(true);
-    clues->setInsertPolicy(QComboBox::NoInsert);
-    bindComboBox(form_.cboClueList, clues);
+    bindComboBox(form_.cboClueList,
+                 placeEditableCombo(panel, QStringLiteral("cboClueList"),
+                                    QStringLiteral("List of clues"), twips(0, 600, 9135, 480)));
     bindListView(form_.lstClueListDisplay,
                  place<QListView>(panel, QStringLiteral("lstClueListDisplay"),
                                   QStringLiteral("Down clues"), twips(0, 600, 9135, 780)));

@@ -67,9 +67,6 @@ void MainWindow::connectEditor() {
         form_.cboClueList.setText(text);
         editor_.cboClueList_Change();
     });
-    // Completing a typed word from another row would change what the user typed.
-    words->setCompleter(nullptr);
-    clues->setCompleter(nullptr);
     connect(words, &QComboBox::activated, this, [this](int row) {
         form_.cboWordList.setCurrentIndex(row);
         editor_.cboWordList_Click();
