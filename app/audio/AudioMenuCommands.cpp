@@ -6,7 +6,7 @@
 #include "audio/SoundPlayer.h"
 #include "audio/Speech.h"
 #include "model/MainFormModel.h"
-#include "shell/SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QAction>
 

@@ -2,7 +2,7 @@
 
 #include "audio/SoundPlayer.h"
 #include "audio/Speech.h"
-#include "shell/SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 namespace quillory {
 namespace {

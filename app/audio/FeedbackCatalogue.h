@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/ModalDialogs.h"
+#include "platform/ModalDialogs.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 

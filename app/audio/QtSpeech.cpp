@@ -1,6 +1,6 @@
 #include "audio/QtSpeech.h"
 
-#include "document/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QTextToSpeech>
 #include <QVoice>

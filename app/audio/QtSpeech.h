@@ -2,7 +2,7 @@
 
 #include "audio/Speech.h"
 #include "audio/SpeechTuning.h"
-#include "shell/SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "audio/SoundPaths.h"
 
-#include "shell/AppPaths.h"
+#include "platform/AppPaths.h"
 
 namespace quillory {
 namespace {

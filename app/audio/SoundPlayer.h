@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "audio/SpeechSettings.h"
 
-#include "shell/SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "build/GenerationDriver.h"
 
 #include "build/CellSize.h"
-#include "document/RuntimeError.h"
-#include "document/TextCodec.h"
+#include "platform/RuntimeError.h"
+#include "platform/TextCodec.h"
 
 #include <tessary/gridgen.h>
 

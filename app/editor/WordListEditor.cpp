@@ -4,7 +4,7 @@
 #include "audio/SoundErrorReport.h"
 #include "audio/SoundPlayer.h"
 #include "audio/Speech.h"
-#include "document/RuntimeError.h"
+#include "platform/RuntimeError.h"
 #include "editor/ModeStates.h"
 
 namespace quillory {

@@ -2,7 +2,7 @@
 
 #include "build/BuildServices.h"
 #include "build/GenerationDriver.h"
-#include "document/ModalDialogs.h"
+#include "platform/ModalDialogs.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "editor/EditorServices.h"

@@ -1,6 +1,6 @@
 #include "shell/ShellRoutines.h"
 
-#include "shell/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "shell/CommandLine.h"
 
 #include <QDir>

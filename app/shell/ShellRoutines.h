@@ -1,11 +1,11 @@
 #pragma once
 
 #include "audio/AudioStartup.h"
-#include "document/ModalDialogs.h"
+#include "platform/ModalDialogs.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "model/MainFormModel.h"
-#include "shell/SettingsStore.h"
+#include "platform/SettingsStore.h"
 #include "shell/ShellServices.h"
 
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeech.h"
 #include "model/MainFormModel.h"
-#include "shell/SettingsStore.h"
+#include "platform/SettingsStore.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QAction>

@@ -2,10 +2,10 @@
 #include "audio/SdlSoundPlayer.h"
 #include "audio/SoundPaths.h"
 #include "audio/WaveLoader.h"
-#include "document/TextCodec.h"
+#include "platform/TextCodec.h"
 #include "model/MainFormModel.h"
-#include "shell/AppPaths.h"
-#include "shell/SettingsStore.h"
+#include "platform/AppPaths.h"
+#include "platform/SettingsStore.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "audio/AudioStartup.h"
 #include "audio/QtSpeech.h"
 #include "audio/SpeechSettings.h"
-#include "document/RuntimeError.h"
+#include "platform/RuntimeError.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "document/PuzzleDocument.h"
-#include "document/RuntimeError.h"
-#include "document/TextCodec.h"
+#include "platform/RuntimeError.h"
+#include "platform/TextCodec.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 
 #include "audio/SpeechSettings.h"
 #include "document/ProgramState.h"
-#include "shell/SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QDialog>
 

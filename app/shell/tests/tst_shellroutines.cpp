@@ -1,6 +1,6 @@
 #include "audio/SoundPlayer.h"
 #include "audio/Speech.h"
-#include "shell/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "shell/ShellRoutines.h"
 #include "testing/ScriptedDialogs.h"
 

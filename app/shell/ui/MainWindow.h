@@ -1,12 +1,12 @@
 #pragma once
 
 #include "build/GenerationDriver.h"
-#include "document/ModalDialogs.h"
+#include "platform/ModalDialogs.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "editor/WordListEditor.h"
 #include "model/MainFormModel.h"
-#include "shell/SettingsStore.h"
+#include "platform/SettingsStore.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/PendingServices.h"

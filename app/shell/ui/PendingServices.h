@@ -1,7 +1,7 @@
 #pragma once
 
 #include "build/BuildServices.h"
-#include "document/ModalDialogs.h"
+#include "platform/ModalDialogs.h"
 #include "editor/EditorServices.h"
 
 namespace quillory {

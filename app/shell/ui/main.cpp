@@ -1,7 +1,7 @@
 #include "audio/AudioStartup.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
-#include "shell/SettingsStore.h"
+#include "platform/SettingsStore.h"
 #include "shell/SingleInstance.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/QtModalDialogs.h"

@@ -1,5 +1,5 @@
 #include "audio/SpeechTuning.h"
-#include "shell/SettingsStore.h"
+#include "platform/SettingsStore.h"
 #include "shell/speech/SpeechSettingsDialog.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/Speech.h"
-#include "document/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "shell/SettingsFileFormat.h"
+#include "platform/SettingsFileFormat.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "document/RuntimeError.h"
+#include "platform/RuntimeError.h"
 
-#include "document/ModalDialogs.h"
+#include "platform/ModalDialogs.h"
 
 namespace quillory {
 

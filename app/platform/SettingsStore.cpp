@@ -1,6 +1,6 @@
-#include "shell/SettingsStore.h"
+#include "platform/SettingsStore.h"
 
-#include "shell/SettingsFileFormat.h"
+#include "platform/SettingsFileFormat.h"
 
 #include <QDir>
 #include <QFile>
