@@ -4,27 +4,8 @@
 
 namespace quillory {
 
-QStringList getCommandLine(const QString& commandLine, int maxArguments) {
-    QStringList arguments;
-    bool inArgument = false;
-    for (QChar ch : commandLine) {
-        if (ch == u' ' || ch == u'\t') {
-            inArgument = false;
-            continue;
-        }
-        if (!inArgument) {
-            if (arguments.size() >= maxArguments)
-                break;
-            arguments.append(QString());
-            inArgument = true;
-        }
-        arguments.last().append(ch);
-    }
-    return arguments;
-}
-
-QString joinedArguments(const QStringList& argumentsWithoutProgram) {
-    return argumentsWithoutProgram.join(u' ');
+QStringList getCommandLine(const QStringList& argumentsWithoutProgram, int maxArguments) {
+    return argumentsWithoutProgram.mid(0, maxArguments);
 }
 
 void applyCommandLine(const QStringList& arguments, ProgramState& state) {

@@ -6,11 +6,10 @@
 
 namespace quillory {
 
-// Splits a command line at spaces and tabs, with no quoting: a quote is an ordinary
-// character. Collects at most maxArguments arguments.
-QStringList getCommandLine(const QString& commandLine, int maxArguments);
-// The command line as the program received it: its arguments joined by spaces.
-QString joinedArguments(const QStringList& argumentsWithoutProgram);
+// The first maxArguments arguments as the program received them. The shell that started
+// the program has already split its command line and removed the quotes, so an argument
+// is taken whole: a path with spaces in it stays one path.
+QStringList getCommandLine(const QStringList& argumentsWithoutProgram, int maxArguments);
 // Only the first argument counts: exactly "/updated" is the switch, anything else a
 // file to open.
 void applyCommandLine(const QStringList& arguments, ProgramState& state);

@@ -18,7 +18,7 @@ void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
     state_.speechStarted = false;
     settings_.createSettingsKey(kSettingsKey);
     initSpeech(state_, settings_, dialogs_, audio_);
-    applyCommandLine(getCommandLine(joinedArguments(arguments), 2), state_);
+    applyCommandLine(getCommandLine(arguments, 2), state_);
     if (state_.cmdSwitch == QLatin1String("/updated"))
         services_.showInstalledVersionMessage();
     // Read into a fresh value so an earlier read cannot pass for this one.

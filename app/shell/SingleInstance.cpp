@@ -1,5 +1,6 @@
 #include "shell/SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -25,19 +26,22 @@ SingleInstance::SingleInstance(const QString& id, QObject* parent)
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::serveConnection);
 }
 
-bool SingleInstance::activatePrevInstance(int timeoutMs) {
+SingleInstance::Previous SingleInstance::activatePrevInstance(int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(serverName_);
+    // A local socket connects at once when a copy listens, even one that has not yet
+    // reached its event loop; refusal means no copy is there.
     if (!socket.waitForConnected(timeoutMs))
-        return false;
+        return Previous::None;
+    const QDeadlineTimer deadline(timeoutMs);
     socket.write(kActivate);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+        return Previous::NotAnswering;
     while (socket.bytesAvailable() < kDone.size()) {
-        if (!socket.waitForReadyRead(timeoutMs))
-            return false;
+        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime())))
+            return Previous::NotAnswering;
     }
-    return socket.readAll().startsWith(kDone);
+    return socket.readAll().startsWith(kDone) ? Previous::HandedOver : Previous::NotAnswering;
 }
 
 bool SingleInstance::listen() {
@@ -51,6 +55,32 @@ bool SingleInstance::listen() {
         return false;
     QLocalServer::removeServer(serverName_);
     return server_.listen(serverName_);
+}
+
+bool becomeTheRunningCopy(SingleInstance& instance) {
+    using Previous = SingleInstance::Previous;
+    Previous previous = instance.activatePrevInstance();
+    if (previous == Previous::None) {
+        if (instance.listen())
+            return true;
+        // Two copies started together may both find no other; the one that loses the
+        // race for the socket hands over to the winner.
+        previous = instance.activatePrevInstance();
+    }
+    switch (previous) {
+    case Previous::HandedOver:
+        break;
+    case Previous::NotAnswering:
+        qWarning("Quillory is already running and still starting; its window comes forward "
+                 "when it is ready.");
+        break;
+    case Previous::None:
+        // Running unregistered would let a later copy start a second window.
+        qWarning("Quillory could not register as the running copy at %s.",
+                 qPrintable(instance.serverName()));
+        break;
+    }
+    return false;
 }
 
 void SingleInstance::serveConnection() {

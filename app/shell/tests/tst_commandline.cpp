@@ -16,18 +16,21 @@ private slots:
 };
 
 void CommandLineTest::splitting_data() {
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expected");
-    QTest::addRow("empty") << "" << QStringList{};
-    QTest::addRow("blanks and tabs") << " \t a\t\tb " << QStringList{"a", "b"};
-    QTest::addRow("third argument dropped") << "a b c" << QStringList{"a", "b"};
-    QTest::addRow("quotes are ordinary") << "\"my file.qyl\"" << QStringList{"\"my", "file.qyl\""};
+    QTest::addRow("none") << QStringList{} << QStringList{};
+    QTest::addRow("third argument dropped") << QStringList{"a", "b", "c"} << QStringList{"a", "b"};
+    QTest::addRow("path with spaces stays whole")
+        << QStringList{"/home/t/Quillory/Farm Animals.qyl"}
+        << QStringList{"/home/t/Quillory/Farm Animals.qyl"};
+    QTest::addRow("tab inside a name")
+        << QStringList{"a\tb.qyl", "/updated"} << QStringList{"a\tb.qyl", "/updated"};
 }
 
 void CommandLineTest::splitting() {
-    QFETCH(QString, line);
+    QFETCH(QStringList, arguments);
     QFETCH(QStringList, expected);
-    QCOMPARE(getCommandLine(line, 2), expected);
+    QCOMPARE(getCommandLine(arguments, 2), expected);
 }
 
 void CommandLineTest::firstArgumentDecides_data() {
@@ -51,7 +54,7 @@ void CommandLineTest::firstArgumentDecides() {
     QFETCH(QString, cmdSwitch);
     QFETCH(QString, cmdFilePath);
     ProgramState state;
-    applyCommandLine(getCommandLine(joinedArguments(arguments), 2), state);
+    applyCommandLine(getCommandLine(arguments, 2), state);
     QCOMPARE(state.cmdSwitch, cmdSwitch);
     QCOMPARE(state.cmdFilePath, cmdFilePath);
 }

@@ -94,6 +94,7 @@ private slots:
     void speechThatCannotStart();
     void updatedSwitchOpensNoFile();
     void missingCommandLineFileFallsBack();
+    void pathWithSpacesOpensWhole();
     void shutdownOrder();
     void menuFilterFollowsGridFocus();
 
@@ -193,6 +194,17 @@ void ShellRoutinesTest::missingCommandLineFileFallsBack() {
     f.start({home_->filePath(QStringLiteral("missing.qyl"))});
     QVERIFY(f.log.calls.contains("openPuzzleFile "));
     QVERIFY(!f.log.calls.contains("showInstalledVersionMessage"));
+}
+
+void ShellRoutinesTest::pathWithSpacesOpensWhole() {
+    const QString path = home_->filePath(QStringLiteral("Farm Animals.qyl"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    Fixture f(settingsPath());
+    f.start({path});
+    QVERIFY2(f.log.calls.contains("openPuzzleFile " + QFileInfo(path).canonicalFilePath()),
+             qPrintable(f.log.calls.join(u'|')));
 }
 
 void ShellRoutinesTest::shutdownOrder() {

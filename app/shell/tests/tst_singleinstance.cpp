@@ -14,11 +14,14 @@ private slots:
     void init();
     void cleanup();
     void secondCopyBringsTheFirstForwardAndEnds();
+    void firstCopyStillStartingIsWaitedFor();
+    void firstCopyThatNeverAnswersStillKeepsItOne();
     void staleSocketDoesNotStopTheNextStart();
     void socketIsTheUsersAlone();
 
 private:
-    void startServer();
+    void startServer(int delayMs = 0);
+    QByteArray startSecondCopy(int waitMs);
     QString id_;
     QProcess server_;
 };
@@ -34,25 +37,48 @@ void SingleInstanceTest::cleanup() {
     }
 }
 
-void SingleInstanceTest::startServer() {
-    server_.start(QStringLiteral(PROBE_PATH), {QStringLiteral("serve"), id_});
+void SingleInstanceTest::startServer(int delayMs) {
+    server_.start(QStringLiteral(PROBE_PATH),
+                  {QStringLiteral("serve"), id_, QString::number(delayMs)});
     QVERIFY(server_.waitForStarted());
     QVERIFY(server_.waitForReadyRead(5000));
     QCOMPARE(server_.readLine().trimmed(), QByteArray("listening"));
+}
+
+QByteArray SingleInstanceTest::startSecondCopy(int waitMs) {
+    QProcess second;
+    second.start(QStringLiteral(PROBE_PATH), {QStringLiteral("start"), id_});
+    if (!second.waitForFinished(waitMs)) {
+        second.kill();
+        second.waitForFinished();
+        return "still running";
+    }
+    return second.readAllStandardOutput().trimmed();
 }
 
 void SingleInstanceTest::secondCopyBringsTheFirstForwardAndEnds() {
     startServer();
     QElapsedTimer timer;
     timer.start();
-    QProcess second;
-    second.start(QStringLiteral(PROBE_PATH), {QStringLiteral("start"), id_});
-    QVERIFY(second.waitForFinished(5000));
+    QCOMPARE(startSecondCopy(5000), QByteArray("ended"));
     QVERIFY2(timer.elapsed() < 1000, "the second copy must end within a second");
-    QCOMPARE(second.exitCode(), 0);
-    QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("handed over"));
     QVERIFY(server_.waitForFinished(5000));
     QCOMPARE(server_.readAllStandardOutput().trimmed(), QByteArray("activated"));
+}
+
+// The first copy listens but is busy for two seconds before it can answer, longer than
+// a second copy used to wait.
+void SingleInstanceTest::firstCopyStillStartingIsWaitedFor() {
+    startServer(2000);
+    QCOMPARE(startSecondCopy(SingleInstance::kAnswerTimeoutMs + 3000), QByteArray("ended"));
+    QVERIFY(server_.waitForFinished(5000));
+    QCOMPARE(server_.readAllStandardOutput().trimmed(), QByteArray("activated"));
+}
+
+void SingleInstanceTest::firstCopyThatNeverAnswersStillKeepsItOne() {
+    startServer(60000);
+    QCOMPARE(startSecondCopy(SingleInstance::kAnswerTimeoutMs + 3000), QByteArray("ended"));
+    QCOMPARE(server_.state(), QProcess::Running);
 }
 
 void SingleInstanceTest::staleSocketDoesNotStopTheNextStart() {
@@ -62,10 +88,7 @@ void SingleInstanceTest::staleSocketDoesNotStopTheNextStart() {
     server_.waitForFinished();
     QVERIFY(QFileInfo::exists(socketPath));
 
-    QProcess next;
-    next.start(QStringLiteral(PROBE_PATH), {QStringLiteral("start"), id_});
-    QVERIFY(next.waitForFinished(5000));
-    QCOMPARE(next.readAllStandardOutput().trimmed(), QByteArray("running"));
+    QCOMPARE(startSecondCopy(5000), QByteArray("running"));
 }
 
 void SingleInstanceTest::socketIsTheUsersAlone() {

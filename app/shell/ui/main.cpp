@@ -14,9 +14,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
 
     quillory::SingleInstance instance;
-    if (instance.activatePrevInstance())
+    if (!quillory::becomeTheRunningCopy(instance))
         return 0;
-    instance.listen();
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
