@@ -171,15 +171,17 @@ bool Layout::PlaceAnchor(std::size_t slot, int row, int col) {
         return false;
     }
     const auto n = static_cast<std::ptrdiff_t>(length);
-    if (col + n <= cols_ && RunIsEmpty(row, col, static_cast<int>(n), kAcross)) {
-        Write(slot, row, col, kAcross);
-        return true;
+    const int size = static_cast<int>(n);
+    const bool across = col + n <= cols_ && RunIsEmpty(row, col, size, kAcross);
+    if (!across && !(row + n <= rows_ && RunIsEmpty(row, col, size, kDown))) {
+        return false;
     }
-    if (row + n <= rows_ && RunIsEmpty(row, col, static_cast<int>(n), kDown)) {
-        Write(slot, row, col, kDown);
-        return true;
-    }
-    return false;
+    const int direction = across ? kAcross : kDown;
+    Write(slot, row, col, direction);
+    // Closed off at both ends like every crossing word, so that no later word puts a letter
+    // against it in its own line: the two would read as one longer word.
+    MarkEnds(row, col, size, direction);
+    return true;
 }
 
 bool Layout::TryCrossing(std::size_t newSlot, std::size_t placedSlot) {

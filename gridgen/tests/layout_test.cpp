@@ -1,4 +1,5 @@
 #include "layout.h"
+#include "whole_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,85 @@ TEST(LayOutWords, CrossingWordsTakeTheDocumentedPositions) {
     expected[15] = "***************EG*******";
     expected[16] = "***************R********";
     EXPECT_EQ(Lines(layout), expected);
+}
+
+// The middle word is closed off like every crossing word. Without the mark before it, DEER
+// would go down from row 12 through the E of PIGEON and row 12 would read DCATERPILLAR.
+// With it, DEER crosses KANGAROO instead; BEE finds its end against PIGEON when it crosses
+// DEER, meets that block mark on both ways down through PIGEON, and crosses CATERPILLAR.
+TEST(LayOutWords, CrossingWordsDoNotRunIntoTheMiddleWord) {
+    const Words words = {"KANGAROO", "BEE", "PIGEON", "CATERPILLAR", "DEER"};
+    Layout layout;
+    ASSERT_EQ(layout.LayOutWords(24, 24, words), 0);
+    struct Expected {
+        std::string_view word;
+        int row;
+        int col;
+        int direction;
+    };
+    const Expected positions[] = {
+        {"CATERPILLAR", 12, 7, kAcross}, {"KANGAROO", 11, 8, kDown}, {"PIGEON", 13, 3, kAcross},
+        {"DEER", 16, 5, kAcross},        {"BEE", 10, 10, kDown},
+    };
+    for (const Expected& e : positions) {
+        const WordSlot& slot = SlotOf(layout, words, e.word);
+        EXPECT_EQ(slot.row, e.row) << e.word;
+        EXPECT_EQ(slot.col, e.col) << e.word;
+        EXPECT_EQ(slot.direction, e.direction) << e.word;
+    }
+    EXPECT_EQ(layout.placed(), 5);
+    EXPECT_EQ(layout.passCount(), 1);
+    EXPECT_EQ(layout.cols(), 24);
+
+    std::vector<std::string> expected = Blocked(24, 24);
+    expected[10] = "**********B*************";
+    expected[11] = "********K*E*************";
+    expected[12] = "*******CATERPILLAR******";
+    expected[13] = "***PIGEON***************";
+    expected[14] = "********G***************";
+    expected[15] = "********A***************";
+    expected[16] = "*****DEER***************";
+    expected[17] = "********O***************";
+    expected[18] = "********O***************";
+    EXPECT_EQ(Lines(layout), expected);
+    EXPECT_EQ(FirstWordNotStandingAlone(layout, words), "");
+}
+
+// Each case has a word that, against an open end of the middle word, would fit in the
+// middle word's line and lengthen it; the block mark sends it elsewhere.
+TEST(LayOutWords, MiddleWordIsClosedOffAtBothEnds) {
+    struct Case {
+        const char* name;
+        int rows;
+        int cols;
+        Words words;
+        std::vector<std::string> grid;
+    };
+    const Case cases[] = {
+        // HK would go down through the K of FKL with its H just after ABCDE.
+        {"after the last letter, across",
+         7,
+         9,
+         {"ABCDE", "EFGH", "FKL", "HK"},
+         {"*********", "*********", "*********", "**ABCDE**", "******FKL", "******G**",
+          "******HK*"}},
+        // ABCDE is too long for four columns and goes down; HK would go across through the
+        // K of LKF with its H just above the A.
+        {"before the first letter, down",
+         9,
+         4,
+         {"ABCDE", "AFGH", "LKF", "HK"},
+         {"****", "****", "*L**", "*K**", "AFGH", "B**K", "C***", "D***", "E***"}},
+        // From the first column to the last: no cell before it, the one after is hidden.
+        {"filling the only row", 1, 3, {"ABC"}, {"ABC"}},
+    };
+    for (const Case& c : cases) {
+        Layout layout;
+        ASSERT_EQ(layout.LayOutWords(c.rows, c.cols, c.words), 0) << c.name;
+        EXPECT_EQ(layout.placed(), static_cast<int>(c.words.size())) << c.name;
+        EXPECT_EQ(Lines(layout), c.grid) << c.name;
+        EXPECT_EQ(FirstWordNotStandingAlone(layout, c.words), "") << c.name;
+    }
 }
 
 TEST(LayOutWords, UnplaceableWordAlternatesWithTheLongestAsAnchor) {

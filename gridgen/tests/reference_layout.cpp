@@ -56,6 +56,10 @@ bool Anchor(State& s, std::size_t slot, long row, long col) {
         }
         if (empty) {
             Put(s, slot, row, col, down);
+            if ((down ? row : col) > 0) {
+                s.At(down ? row - 1 : row, down ? col : col - 1) = '*';
+            }
+            s.At(down ? row + n : row, down ? col : col + n) = '*';
             return true;
         }
     }
