@@ -13,8 +13,7 @@
 namespace quillory {
 namespace {
 
-bool toggleCheck(MainFormModel& form, const QString& item) {
-    QAction* action = form.menuItem(item);
+bool toggleCheck(QAction* action) {
     action->setChecked(!action->isChecked());
     return action->isChecked();
 }
@@ -29,7 +28,7 @@ void mnuHotKeysSelfVoicing_Click(ProgramState& state, MainFormModel& form,
                                  SettingsStore& settings) {
     if (!state.speechStarted || !state.speech)
         return;
-    toggleCheck(form, QStringLiteral("mnuHotKeysSelfVoicing"));
+    toggleCheck(form.menu.mnuHotKeysSelfVoicing);
     // Said while the voice is still on, and switched on before it speaks, so the user
     // hears both changes.
     if (state.selfVoicing) {
@@ -46,7 +45,7 @@ void mnuHotKeysSelfVoicing_Click(ProgramState& state, MainFormModel& form,
 
 void mnuViewFeedBack_Click(ProgramState& state, MainFormModel& form, SettingsStore& settings,
                            ModalDialogs& dialogs) {
-    const bool on = toggleCheck(form, QStringLiteral("mnuViewFeedBack"));
+    const bool on = toggleCheck(form.menu.mnuViewFeedBack);
     withSoundPlayer(state, dialogs, [on](SoundPlayer& player) {
         player.PlayFile(promptFile(on ? QStringLiteral("on") : QStringLiteral("off")));
     });

@@ -93,7 +93,7 @@ void GenerationDriver::trimGrid() {
 }
 
 void GenerationDriver::mnuToolsRegenPuzzle_Click() {
-    if (!form_.menuItem(QStringLiteral("mnuToolsRegenPuzzle"))->isEnabled())
+    if (!form_.menu.mnuToolsRegenPuzzle->isEnabled())
         return;
     doc_.regenerated = true;
     form_.MSFlexGridQLW.hide();

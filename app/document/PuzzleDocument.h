@@ -85,11 +85,6 @@ struct PuzzleDocument {
     bool needsRegenerate = false;
     bool regenerated = false;
     bool building = false;
-    qint16 comboIndex = 0;
-    qint16 comboPrevIndex = 0;
-    QString comboEditText;
-    bool wordComboChanged = false;
-    bool clueComboChanged = false;
 
     // Feedback sound catalogue.
     QStringList goodNewsVoiceFiles, badNewsVoiceFiles, goodSoundFiles, badSoundFiles, endingFiles;

@@ -4,53 +4,108 @@
 
 namespace quillory {
 
-// Typing over a row marks it, and leaves no row selected; the text goes into the list
-// when a row is clicked.
+// Typing over a row leaves no row selected; the text is stored when a row is clicked or
+// the box is left.
+void WordListEditor::typedOver(PendingEdit& edit, ListControl& box) {
+    edit = {true, comboIndex_, box.text()};
+    box.setCurrentIndex(-1);
+}
+
 void WordListEditor::cboWordList_Change() {
-    if (!doc_.editing)
-        return;
-    doc_.comboEditText = form_.cboWordList.text();
-    doc_.comboPrevIndex = doc_.comboIndex;
-    doc_.wordComboChanged = true;
-    doc_.listModified = true;
-    doc_.needsRegenerate = true;
-    form_.cboWordList.setCurrentIndex(-1);
+    if (doc_.editing)
+        typedOver(wordEdit_, form_.cboWordList);
 }
 
 void WordListEditor::cboClueList_Change() {
-    if (!doc_.editing)
-        return;
-    doc_.comboEditText = form_.cboClueList.text();
-    doc_.comboPrevIndex = doc_.comboIndex;
-    doc_.clueComboChanged = true;
-    doc_.listModified = true;
-    form_.cboClueList.setCurrentIndex(-1);
-    form_.menuItem(QStringLiteral("mnuViewCrossWord"))->setEnabled(true);
-    form_.menuItem(QStringLiteral("mnuViewWordSearchWithClues"))->setEnabled(true);
+    if (doc_.editing)
+        typedOver(clueEdit_, form_.cboClueList);
 }
 
 QChar WordListEditor::cboWordList_KeyPress(QChar typed) const {
     return typed.toUpper();
 }
 
-// The two lists show the same row, and comboIndex always names it.
+// The two lists show the same row, and comboIndex_ always names it.
 void WordListEditor::selectRow(int row) {
     form_.cboWordList.setCurrentIndex(row);
     form_.cboClueList.setCurrentIndex(row);
-    doc_.comboIndex = static_cast<qint16>(row);
+    comboIndex_ = row;
 }
 
-// A click on a word row, also reached through a click on a clue row: a word typed over
-// another row is stored there (as typed), and that row is selected again.
-void WordListEditor::wordRowClicked(int row) {
+void WordListEditor::dropPendingEdits() {
+    wordEdit_ = {};
+    clueEdit_ = {};
+}
+
+void WordListEditor::refuseEdit(const QString& message, int row) {
+    dialogs_.messageBox(message, MessageButtons::Ok, MessageIcon::Exclamation);
     selectRow(row);
-    const int edited = doc_.comboPrevIndex;
-    if (!doc_.wordComboChanged || edited <= 0 || edited > doc_.wordCount)
-        return;
-    form_.cboWordList.setItemText(edited, doc_.comboEditText);
-    doc_.words[edited - 1] = doc_.comboEditText;
-    doc_.wordComboChanged = false;
-    selectRow(edited);
+}
+
+bool WordListEditor::commitWordEdit() {
+    const PendingEdit edit = std::exchange(wordEdit_, {});
+    // Text typed over the heading belongs to no word.
+    if (!edit.pending || edit.row <= 0 || edit.row > doc_.wordCount)
+        return true;
+    const QString word = normalizedWord(edit.text);
+    QString refusal = wordRefusal(edit.text, word);
+    if (refusal.isEmpty() && word.isEmpty())
+        refusal = kEmptyWordEdit;
+    if (refusal.isEmpty() && isDuplicate(word, edit.row - 1))
+        refusal = kDuplicateWord;
+    if (!refusal.isEmpty()) {
+        refuseEdit(refusal, edit.row);
+        return false;
+    }
+    if (word != doc_.words[edit.row - 1]) {
+        doc_.words[edit.row - 1] = word;
+        form_.cboWordList.setItemText(edit.row, word);
+        doc_.listModified = true;
+        doc_.needsRegenerate = true;
+    }
+    selectRow(edit.row);
+    return true;
+}
+
+bool WordListEditor::commitClueEdit() {
+    const PendingEdit edit = std::exchange(clueEdit_, {});
+    if (!edit.pending || edit.row <= 0 || edit.row > doc_.wordCount)
+        return true;
+    QString clue = edit.text;
+    QString refusal = clueRefusal(clue);
+    if (refusal.isEmpty() && clue.isEmpty()) {
+        // A list with clues needs one on every word; a list without keeps its marker.
+        if (doc_.hasClues() && doc_.wordCount > 1)
+            refusal = kClueNeeded;
+        clue = kNoClue;
+    }
+    if (!refusal.isEmpty()) {
+        refuseEdit(refusal, edit.row);
+        return false;
+    }
+    if (clue != doc_.clues[edit.row - 1]) {
+        doc_.clues[edit.row - 1] = clue;
+        form_.cboClueList.setItemText(edit.row, clue);
+        doc_.listModified = true;
+    }
+    if (clue != kNoClue) {
+        form_.menu.mnuViewCrossWord->setEnabled(true);
+        form_.menu.mnuViewWordSearchWithClues->setEnabled(true);
+    }
+    selectRow(edit.row);
+    return true;
+}
+
+// Both boxes' edits are stored, whichever box was clicked or left: an edit left pending
+// would otherwise land on whatever row holds its number later.
+bool WordListEditor::commitPendingEdits() {
+    const bool wordStored = commitWordEdit();
+    return commitClueEdit() && wordStored;
+}
+
+void WordListEditor::rowClicked(int row) {
+    selectRow(row);
+    commitPendingEdits();
 }
 
 void WordListEditor::cboWordList_Click() {
@@ -60,7 +115,7 @@ void WordListEditor::cboWordList_Click() {
         reportAnswerLength(doc_.acrossDisplayAnswers, row);
         return;
     }
-    wordRowClicked(row);
+    rowClicked(row);
 }
 
 void WordListEditor::cboClueList_Click() {
@@ -70,14 +125,7 @@ void WordListEditor::cboClueList_Click() {
         reportAnswerLength(doc_.downDisplayAnswers, row);
         return;
     }
-    wordRowClicked(row);
-    const int edited = doc_.comboPrevIndex;
-    if (!doc_.clueComboChanged || edited <= 0 || edited > doc_.wordCount)
-        return;
-    form_.cboClueList.setItemText(edited, doc_.comboEditText);
-    doc_.clues[edited - 1] = doc_.comboEditText;
-    doc_.clueComboChanged = false;
-    selectRow(edited);
+    rowClicked(row);
 }
 
 void WordListEditor::reportAnswerLength(const QStringList& answers, int row) {
@@ -90,9 +138,11 @@ void WordListEditor::reportAnswerLength(const QStringList& answers, int row) {
         services_.echoLetterCount(letters);
 }
 
+// Leaving a box stores what was typed over its row, so a word is never lost by moving on.
 void WordListEditor::cboWordList_LostFocus() {
     if (state_.soundPlayerReady)
         emptyFileQueue();
+    commitWordEdit();
     if (!doc_.needsRegenerate)
         return;
     rebuildAfterChange(false);
@@ -102,6 +152,7 @@ void WordListEditor::cboWordList_LostFocus() {
 void WordListEditor::cboClueList_LostFocus() {
     if (state_.soundPlayerReady)
         emptyFileQueue();
+    commitClueEdit();
 }
 
 void WordListEditor::txtWords_GotFocus() {

@@ -47,9 +47,9 @@ void WordListEditor::newList() {
     form_.cboClueList.addItem(kCluesHeading);
     selectRow(0);
     // An edit left pending belongs to the list that is gone.
-    doc_.wordComboChanged = false;
-    doc_.clueComboChanged = false;
+    dropPendingEdits();
     doc_.wordCount = 0;
+    form_.sbStatusBar.setSimpleText(kEmptyListStatus);
     doc_.foundCount = 0;
 
     if (form_.txtWords.isVisible())
@@ -95,8 +95,7 @@ void WordListEditor::enterEditMode() {
     doc_.building = false;
 
     selectRow(0);
-    doc_.wordComboChanged = false;
-    doc_.clueComboChanged = false;
+    dropPendingEdits();
     dialogs_.setFocus(QStringLiteral("txtWords"));
     form_.setWindowTitle(doc_.category() + QStringLiteral(" - Quillory"));
 }
@@ -125,7 +124,7 @@ void WordListEditor::readCategory() {
 }
 
 void WordListEditor::mnuViewStatusBar_Click() {
-    QAction* item = form_.menuItem(QStringLiteral("mnuViewStatusBar"));
+    QAction* item = form_.menu.mnuViewStatusBar;
     item->setChecked(!item->isChecked());
     form_.sbStatusBar.setVisible(item->isChecked());
 }

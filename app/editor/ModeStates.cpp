@@ -3,14 +3,13 @@
 namespace quillory {
 namespace {
 
-void setItem(MainFormModel& form, const char* name, bool visible, bool enabled) {
-    QAction* item = form.menuItem(QLatin1String(name));
+void setItem(QAction* item, bool visible, bool enabled) {
     item->setVisible(visible);
     item->setEnabled(enabled);
 }
 
-void enable(MainFormModel& form, const char* name, bool enabled) {
-    form.menuItem(QLatin1String(name))->setEnabled(enabled);
+void enable(QAction* item, bool enabled) {
+    item->setEnabled(enabled);
 }
 
 // The editor's controls and the two puzzle lists take turns under the grid.
@@ -24,8 +23,8 @@ void showEditor(MainFormModel& form, bool editor) {
 }
 
 void setListCommands(MainFormModel& form, bool enabled) {
-    enable(form, "mnuSetpassword", enabled);
-    enable(form, "mnuFileImport", enabled);
+    enable(form.menu.mnuSetpassword, enabled);
+    enable(form.menu.mnuFileImport, enabled);
 }
 
 bool anyClue(const PuzzleDocument& doc) {
@@ -37,8 +36,8 @@ bool anyClue(const PuzzleDocument& doc) {
 }
 
 void enterView(MainFormModel& form) {
-    enable(form, "mnuToolsEditList", true);
-    enable(form, "mnuFileSave", false);
+    enable(form.menu.mnuToolsEditList, true);
+    enable(form.menu.mnuFileSave, false);
     setListCommands(form, false);
     showEditor(form, false);
     form.MSFlexGridQLW.show();
@@ -47,12 +46,12 @@ void enterView(MainFormModel& form) {
 } // namespace
 
 void applyNewListState(MainFormModel& form) {
-    setItem(form, "mnuViewCrossWord", true, false);
-    setItem(form, "mnuViewWordSearchWithClues", true, false);
-    setItem(form, "mnuViewWordSearch", true, false);
-    enable(form, "mnuToolsEditList", false);
-    enable(form, "mnuFileSave", false);
-    enable(form, "mnuToolsRegenPuzzle", false);
+    setItem(form.menu.mnuViewCrossWord, true, false);
+    setItem(form.menu.mnuViewWordSearchWithClues, true, false);
+    setItem(form.menu.mnuViewWordSearch, true, false);
+    enable(form.menu.mnuToolsEditList, false);
+    enable(form.menu.mnuFileSave, false);
+    enable(form.menu.mnuToolsRegenPuzzle, false);
     setListCommands(form, true);
     showEditor(form, true);
     form.grid.clear();
@@ -61,45 +60,45 @@ void applyNewListState(MainFormModel& form) {
 
 void applyAfterAddState(MainFormModel& form, const PuzzleDocument& doc) {
     if (doc.hasClues()) {
-        enable(form, "mnuViewCrossWord", true);
-        enable(form, "mnuViewWordSearchWithClues", true);
+        enable(form.menu.mnuViewCrossWord, true);
+        enable(form.menu.mnuViewWordSearchWithClues, true);
     }
-    enable(form, "mnuViewWordSearch", true);
-    enable(form, "mnuFileSave", true);
-    enable(form, "mnuToolsRegenPuzzle", true);
+    enable(form.menu.mnuViewWordSearch, true);
+    enable(form.menu.mnuFileSave, true);
+    enable(form.menu.mnuToolsRegenPuzzle, true);
     form.MSFlexGridQLW.hide();
 }
 
 void applyEditListState(MainFormModel& form, const PuzzleDocument& doc) {
     const bool clues = anyClue(doc);
-    setItem(form, "mnuViewCrossWord", true, clues);
-    setItem(form, "mnuViewWordSearchWithClues", true, clues);
-    setItem(form, "mnuViewWordSearch", true, true);
-    enable(form, "mnuToolsEditList", false);
-    enable(form, "mnuFileSave", true);
+    setItem(form.menu.mnuViewCrossWord, true, clues);
+    setItem(form.menu.mnuViewWordSearchWithClues, true, clues);
+    setItem(form.menu.mnuViewWordSearch, true, true);
+    enable(form.menu.mnuToolsEditList, false);
+    enable(form.menu.mnuFileSave, true);
     setListCommands(form, true);
     showEditor(form, true);
     form.MSFlexGridQLW.hide();
 }
 
 void applyCrosswordViewState(MainFormModel& form) {
-    form.menuItem(QStringLiteral("mnuViewCrossWord"))->setVisible(false);
-    setItem(form, "mnuViewWordSearchWithClues", true, true);
-    setItem(form, "mnuViewWordSearch", true, true);
+    form.menu.mnuViewCrossWord->setVisible(false);
+    setItem(form.menu.mnuViewWordSearchWithClues, true, true);
+    setItem(form.menu.mnuViewWordSearch, true, true);
     enterView(form);
 }
 
 void applyWordSearchCluesViewState(MainFormModel& form) {
-    form.menuItem(QStringLiteral("mnuViewCrossWord"))->setVisible(true);
-    form.menuItem(QStringLiteral("mnuViewWordSearchWithClues"))->setVisible(false);
-    form.menuItem(QStringLiteral("mnuViewWordSearch"))->setVisible(true);
+    form.menu.mnuViewCrossWord->setVisible(true);
+    form.menu.mnuViewWordSearchWithClues->setVisible(false);
+    form.menu.mnuViewWordSearch->setVisible(true);
     enterView(form);
 }
 
 void applyWordSearchViewState(MainFormModel& form, const PuzzleDocument& doc) {
-    setItem(form, "mnuViewCrossWord", true, doc.hasClues());
-    setItem(form, "mnuViewWordSearchWithClues", true, doc.hasClues());
-    form.menuItem(QStringLiteral("mnuViewWordSearch"))->setVisible(false);
+    setItem(form.menu.mnuViewCrossWord, true, doc.hasClues());
+    setItem(form.menu.mnuViewWordSearchWithClues, true, doc.hasClues());
+    form.menu.mnuViewWordSearch->setVisible(false);
     enterView(form);
 }
 

@@ -4,8 +4,8 @@
 #include "audio/SoundErrorReport.h"
 #include "audio/SoundPlayer.h"
 #include "audio/Speech.h"
-#include "platform/RuntimeError.h"
 #include "editor/ModeStates.h"
+#include "platform/RuntimeError.h"
 
 namespace quillory {
 
@@ -24,15 +24,12 @@ void WordListEditor::cmdAdd_Click() {
         return;
     }
     const QString typed = form_.txtWords.text();
-    if (typed.size() > kMaxWordLength) {
-        dialogs_.messageBox(QStringLiteral("This word exceeds the number of letters per word! "),
-                            MessageButtons::Ok, MessageIcon::Exclamation);
+    const QString word = normalizedWord(typed);
+    if (typed.size() > kMaxWordLength || word.size() > kMaxWordLength) {
+        dialogs_.messageBox(kWordTooLong, MessageButtons::Ok, MessageIcon::Exclamation);
         form_.txtWords.setText(QString());
         return;
     }
-    QString word = typed;
-    word.remove(u' ').remove(u'\t');
-    word = word.toUpper();
     if (doc_.wordCount == 0)
         doc_.newListStarted = true;
     if (!addChecksPass(word))
@@ -41,14 +38,27 @@ void WordListEditor::cmdAdd_Click() {
     rebuildAfterChange(true);
 }
 
+// A refused word or clue keeps what was typed, so it can be mended rather than retyped.
+bool WordListEditor::refuseAdd(const QString& message) {
+    dialogs_.messageBox(message, MessageButtons::Ok, MessageIcon::Exclamation);
+    return false;
+}
+
+bool WordListEditor::isDuplicate(const QString& word, int exceptRow) const {
+    for (int i = 0; i < doc_.wordCount; ++i) {
+        if (i != exceptRow && doc_.words[i] == word)
+            return true;
+    }
+    return false;
+}
+
 // The first word decides the list's kind: added with a clue, every later word needs one;
 // added without, no later word may have one.
 bool WordListEditor::addChecksPass(const QString& word) {
-    const bool crossword = form_.menuItem(QStringLiteral("mnuViewCrossWord"))->isEnabled();
-    const bool wordSearch = form_.menuItem(QStringLiteral("mnuViewWordSearch"))->isEnabled();
+    const bool crossword = form_.menu.mnuViewCrossWord->isEnabled();
+    const bool wordSearch = form_.menu.mnuViewWordSearch->isEnabled();
     if (crossword && form_.txtClues.text().isEmpty()) {
-        dialogs_.messageBox(QStringLiteral("Please enter a clue!"), MessageButtons::Ok,
-                            MessageIcon::Critical);
+        dialogs_.messageBox(kClueNeeded, MessageButtons::Ok, MessageIcon::Critical);
         dialogs_.setFocus(QStringLiteral("txtClues"));
         return false;
     }
@@ -62,13 +72,14 @@ bool WordListEditor::addChecksPass(const QString& word) {
     }
     if (word.isEmpty())
         return false;
-    for (int i = 0; i < doc_.wordCount; ++i) {
-        if (doc_.words[i] == word) {
-            form_.txtWords.setText(QString());
-            dialogs_.messageBox(QStringLiteral("This Word already exists!"), MessageButtons::Ok,
-                                MessageIcon::Critical);
-            return false;
-        }
+    if (const QString refusal = wordRefusal(word, word); !refusal.isEmpty())
+        return refuseAdd(refusal);
+    if (const QString refusal = clueRefusal(form_.txtClues.text()); !refusal.isEmpty())
+        return refuseAdd(refusal);
+    if (isDuplicate(word, -1)) {
+        form_.txtWords.setText(QString());
+        dialogs_.messageBox(kDuplicateWord, MessageButtons::Ok, MessageIcon::Critical);
+        return false;
     }
     return true;
 }
@@ -103,13 +114,15 @@ void WordListEditor::cmdDelete_Click() {
     const int row = form_.cboWordList.currentIndex();
     if (row == 0 || state_.anyViewShown())
         return;
+    // Edits still pending name rows by number; they are stored before the rows move up.
+    if (row > 0 && !commitPendingEdits())
+        return;
     try {
         deleteWordAt(row);
-        form_.cboWordList.setCurrentIndex(doc_.comboIndex == 0 ? 0 : doc_.comboIndex - 1);
-        wordRowClicked(form_.cboWordList.currentIndex());
+        selectRow(comboIndex_ == 0 ? 0 : comboIndex_ - 1);
         dialogs_.setFocus(QStringLiteral("cboWordList"));
         doc_.listModified = true;
-        form_.menuItem(QStringLiteral("mnuFileSave"))->setEnabled(true);
+        form_.menu.mnuFileSave->setEnabled(true);
     } catch (const RuntimeError& error) {
         reportError(dialogs_, error, QStringLiteral("cmdDelete_Click"), ErrorOwner::MainForm);
     }
@@ -133,8 +146,9 @@ void WordListEditor::deleteWordAt(int row) {
     }
     form_.MSFlexGridQLW.hide();
     form_.grid.clear();
-    form_.menuItem(QStringLiteral("mnuFileSave"))->setEnabled(false);
-    form_.menuItem(QStringLiteral("mnuToolsRegenPuzzle"))->setEnabled(false);
+    form_.sbStatusBar.setSimpleText(kEmptyListStatus);
+    form_.menu.mnuFileSave->setEnabled(false);
+    form_.menu.mnuToolsRegenPuzzle->setEnabled(false);
 }
 
 void WordListEditor::emptyFileQueue() {

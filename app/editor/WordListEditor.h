@@ -2,11 +2,12 @@
 
 #include "build/BuildServices.h"
 #include "build/GenerationDriver.h"
-#include "platform/ModalDialogs.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "editor/EditorServices.h"
+#include "editor/EntryRules.h"
 #include "model/MainFormModel.h"
+#include "platform/ModalDialogs.h"
 
 namespace quillory {
 
@@ -17,8 +18,6 @@ inline const QString kCluesHeading = QStringLiteral("List of Clues");
 // Edit List and the save prompts. Every change rebuilds the grid.
 class WordListEditor {
 public:
-    static constexpr int kMaxWordLength = 23;
-
     WordListEditor(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                    ModalDialogs& dialogs, GenerationDriver& driver, BuildServices& build,
                    EditorServices& services);
@@ -48,14 +47,32 @@ public:
     void mnuViewStatusBar_Click();
 
 private:
+    // Text typed over a row of one combo box, not yet stored in the list. Each box keeps
+    // its own, so a word and a clue typed over one after the other both reach their list.
+    struct PendingEdit {
+        bool pending = false;
+        int row = 0; // the list row typed over; 0 is the heading
+        QString text;
+    };
+
     bool addChecksPass(const QString& word);
+    bool refuseAdd(const QString& message);
+    bool isDuplicate(const QString& word, int exceptRow) const;
+    void typedOver(PendingEdit& edit, ListControl& box);
+    // Each stores its box's pending edit under the rules Add follows, or refuses it with
+    // Add's message and keeps the old text; false when refused.
+    bool commitWordEdit();
+    bool commitClueEdit();
+    bool commitPendingEdits();
+    void refuseEdit(const QString& message, int row);
+    void dropPendingEdits();
     void storeWord(const QString& word);
     void rebuildAfterChange(bool cue);
     void offerToSave();
     void reportAnswerLength(const QStringList& answers, int row);
     void emptyFileQueue();
     void selectRow(int row);
-    void wordRowClicked(int row);
+    void rowClicked(int row);
     void fillCombos();
 
     PuzzleDocument& doc_;
@@ -65,6 +82,10 @@ private:
     GenerationDriver& driver_;
     BuildServices& build_;
     EditorServices& services_;
+    // The row both combo boxes show; it outlives typing over, which leaves no row selected.
+    int comboIndex_ = 0;
+    PendingEdit wordEdit_;
+    PendingEdit clueEdit_;
 };
 
 } // namespace quillory

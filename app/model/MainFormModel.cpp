@@ -3,7 +3,7 @@
 namespace quillory {
 
 MainFormModel::MainFormModel(QObject* parent) : QObject(parent) {
-    sbStatusBar.setSimpleText(QStringLiteral("00 words out of 00 words found"));
+    sbStatusBar.setSimpleText(kEmptyListStatus);
 }
 
 void MainFormModel::setWindowTitle(const QString& title) {

@@ -9,6 +9,9 @@
 
 namespace quillory {
 
+// What the status bar reads while the list holds no word.
+inline const QString kEmptyListStatus = QStringLiteral("00 words out of 00 words found");
+
 // Every control of the main window as the logic sees it, with its design caption and
 // visibility. The window builds one widget per control and mirrors these models.
 class MainFormModel : public QObject {
@@ -16,7 +19,6 @@ class MainFormModel : public QObject {
 public:
     explicit MainFormModel(QObject* parent = nullptr);
 
-    QAction* menuItem(const QString& name) const { return menu.item(name); }
     void setWindowTitle(const QString& title);
     const QString& windowTitle() const { return windowTitle_; }
 

@@ -4,7 +4,8 @@ namespace quillory {
 namespace {
 
 struct ItemSpec {
-    const char* name; // nullptr for a separator
+    QAction* MainMenu::*member; // nullptr for a separator
+    const char* name;
     const char* caption;
     const char* shortcut;
     bool enabled;
@@ -18,56 +19,69 @@ struct MenuSpec {
     QList<ItemSpec> items;
 };
 
-constexpr ItemSpec kSeparator{nullptr, "", "", true, false, false};
+const ItemSpec kSeparator{nullptr, nullptr, "", "", true, false, false};
 
 const QList<MenuSpec>& menuTable() {
     static const QList<MenuSpec> table = {
         {"mnuFile",
          "&File",
-         {{"mnuFileNew", "&New", "Ctrl+N", true, false, false},
+         {{&MainMenu::mnuFileNew, "mnuFileNew", "&New", "Ctrl+N", true, false, false},
           kSeparator,
-          {"mnuFileOpen", "&Open...", "Ctrl+O", true, false, false},
+          {&MainMenu::mnuFileOpen, "mnuFileOpen", "&Open...", "Ctrl+O", true, false, false},
           kSeparator,
-          {"mnuFileSave", "&Save", "Ctrl+S", true, false, false},
-          {"mnuFileSaveAs", "Save &As...", "", true, false, false},
+          {&MainMenu::mnuFileSave, "mnuFileSave", "&Save", "Ctrl+S", true, false, false},
+          {&MainMenu::mnuFileSaveAs, "mnuFileSaveAs", "Save &As...", "", true, false, false},
           kSeparator,
-          {"mnuFileImport", "&Import Text File...", "Ctrl+I", true, false, false},
+          {&MainMenu::mnuFileImport, "mnuFileImport", "&Import Text File...", "Ctrl+I", true, false,
+           false},
           kSeparator,
-          {"mnuFilePrint", "&Print...", "Ctrl+P", true, false, false},
+          {&MainMenu::mnuFilePrint, "mnuFilePrint", "&Print...", "Ctrl+P", true, false, false},
           kSeparator,
-          {"mnuFileEmboss", "&Emboss...", "Ctrl+E", true, false, false},
+          {&MainMenu::mnuFileEmboss, "mnuFileEmboss", "&Emboss...", "Ctrl+E", true, false, false},
           kSeparator,
-          {"mnuFileClose", "&Close", "", true, false, false}}},
-        {"mnuEdit", "&edit", {{"mnuToolsEditList", "&edit List", "Ctrl+L", false, false, false}}},
+          {&MainMenu::mnuFileClose, "mnuFileClose", "&Close", "", true, false, false}}},
+        {"mnuEdit",
+         "&edit",
+         {{&MainMenu::mnuToolsEditList, "mnuToolsEditList", "&edit List", "Ctrl+L", false, false,
+           false}}},
         {"mnuView",
          "&View",
-         {{"mnuViewCrossWord", "&CrossWord Puzzle", "", true, false, false},
-          {"mnuViewWordSearchWithClues", "&Word Search with Clues Puzzle", "", true, false, false},
-          {"mnuViewWordSearch", "Word &Search Puzzle", "", true, false, false},
-          {"mnuViewFeedBack", "&Feedback", "", true, true, true},
+         {{&MainMenu::mnuViewCrossWord, "mnuViewCrossWord", "&CrossWord Puzzle", "", true, false,
+           false},
+          {&MainMenu::mnuViewWordSearchWithClues, "mnuViewWordSearchWithClues",
+           "&Word Search with Clues Puzzle", "", true, false, false},
+          {&MainMenu::mnuViewWordSearch, "mnuViewWordSearch", "Word &Search Puzzle", "", true,
+           false, false},
+          {&MainMenu::mnuViewFeedBack, "mnuViewFeedBack", "&Feedback", "", true, true, true},
           kSeparator,
-          {"mnuViewStatusBar", "Status &Bar", "", true, true, true}}},
+          {&MainMenu::mnuViewStatusBar, "mnuViewStatusBar", "Status &Bar", "", true, true, true}}},
         {"mnuHotKeys",
          "Hot &Keys",
-         {{"mnuHotKeysCurrentCategory", "Read &Current category", "F5", true, false, false},
+         {{&MainMenu::mnuHotKeysCurrentCategory, "mnuHotKeysCurrentCategory",
+           "Read &Current category", "F5", true, false, false},
           kSeparator,
-          {"mnuHotKeysStatusLine", "Read &Status Line", "F6", true, false, false},
+          {&MainMenu::mnuHotKeysStatusLine, "mnuHotKeysStatusLine", "Read &Status Line", "F6", true,
+           false, false},
           kSeparator,
-          {"mnuHotKeysSelfVoicing", "Self &Voicing", "Ctrl+F12", true, true, true}}},
+          {&MainMenu::mnuHotKeysSelfVoicing, "mnuHotKeysSelfVoicing", "Self &Voicing", "Ctrl+F12",
+           true, true, true}}},
         {"mnuTools",
          "&Tools",
-         {{"mnuToolsSpeechSettings", "Speech &Settings...", "Ctrl+Shift+F12", true, false, false},
+         {{&MainMenu::mnuToolsSpeechSettings, "mnuToolsSpeechSettings", "Speech &Settings...",
+           "Ctrl+Shift+F12", true, false, false},
           kSeparator,
-          {"mnuSetpassword", "Set &Password...", "", true, false, false},
+          {&MainMenu::mnuSetpassword, "mnuSetpassword", "Set &Password...", "", true, false, false},
           kSeparator,
-          {"mnuToolsRegenPuzzle", "&Regenerate Puzzle", "F11", true, false, false}}},
+          {&MainMenu::mnuToolsRegenPuzzle, "mnuToolsRegenPuzzle", "&Regenerate Puzzle", "F11", true,
+           false, false}}},
         {"mnuHelp",
          "&Help",
-         {{"mnuHelpTopics", "&Help Topics", "F1", true, false, false},
+         {{&MainMenu::mnuHelpTopics, "mnuHelpTopics", "&Help Topics", "F1", true, false, false},
           kSeparator,
-          {"mnuHelpCheckForUpdates", "Check for &Updates...", "", true, false, false},
+          {&MainMenu::mnuHelpCheckForUpdates, "mnuHelpCheckForUpdates", "Check for &Updates...", "",
+           true, false, false},
           kSeparator,
-          {"mnuHelpAbout", "&About Quillet...", "", true, false, false}}},
+          {&MainMenu::mnuHelpAbout, "mnuHelpAbout", "&About Quillet...", "", true, false, false}}},
     };
     return table;
 }
@@ -92,20 +106,25 @@ QAction* makeItem(const ItemSpec& entry, QObject* parent) {
 MainMenu::MainMenu(QObject* parent) : QObject(parent) {
     for (const MenuSpec& row : menuTable()) {
         MenuModel menu{QString::fromLatin1(row.name), QString::fromLatin1(row.caption), {}};
-        for (const ItemSpec& item : row.items)
-            menu.items.append(makeItem(item, this));
+        for (const ItemSpec& item : row.items) {
+            QAction* action = makeItem(item, this);
+            if (item.member)
+                this->*item.member = action;
+            menu.items.append(action);
+        }
         menus_.append(menu);
     }
 }
 
-QAction* MainMenu::item(const QString& name) const {
+QList<QAction*> MainMenu::commands() const {
+    QList<QAction*> all;
     for (const MenuModel& menu : menus_) {
         for (QAction* action : menu.items) {
-            if (action->objectName() == name)
-                return action;
+            if (!action->isSeparator())
+                all.append(action);
         }
     }
-    qFatal("No menu item %s", qPrintable(name));
+    return all;
 }
 
 } // namespace quillory

@@ -15,16 +15,41 @@ struct MenuModel {
 };
 
 // The main window's whole menu bar as actions: each command, with its caption, shortcut
-// and initial enabled and checked state, is one QAction found by its object name, so
-// the menu, the shortcut and the tests all reach the same command.
+// and initial enabled and checked state, is one named QAction, so the menu, the shortcut
+// and the tests all reach the same command and a misspelt one does not compile. Each
+// action also carries its member's name as its object name.
 class MainMenu : public QObject {
     Q_OBJECT
 public:
     explicit MainMenu(QObject* parent = nullptr);
 
     const QList<MenuModel>& menus() const { return menus_; }
-    // The item of that object name (mnuFileNew, ...); never null for a known name.
-    QAction* item(const QString& name) const;
+    // Every command of the menu bar in menu order, separators left out.
+    QList<QAction*> commands() const;
+
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileImport = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFileEmboss = nullptr;
+    QAction* mnuFileClose = nullptr;
+    QAction* mnuToolsEditList = nullptr;
+    QAction* mnuViewCrossWord = nullptr;
+    QAction* mnuViewWordSearchWithClues = nullptr;
+    QAction* mnuViewWordSearch = nullptr;
+    QAction* mnuViewFeedBack = nullptr;
+    QAction* mnuViewStatusBar = nullptr;
+    QAction* mnuHotKeysCurrentCategory = nullptr;
+    QAction* mnuHotKeysStatusLine = nullptr;
+    QAction* mnuHotKeysSelfVoicing = nullptr;
+    QAction* mnuToolsSpeechSettings = nullptr;
+    QAction* mnuSetpassword = nullptr;
+    QAction* mnuToolsRegenPuzzle = nullptr;
+    QAction* mnuHelpTopics = nullptr;
+    QAction* mnuHelpCheckForUpdates = nullptr;
+    QAction* mnuHelpAbout = nullptr;
 
 private:
     QList<MenuModel> menus_;

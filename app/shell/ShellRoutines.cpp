@@ -37,12 +37,11 @@ void ShellRoutines::Form_Initialize() {
         state_.keyboardHook = true;
     }
     if (!state_.selfVoicing)
-        form_.menuItem(QStringLiteral("mnuToolsSpeechSettings"))->setEnabled(false);
+        form_.menu.mnuToolsSpeechSettings->setEnabled(false);
     // The check mark says what a screen reader announces: it follows the setting read.
-    form_.menuItem(QStringLiteral("mnuHotKeysSelfVoicing"))->setChecked(state_.selfVoicing);
+    form_.menu.mnuHotKeysSelfVoicing->setChecked(state_.selfVoicing);
     const QVariant& feedback = feedbackSetting_;
-    form_.menuItem(QStringLiteral("mnuViewFeedBack"))
-        ->setChecked(feedback.isValid() ? feedback.toBool() : true);
+    form_.menu.mnuViewFeedBack->setChecked(feedback.isValid() ? feedback.toBool() : true);
 }
 
 void ShellRoutines::Form_Load() {
@@ -92,9 +91,8 @@ void ShellRoutines::Form_QueryUnload() {
     state_.soundPlayer.reset();
     state_.soundPlayerReady = false;
     doc_.gridGenerator.reset();
-    settings_.writeSetting(
-        kSettingsKey, QStringLiteral("FeedBack"),
-        booleanText(form_.menuItem(QStringLiteral("mnuViewFeedBack"))->isChecked()), REG_SZ);
+    settings_.writeSetting(kSettingsKey, QStringLiteral("FeedBack"),
+                           booleanText(form_.menu.mnuViewFeedBack->isChecked()), REG_SZ);
     services_.writeLastGame();
     services_.askToSave();
 }

@@ -38,7 +38,7 @@ private slots:
 
 private:
     QString stored(const QString& name) const;
-    QAction* item(const QString& name) { return form_->menuItem(name); }
+    QAction* item(const QString& name) { return form_->menu.findChild<QAction*>(name); }
 
     QTemporaryDir dir_;
     std::unique_ptr<SettingsStore> settings_;

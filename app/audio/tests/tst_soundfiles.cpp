@@ -177,7 +177,7 @@ void SoundFilesTest::feedbackMenuPlaysTheOnAndOffFilesThroughTheDevice() {
     MainFormModel form;
     SettingsStore settings(dir.filePath(QStringLiteral("settings.reg")));
     testing::ScriptedDialogs dialogs;
-    form.menuItem(QStringLiteral("mnuViewFeedBack"))->setChecked(true);
+    form.menu.mnuViewFeedBack->setChecked(true);
 
     const auto off = loadWaveFile(promptFile(QStringLiteral("off")), player->deviceFormat());
     const auto on = loadWaveFile(promptFile(QStringLiteral("on")), player->deviceFormat());

@@ -180,12 +180,12 @@ void GenerationDriverTest::trimRemovesTopRowsAndHidesLeftColumns() {
 void GenerationDriverTest::regenerateRebuildsTheViewOnScreen() {
     Fixture f;
     f.setList({"ELEPHANT", "TIGER", "GOAT"});
-    f.form.menuItem("mnuToolsRegenPuzzle")->setEnabled(false);
+    f.form.menu.mnuToolsRegenPuzzle->setEnabled(false);
     f.driver.mnuToolsRegenPuzzle_Click();
     QVERIFY(f.services.calls.isEmpty());
     QVERIFY(!f.doc.regenerated);
 
-    f.form.menuItem("mnuToolsRegenPuzzle")->setEnabled(true);
+    f.form.menu.mnuToolsRegenPuzzle->setEnabled(true);
     f.driver.mnuToolsRegenPuzzle_Click();
     QCOMPARE(f.services.calls, (QStringList{"formResize", "announceProgress"}));
     QVERIFY(f.doc.regenerated);

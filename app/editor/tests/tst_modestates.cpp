@@ -30,7 +30,7 @@ void applyMode(const QString& mode, MainFormModel& form, const PuzzleDocument& d
 QString describe(const MainFormModel& form) {
     QStringList states;
     for (const QString& name : kItems) {
-        QAction* item = form.menuItem(name);
+        QAction* item = form.menu.findChild<QAction*>(name);
         states << (!item->isVisible() ? QStringLiteral("H") : item->isEnabled() ? "VE" : "VD");
     }
     return states.join(u' ');
@@ -86,8 +86,8 @@ void ModeStatesTest::menuStates() {
     for (bool shown : {true, false}) {
         MainFormModel form;
         for (const QString& name : kItems) {
-            form.menuItem(name)->setVisible(shown);
-            form.menuItem(name)->setEnabled(!shown);
+            form.menu.findChild<QAction*>(name)->setVisible(shown);
+            form.menu.findChild<QAction*>(name)->setEnabled(!shown);
         }
         applyMode(mode, form, doc);
         QCOMPARE(describe(form), shown ? fromShown : fromHidden);

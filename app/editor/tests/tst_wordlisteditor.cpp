@@ -59,7 +59,9 @@ struct Fixture {
             rows << form.cboWordList.itemText(i);
         return rows;
     }
-    bool enabled(const char* item) const { return form.menuItem(item)->isEnabled(); }
+    bool enabled(const char* item) const {
+        return form.menu.findChild<QAction*>(QLatin1String(item))->isEnabled();
+    }
 
     PuzzleDocument doc;
     ProgramState state;
@@ -87,6 +89,12 @@ private slots:
     void deleteWithoutASelectedRowReportsAndKeepsTheList();
     void typingOverARowStoresItOnTheNextClick();
     void editsLandInTheRowOnScreen();
+    void editsInPlaceFollowTheRulesOfAdd_data();
+    void editsInPlaceFollowTheRulesOfAdd();
+    void wordAndClueTypedOverBothReachTheirLists();
+    void pendingClueEditStaysWithItsWordThroughDelete();
+    void leavingABoxStoresItsEdit();
+    void cluesHoldOnlyWhatAPuzzleFileCanStore();
     void emptyListShowsNoGrid();
     void editingAClueInPlaceEnablesClueViews();
     void savePromptsAskForANameForANewList();
@@ -109,9 +117,22 @@ void WordListEditorTest::addNormalisesTheWord_data() {
     QTest::addRow("only blanks") << " \t "
                                  << ""
                                  << "";
-    QTest::addRow("other characters kept") << "rock'n-roll"
-                                           << "ROCK'N-ROLL"
-                                           << "";
+    QTest::addRow("long once upper-cased") << QString::fromUtf8("straße") + QString(17, 'x') << ""
+                                           << "This word exceeds the number of letters per word! ";
+    QTest::addRow("apostrophe") << "don't"
+                                << ""
+                                << "A word may hold only the letters A to Z: \"'\" cannot be typed "
+                                   "into the puzzle.";
+    QTest::addRow("digit") << "r2d2"
+                           << ""
+                           << "A word may hold only the letters A to Z: \"2\" cannot be typed "
+                              "into the puzzle.";
+    QTest::addRow("accent") << QString::fromUtf8("école") << ""
+                            << QString::fromUtf8("A word may hold only the letters A to Z: \"É\" "
+                                                 "cannot be typed into the puzzle.");
+    QTest::addRow("cyrillic") << QString::fromUtf8("кот") << ""
+                              << QString::fromUtf8("A word may hold only the letters A to Z: "
+                                                   "\"К\" cannot be typed into the puzzle.");
 }
 
 void WordListEditorTest::addNormalisesTheWord() {
@@ -152,7 +173,7 @@ void WordListEditorTest::duplicateChangesNothing() {
     Fixture f;
     f.add("cat");
     f.doc.listModified = false;
-    f.form.menuItem("mnuFileSave")->setEnabled(false);
+    f.form.menu.mnuFileSave->setEnabled(false);
     f.add("CAT");
     QCOMPARE(f.dialogs.messageTexts(), QStringList{"This Word already exists!"});
     QCOMPARE(f.list(), QStringList{"CAT"});
@@ -222,6 +243,7 @@ void WordListEditorTest::deletingTheOnlyWordClearsTheGrid() {
     QCOMPARE(f.form.grid.text(0, 0), QString());
     QVERIFY(!f.enabled("mnuToolsRegenPuzzle"));
     QVERIFY(f.enabled("mnuFileSave"));
+    QCOMPARE(f.form.sbStatusBar.simpleText(), kEmptyListStatus);
 }
 
 void WordListEditorTest::deleteWithoutASelectedRowReportsAndKeepsTheList() {
@@ -247,10 +269,10 @@ void WordListEditorTest::typingOverARowStoresItOnTheNextClick() {
         typed += f.editor.cboWordList_KeyPress(ch);
     f.form.cboWordList.setText(typed);
     f.editor.cboWordList_Change();
-    QVERIFY(f.doc.needsRegenerate);
     f.clickWordRow(2);
-    QCOMPARE(f.doc.words[0], QStringLiteral("BIG CAT"));
-    QCOMPARE(f.form.cboWordList.itemText(1), QStringLiteral("BIG CAT"));
+    QVERIFY(f.doc.needsRegenerate);
+    QCOMPARE(f.doc.words[0], QStringLiteral("BIGCAT"));
+    QCOMPARE(f.form.cboWordList.itemText(1), QStringLiteral("BIGCAT"));
     QCOMPARE(f.form.cboWordList.currentIndex(), 1);
     QCOMPARE(f.doc.words[1], QStringLiteral("DOG"));
 
@@ -292,6 +314,125 @@ void WordListEditorTest::editsLandInTheRowOnScreen() {
     QCOMPARE(f.list(), QStringList{"EMU"});
 }
 
+void WordListEditorTest::editsInPlaceFollowTheRulesOfAdd_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // the first word afterwards
+    QTest::addColumn<QString>("message");
+    QTest::addRow("accepted, blanks dropped") << "big cat"
+                                              << "BIGCAT"
+                                              << "";
+    QTest::addRow("erased") << ""
+                            << "CAT"
+                            << "A word cannot be empty. The word was not changed.";
+    QTest::addRow("only blanks") << "  "
+                                 << "CAT"
+                                 << "A word cannot be empty. The word was not changed.";
+    QTest::addRow("duplicate") << "dog"
+                               << "CAT"
+                               << "This Word already exists!";
+    QTest::addRow("same word again") << "cat"
+                                     << "CAT"
+                                     << "";
+    QTest::addRow("24 characters") << QString(24, 'x') << "CAT"
+                                   << "This word exceeds the number of letters per word! ";
+    QTest::addRow("long once upper-cased")
+        << QString::fromUtf8("straße") + QString(17, 'x') << "CAT"
+        << "This word exceeds the number of letters per word! ";
+    QTest::addRow("not a letter")
+        << QString::fromUtf8("tΩe") << "CAT"
+        << QString::fromUtf8(
+               "A word may hold only the letters A to Z: \"Ω\" cannot be typed into the puzzle.");
+}
+
+void WordListEditorTest::editsInPlaceFollowTheRulesOfAdd() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    Fixture f;
+    f.add("cat");
+    f.add("dog");
+    f.clickWordRow(1);
+    f.typeOverWord(typed);
+    f.clickWordRow(2);
+    QCOMPARE(f.list(), (QStringList{stored, "DOG"}));
+    QCOMPARE(f.form.cboWordList.itemText(1), stored);
+    QCOMPARE(f.dialogs.messageTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    // A refused edit changes nothing that would ask to be saved.
+    QCOMPARE(f.doc.words[0] != QStringLiteral("CAT"), f.doc.needsRegenerate);
+}
+
+// One box's typing never ends up in the other box's list.
+void WordListEditorTest::wordAndClueTypedOverBothReachTheirLists() {
+    Fixture f;
+    f.add("cat", "a pet");
+    f.add("hen", "lays eggs");
+    f.clickWordRow(1);
+    f.typeOverWord("COW");
+    f.typeOverClue("gives milk");
+    f.clickClueRow(2);
+    QCOMPARE(f.list(), (QStringList{"COW", "HEN"}));
+    QCOMPARE(f.doc.clues[0], QStringLiteral("gives milk"));
+    QCOMPARE(f.doc.clues[1], QStringLiteral("lays eggs"));
+    QCOMPARE(f.form.cboClueList.itemText(1), QStringLiteral("gives milk"));
+}
+
+void WordListEditorTest::pendingClueEditStaysWithItsWordThroughDelete() {
+    Fixture f;
+    f.add("cat", "a pet");
+    f.add("cow", "says moo");
+    f.add("hen", "lays eggs");
+    f.clickClueRow(2);
+    f.typeOverClue("gives milk");
+    f.clickWordRow(2);
+    QCOMPARE(f.doc.clues[1], QStringLiteral("gives milk"));
+    f.editor.cmdDelete_Click();
+    f.clickClueRow(1);
+    QCOMPARE(f.list(), (QStringList{"CAT", "HEN"}));
+    QCOMPARE(f.doc.clues[1], QStringLiteral("lays eggs"));
+
+    // Typed over and deleted without a click in between: the edit goes with its row.
+    f.clickClueRow(2);
+    f.typeOverClue("clucks");
+    f.editor.cmdDelete_Click();
+    f.clickClueRow(1);
+    QCOMPARE(f.list(), QStringList{"CAT"});
+    QCOMPARE(f.doc.clues[0], QStringLiteral("a pet"));
+}
+
+void WordListEditorTest::leavingABoxStoresItsEdit() {
+    Fixture f;
+    f.add("cat", "a pet");
+    f.clickWordRow(1);
+    f.typeOverWord("DOG");
+    f.editor.cboWordList_LostFocus();
+    QCOMPARE(f.list(), QStringList{"DOG"});
+    QVERIFY(f.doc.listModified);
+    QVERIFY(f.form.MSFlexGridQLW.isVisible());
+    f.typeOverClue("barks");
+    f.editor.cboClueList_LostFocus();
+    QCOMPARE(f.doc.clues[0], QStringLiteral("barks"));
+}
+
+void WordListEditorTest::cluesHoldOnlyWhatAPuzzleFileCanStore() {
+    Fixture f;
+    f.add("cat", QString::fromUtf8("a pet, 5€ a week"));
+    QCOMPARE(f.list(), QStringList{"CAT"});
+    f.add("emu", QString::fromUtf8("big bird 中"));
+    QCOMPARE(f.list(), QStringList{"CAT"});
+    QCOMPARE(f.form.txtWords.text(), QStringLiteral("emu"));
+    QCOMPARE(f.dialogs.messageTexts(),
+             QStringList{
+                 QString::fromUtf8("A clue cannot hold \"中\": a puzzle file cannot store it.")});
+
+    f.clickClueRow(1);
+    f.typeOverClue(QStringLiteral("tab\there"));
+    f.clickClueRow(0);
+    QCOMPARE(f.doc.clues[0], QString::fromUtf8("a pet, 5€ a week"));
+    QCOMPARE(f.dialogs.messageTexts().last(),
+             QStringLiteral("A clue cannot hold the character U+0009: a puzzle file cannot "
+                            "store it."));
+}
+
 void WordListEditorTest::emptyListShowsNoGrid() {
     Fixture f;
     f.typeOverWord("x"); // typed into the heading of an empty list, then left
@@ -314,11 +455,11 @@ void WordListEditorTest::editingAClueInPlaceEnablesClueViews() {
     f.clickWordRow(1);
     f.form.cboClueList.setText("a pet");
     f.editor.cboClueList_Change();
-    QVERIFY(f.enabled("mnuViewCrossWord"));
-    QVERIFY(f.enabled("mnuViewWordSearchWithClues"));
     f.form.cboClueList.setCurrentIndex(0);
     f.editor.cboClueList_Click();
     QCOMPARE(f.doc.clues[0], QStringLiteral("a pet"));
+    QVERIFY(f.enabled("mnuViewCrossWord"));
+    QVERIFY(f.enabled("mnuViewWordSearchWithClues"));
 }
 
 void WordListEditorTest::savePromptsAskForANameForANewList() {

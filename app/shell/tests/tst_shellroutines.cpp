@@ -111,7 +111,9 @@ private:
             routines.startBeforeWindow(arguments);
             routines.Form_Initialize();
         }
-        bool checked(const char* item) { return form.menuItem(QLatin1String(item))->isChecked(); }
+        bool checked(const char* item) {
+            return form.menu.findChild<QAction*>(QLatin1String(item))->isChecked();
+        }
 
         CallLog log;
         PuzzleDocument doc;
@@ -141,7 +143,7 @@ void ShellRoutinesTest::firstRunDefaults() {
     QVERIFY(f.state.soundPlayerReady);
     QVERIFY(f.checked("mnuViewFeedBack"));
     QVERIFY(f.checked("mnuHotKeysSelfVoicing"));
-    QVERIFY(f.form.menuItem(QStringLiteral("mnuToolsSpeechSettings"))->isEnabled());
+    QVERIFY(f.form.menu.mnuToolsSpeechSettings->isEnabled());
     QVERIFY(f.doc.editing);
     QVERIFY(f.state.keyboardHook);
     QVERIFY(f.dialogs.messages.isEmpty());
@@ -160,7 +162,7 @@ void ShellRoutinesTest::storedSettingsAreEachReadFromScratch() {
     QVERIFY(!f.checked("mnuHotKeysSelfVoicing"));
     QVERIFY(f.log.calls.contains("setSelfVoicing 0"));
     QVERIFY(f.checked("mnuViewFeedBack"));
-    QVERIFY(!f.form.menuItem(QStringLiteral("mnuToolsSpeechSettings"))->isEnabled());
+    QVERIFY(!f.form.menu.mnuToolsSpeechSettings->isEnabled());
 
     SettingsStore(settingsPath())
         .writeSetting(kSettingsKey, QStringLiteral("FeedBack"), QStringLiteral("False"), REG_SZ);
@@ -179,7 +181,7 @@ void ShellRoutinesTest::speechThatCannotStart() {
                           "initSpeech of Module wrenlyModMain",
                           "Selfvoice speech will not be availabel."}));
     QCOMPARE(f.dialogs.messages.last().icon, MessageIcon::Critical);
-    QVERIFY(!f.form.menuItem(QStringLiteral("mnuToolsSpeechSettings"))->isEnabled());
+    QVERIFY(!f.form.menu.mnuToolsSpeechSettings->isEnabled());
 }
 
 void ShellRoutinesTest::updatedSwitchOpensNoFile() {
@@ -210,7 +212,7 @@ void ShellRoutinesTest::pathWithSpacesOpensWhole() {
 void ShellRoutinesTest::shutdownOrder() {
     Fixture f(settingsPath());
     f.start();
-    f.form.menuItem(QStringLiteral("mnuViewFeedBack"))->setChecked(false);
+    f.form.menu.mnuViewFeedBack->setChecked(false);
     f.log.calls.clear();
     f.routines.Form_QueryUnload();
     QVERIFY(!f.state.soundPlayer);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "build/GenerationDriver.h"
-#include "platform/ModalDialogs.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "editor/WordListEditor.h"
 #include "model/MainFormModel.h"
+#include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
@@ -46,7 +46,7 @@ private:
     void buildMenuBar();
     void connectCommands();
     void connectEditor();
-    void onCommand(const char* item, std::function<void()> handler);
+    void onCommand(QAction* action, std::function<void()> handler);
     void watchFocus(QWidget* widget);
 
     // ShellServices

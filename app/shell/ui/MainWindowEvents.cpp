@@ -13,8 +13,7 @@ namespace quillory {
 
 // A checkable item toggles its own check mark before `triggered` arrives; the command
 // logic toggles it itself, so the automatic toggle is undone first.
-void MainWindow::onCommand(const char* item, std::function<void()> handler) {
-    QAction* action = form_.menuItem(QLatin1String(item));
+void MainWindow::onCommand(QAction* action, std::function<void()> handler) {
     connect(action, &QAction::triggered, this, [action, handler = std::move(handler)] {
         if (action->isCheckable())
             action->setChecked(!action->isChecked());
@@ -23,25 +22,25 @@ void MainWindow::onCommand(const char* item, std::function<void()> handler) {
 }
 
 void MainWindow::connectCommands() {
-    onCommand("mnuFileNew", [this] { editor_.newList(); });
-    onCommand("mnuFileClose", [this] { routines_.mnuFileClose_Click(); });
-    onCommand("mnuToolsEditList", [this] { editor_.mnuToolsEditList_Click(); });
-    onCommand("mnuViewCrossWord", [this] { pending_.CrosswordGen(); });
-    onCommand("mnuViewWordSearchWithClues", [this] { pending_.WordSearchWithCluesGen(); });
-    onCommand("mnuViewWordSearch", [this] { pending_.WordSearchGen(); });
-    onCommand("mnuViewStatusBar", [this] { editor_.mnuViewStatusBar_Click(); });
-    onCommand("mnuViewFeedBack",
+    onCommand(form_.menu.mnuFileNew, [this] { editor_.newList(); });
+    onCommand(form_.menu.mnuFileClose, [this] { routines_.mnuFileClose_Click(); });
+    onCommand(form_.menu.mnuToolsEditList, [this] { editor_.mnuToolsEditList_Click(); });
+    onCommand(form_.menu.mnuViewCrossWord, [this] { pending_.CrosswordGen(); });
+    onCommand(form_.menu.mnuViewWordSearchWithClues, [this] { pending_.WordSearchWithCluesGen(); });
+    onCommand(form_.menu.mnuViewWordSearch, [this] { pending_.WordSearchGen(); });
+    onCommand(form_.menu.mnuViewStatusBar, [this] { editor_.mnuViewStatusBar_Click(); });
+    onCommand(form_.menu.mnuViewFeedBack,
               [this] { mnuViewFeedBack_Click(state_, form_, settings_, dialogs_); });
-    onCommand("mnuHotKeysSelfVoicing",
+    onCommand(form_.menu.mnuHotKeysSelfVoicing,
               [this] { mnuHotKeysSelfVoicing_Click(state_, form_, settings_); });
-    onCommand("mnuToolsSpeechSettings", [this] {
+    onCommand(form_.menu.mnuToolsSpeechSettings, [this] {
         // The grid's keys rest while the dialog is open.
         state_.hookActive = false;
         mnuToolsSpeechSettings_Click(state_);
         state_.hookActive = !state_.gridUnfocused;
     });
-    onCommand("mnuHotKeysCurrentCategory", [this] { editor_.readCategory(); });
-    onCommand("mnuToolsRegenPuzzle", [this] { driver_.mnuToolsRegenPuzzle_Click(); });
+    onCommand(form_.menu.mnuHotKeysCurrentCategory, [this] { editor_.readCategory(); });
+    onCommand(form_.menu.mnuToolsRegenPuzzle, [this] { driver_.mnuToolsRegenPuzzle_Click(); });
 }
 
 void MainWindow::connectEditor() {

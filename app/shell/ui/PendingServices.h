@@ -1,8 +1,8 @@
 #pragma once
 
 #include "build/BuildServices.h"
-#include "platform/ModalDialogs.h"
 #include "editor/EditorServices.h"
+#include "platform/ModalDialogs.h"
 
 namespace quillory {
 

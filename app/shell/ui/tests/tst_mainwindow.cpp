@@ -161,7 +161,7 @@ void MainWindowTest::startsWithANewListThatTypingFills() {
     auto* title = window_->findChild<QLabel*>("lblTitle");
     QVERIFY(title->isVisible());
     QCOMPARE(title->text(), QStringLiteral("New List"));
-    QVERIFY(!window_->form().menuItem("mnuFileSave")->isEnabled());
+    QVERIFY(!window_->form().menu.mnuFileSave->isEnabled());
     QCOMPARE(window_->findChild<QComboBox*>("cboWordList")->itemText(0),
              QStringLiteral("List of Words"));
 
@@ -178,7 +178,8 @@ void MainWindowTest::startsWithANewListThatTypingFills() {
     QCOMPARE(words->count(), 3);
     QVERIFY(dialogs_.messages.isEmpty());
 
-    // Typing over a word in the list upper-cases it and stores it on the next click.
+    // Typing over a word in the list upper-cases it and stores it on the next click, under
+    // the rules Add follows: the blank goes.
     words->setCurrentIndex(1);
     emit words->activated(1);
     words->setFocus();
@@ -187,13 +188,13 @@ void MainWindowTest::startsWithANewListThatTypingFills() {
     QCOMPARE(words->currentText(), QStringLiteral("BIG CAT"));
     words->setCurrentIndex(2);
     emit words->activated(2);
-    QCOMPARE(doc_.words[0], QStringLiteral("BIG CAT"));
-    QCOMPARE(words->itemText(1), QStringLiteral("BIG CAT"));
+    QCOMPARE(doc_.words[0], QStringLiteral("BIGCAT"));
+    QCOMPARE(words->itemText(1), QStringLiteral("BIGCAT"));
 }
 
 void MainWindowTest::closingStoresTheFeedbackState() {
     window_->start({});
-    window_->form().menuItem("mnuViewFeedBack")->setChecked(false);
+    window_->form().menu.mnuViewFeedBack->setChecked(false);
     window_->close();
     QVariant regValue;
     settings_->readSetting(kSettingsKey, "feedback", regValue);
