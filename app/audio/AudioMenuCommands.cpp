@@ -24,10 +24,12 @@ void storeBoolean(SettingsStore& settings, const QString& name, bool value) {
 
 } // namespace
 
-void mnuHotKeysSelfVoicing_Click(ProgramState& state, MainFormModel& form,
-                                 SettingsStore& settings) {
-    if (!state.speechStarted || !state.speech)
+void mnuHotKeysSelfVoicing_Click(ProgramState& state, MainFormModel& form, SettingsStore& settings,
+                                 ModalDialogs& dialogs) {
+    if (!state.speechStarted || !state.speech) {
+        dialogs.messageBox(kNoSelfVoicing, MessageButtons::Ok, MessageIcon::Information);
         return;
+    }
     toggleCheck(form.menu.mnuHotKeysSelfVoicing);
     // Said while the voice is still on, and switched on before it speaks, so the user
     // hears both changes.

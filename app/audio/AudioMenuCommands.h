@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ModalDialogs.h"
 #include "document/ProgramState.h"
+#include "platform/ModalDialogs.h"
 
 namespace quillory {
 
@@ -10,7 +10,12 @@ class SettingsStore;
 
 // Self Voicing (Ctrl+F12): switches self-voicing and keeps the choice as "SelfVoice".
 // Does nothing when the speech component did not start.
-void mnuHotKeysSelfVoicing_Click(ProgramState& state, MainFormModel& form, SettingsStore& settings);
+// What Self Voicing says when no speech engine started: the command is never silent.
+inline const QString kNoSelfVoicing =
+    QStringLiteral("Self voicing is not available: no speech engine could be started.");
+
+void mnuHotKeysSelfVoicing_Click(ProgramState& state, MainFormModel& form, SettingsStore& settings,
+                                 ModalDialogs& dialogs);
 // Feedback: switches sound feedback, plays enu/on.wav or enu/off.wav at once and keeps
 // the choice as "feedback".
 void mnuViewFeedBack_Click(ProgramState& state, MainFormModel& form, SettingsStore& settings,

@@ -114,13 +114,16 @@ void WordListEditor::askToSave() {
         services_.saveFileAs();
 }
 
+// Without self-voicing the category is shown instead, where a screen reader reads it:
+// the key is never silent.
 void WordListEditor::readCategory() {
-    if (!state_.selfVoicing)
-        return;
-    if (doc_.puzzleFilePath.isEmpty())
-        speakText(state_, QStringLiteral("This is a new list!"));
+    const QString text = doc_.puzzleFilePath.isEmpty()
+                             ? QStringLiteral("This is a new list!")
+                             : QStringLiteral("Your category is ") + doc_.category();
+    if (state_.selfVoicing)
+        speakText(state_, text);
     else
-        speakText(state_, QStringLiteral("Your category is ") + doc_.category());
+        dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
 }
 
 void WordListEditor::mnuViewStatusBar_Click() {

@@ -89,7 +89,7 @@ void AudioMenusTest::selfVoicingSpeaksWhileTheVoiceIsOn() {
     speech_->selfVoicing = wasOn;
     item(QStringLiteral("mnuHotKeysSelfVoicing"))->setChecked(wasOn);
 
-    mnuHotKeysSelfVoicing_Click(state_, *form_, *settings_);
+    mnuHotKeysSelfVoicing_Click(state_, *form_, *settings_, dialogs_);
 
     QCOMPARE(speech_->calls, calls);
     QCOMPARE(speech_->spoken, QStringList{wasOn ? "voice off" : "voice on"});
@@ -101,7 +101,7 @@ void AudioMenusTest::selfVoicingSpeaksWhileTheVoiceIsOn() {
 void AudioMenusTest::selfVoicingDoesNothingWithoutSpeech() {
     state_.speechStarted = false;
     item(QStringLiteral("mnuHotKeysSelfVoicing"))->setChecked(false);
-    mnuHotKeysSelfVoicing_Click(state_, *form_, *settings_);
+    mnuHotKeysSelfVoicing_Click(state_, *form_, *settings_, dialogs_);
     QVERIFY(speech_->calls.isEmpty());
     QVERIFY(!state_.selfVoicing);
     QVERIFY(!item(QStringLiteral("mnuHotKeysSelfVoicing"))->isChecked());
@@ -214,8 +214,9 @@ void AudioMenusTest::speechThatFailsToStartLeavesSelfVoicingOff() {
     QCOMPARE(dialogs_.messageTexts(),
              QStringList{"Error 429 (Component can't be started: no voice) in procedure "
                          "initSpeech of Module wrenlyModMain"});
-    mnuHotKeysSelfVoicing_Click(state, *form_, *settings_);
+    mnuHotKeysSelfVoicing_Click(state, *form_, *settings_, dialogs_);
     QVERIFY(!state.selfVoicing);
+    QCOMPARE(dialogs_.messageTexts().last(), kNoSelfVoicing);
 }
 
 QTEST_MAIN(AudioMenusTest)

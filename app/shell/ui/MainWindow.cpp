@@ -53,9 +53,9 @@ QComboBox* placeEditableCombo(QWidget* parent, const QString& name, const QStrin
 MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& settings,
                        ModalDialogs& dialogs, AudioFactory audio)
     : doc_(doc), state_(state), settings_(settings), dialogs_(dialogs),
-      routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)), pending_(dialogs),
-      driver_(doc, state, form_, dialogs, pending_),
-      editor_(doc, state, form_, dialogs, driver_, pending_, pending_) {
+      routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)), views_(dialogs),
+      files_(dialogs), driver_(doc, state, form_, dialogs, views_),
+      editor_(doc, state, form_, dialogs, driver_, views_, files_) {
     setObjectName(QStringLiteral("frmQuillory"));
     setAccessibleName(QStringLiteral("Quillory"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-dictionary")));

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "build/GenerationDriver.h"
+#include "build/UnbuiltViews.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "editor/UnbuiltFiles.h"
 #include "editor/WordListEditor.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
-#include "shell/ui/PendingServices.h"
 
 #include <QMainWindow>
 
@@ -45,6 +46,7 @@ private:
     void buildControls();
     void buildMenuBar();
     void connectCommands();
+    void connectUnbuiltCommands();
     void connectEditor();
     void onCommand(QAction* action, std::function<void()> handler);
     void watchFocus(QWidget* widget);
@@ -68,7 +70,8 @@ private:
     ModalDialogs& dialogs_;
     MainFormModel form_;
     ShellRoutines routines_;
-    PendingServices pending_;
+    UnbuiltViews views_;
+    UnbuiltFiles files_;
     GenerationDriver driver_;
     WordListEditor editor_;
     bool windowHooked_ = false;

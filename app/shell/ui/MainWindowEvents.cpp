@@ -1,6 +1,7 @@
 #include "shell/ui/MainWindow.h"
 
 #include "audio/AudioMenuCommands.h"
+#include "platform/NotBuilt.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -25,14 +26,16 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuFileNew, [this] { editor_.newList(); });
     onCommand(form_.menu.mnuFileClose, [this] { routines_.mnuFileClose_Click(); });
     onCommand(form_.menu.mnuToolsEditList, [this] { editor_.mnuToolsEditList_Click(); });
-    onCommand(form_.menu.mnuViewCrossWord, [this] { pending_.CrosswordGen(); });
-    onCommand(form_.menu.mnuViewWordSearchWithClues, [this] { pending_.WordSearchWithCluesGen(); });
-    onCommand(form_.menu.mnuViewWordSearch, [this] { pending_.WordSearchGen(); });
+    onCommand(form_.menu.mnuViewCrossWord, [this] { views_.CrosswordGen(); });
+    onCommand(form_.menu.mnuViewWordSearchWithClues, [this] { views_.WordSearchWithCluesGen(); });
+    onCommand(form_.menu.mnuViewWordSearch, [this] { views_.WordSearchGen(); });
+    onCommand(form_.menu.mnuFileSave, [this] { files_.saveFile(); });
+    onCommand(form_.menu.mnuFileSaveAs, [this] { files_.saveFileAs(); });
     onCommand(form_.menu.mnuViewStatusBar, [this] { editor_.mnuViewStatusBar_Click(); });
     onCommand(form_.menu.mnuViewFeedBack,
               [this] { mnuViewFeedBack_Click(state_, form_, settings_, dialogs_); });
     onCommand(form_.menu.mnuHotKeysSelfVoicing,
-              [this] { mnuHotKeysSelfVoicing_Click(state_, form_, settings_); });
+              [this] { mnuHotKeysSelfVoicing_Click(state_, form_, settings_, dialogs_); });
     onCommand(form_.menu.mnuToolsSpeechSettings, [this] {
         // The grid's keys rest while the dialog is open.
         state_.hookActive = false;
@@ -41,6 +44,23 @@ void MainWindow::connectCommands() {
     });
     onCommand(form_.menu.mnuHotKeysCurrentCategory, [this] { editor_.readCategory(); });
     onCommand(form_.menu.mnuToolsRegenPuzzle, [this] { driver_.mnuToolsRegenPuzzle_Click(); });
+    connectUnbuiltCommands();
+}
+
+void MainWindow::connectUnbuiltCommands() {
+    const std::pair<QAction*, NotBuilt> unbuilt[] = {
+        {form_.menu.mnuFileOpen, NotBuilt::OpenFile},
+        {form_.menu.mnuFileImport, NotBuilt::ImportFile},
+        {form_.menu.mnuFilePrint, NotBuilt::Print},
+        {form_.menu.mnuFileEmboss, NotBuilt::Emboss},
+        {form_.menu.mnuHotKeysStatusLine, NotBuilt::ReadStatusLine},
+        {form_.menu.mnuSetpassword, NotBuilt::SetPassword},
+        {form_.menu.mnuHelpTopics, NotBuilt::HelpTopics},
+        {form_.menu.mnuHelpCheckForUpdates, NotBuilt::CheckForUpdates},
+        {form_.menu.mnuHelpAbout, NotBuilt::About},
+    };
+    for (const auto& [action, command] : unbuilt)
+        onCommand(action, [this, command] { reportNotBuilt(dialogs_, command); });
 }
 
 void MainWindow::connectEditor() {

@@ -1,0 +1,138 @@
+// Every command of the menu bar, in every mode the editor can be in, either changes what
+// the program holds or shows or says something: a blind user takes silence for success.
+#include "audio/testing/FakeSoundPlayer.h"
+#include "audio/testing/FakeSpeech.h"
+#include "shell/ui/MainWindow.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillory;
+
+namespace {
+
+// One started window in a given mode, with recording stand-ins for sound and speech.
+struct Session {
+    Session(const QString& home, bool selfVoicing, bool speechStarts)
+        : settingsPath(home + "/settings.reg"), settings(settingsPath) {
+        settings.writeSetting(kSettingsKey, "SelfVoice", selfVoicing ? "True" : "False", REG_SZ);
+        AudioFactory audio{[this] {
+                               auto fake = std::make_unique<testing::FakeSoundPlayer>();
+                               player = fake.get();
+                               return fake;
+                           },
+                           [this, speechStarts] {
+                               auto fake = std::make_unique<testing::FakeSpeech>();
+                               if (!speechStarts)
+                                   fake->startFailure =
+                                       RuntimeError::of(kErrComponentUnavailable, "no voice");
+                               speech = fake.get();
+                               return fake;
+                           }};
+        window = std::make_unique<MainWindow>(doc, state, settings, dialogs, std::move(audio));
+        window->show();
+        window->start({});
+        dialogs.messages.clear();
+    }
+
+    void add(const QString& word, const QString& clue) {
+        window->form().txtWords.setText(word);
+        window->form().txtClues.setText(clue);
+        window->findChild<QAbstractButton*>("cmdAdd")->click();
+    }
+
+    // What the user could notice, and what the program keeps.
+    QStringList seen() const {
+        QStringList lines{
+            QString::number(dialogs.messages.size()),
+            dialogs.focusRequests.join(u','),
+            speech && state.speech ? speech->calls.join(u',') : QString(),
+            player && state.soundPlayer ? player->calls.join(u',') : QString(),
+            QString::number(window->isVisible()),
+            window->windowTitle(),
+            window->form().sbStatusBar.text(),
+            QString::number(window->form().sbStatusBar.isVisible()),
+            QStringList(doc.words.begin(), doc.words.begin() + doc.wordCount).join(u','),
+            QStringList(doc.clues.begin(), doc.clues.begin() + doc.wordCount).join(u','),
+            QString::number(doc.regenerated),
+        };
+        for (QAction* action : window->form().menu.commands())
+            lines << QStringLiteral("%1 %2%3%4")
+                         .arg(action->objectName())
+                         .arg(action->isVisible())
+                         .arg(action->isEnabled())
+                         .arg(action->isChecked());
+        QFile file(settingsPath);
+        if (file.open(QIODevice::ReadOnly))
+            lines << QString::fromUtf8(file.readAll());
+        return lines;
+    }
+
+    QString settingsPath;
+    SettingsStore settings;
+    PuzzleDocument doc;
+    ProgramState state;
+    testing::ScriptedDialogs dialogs;
+    testing::FakeSoundPlayer* player = nullptr;
+    testing::FakeSpeech* speech = nullptr;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+class MenuCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void noCommandIsSilent_data();
+    void noCommandIsSilent();
+};
+
+void MenuCommandsTest::noCommandIsSilent_data() {
+    QTest::addColumn<int>("words");
+    QTest::addColumn<bool>("clues");
+    QTest::addColumn<bool>("selfVoicing");
+    QTest::addColumn<bool>("speechStarts");
+    QTest::addRow("new list") << 0 << false << true << true;
+    QTest::addRow("list with clues") << 3 << true << true << true;
+    QTest::addRow("list without clues") << 3 << false << true << true;
+    QTest::addRow("self-voicing off") << 2 << true << false << true;
+    QTest::addRow("no speech engine") << 2 << true << true << false;
+}
+
+void MenuCommandsTest::noCommandIsSilent() {
+    QFETCH(int, words);
+    QFETCH(bool, clues);
+    QFETCH(bool, selfVoicing);
+    QFETCH(bool, speechStarts);
+    const QStringList list = {"cat", "emu", "hen"};
+    const int commandCount = static_cast<int>(MainMenu().commands().size());
+    QCOMPARE(commandCount, 23);
+    int triggered = 0;
+    for (int command = 0; command < commandCount; ++command) {
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toLocal8Bit());
+        Session session(home.path(), selfVoicing, speechStarts);
+        for (int i = 0; i < words; ++i)
+            session.add(list[i], clues ? "clue " + list[i] : QString());
+        session.dialogs.messages.clear();
+        QAction* action = session.window->form().menu.commands()[command];
+        // A command that cannot be chosen in this mode is greyed out or hidden, which a
+        // screen reader says.
+        if (!action->isEnabled() || !action->isVisible())
+            continue;
+        const QStringList before = session.seen();
+        action->trigger();
+        QVERIFY2(session.seen() != before,
+                 qPrintable(action->objectName() + " did nothing the user could notice"));
+        ++triggered;
+    }
+    QVERIFY(triggered >= 15);
+}
+
+QTEST_MAIN(MenuCommandsTest)
+#include "tst_menucommands.moc"
