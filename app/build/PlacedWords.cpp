@@ -13,28 +13,28 @@ void collectWordsIn(const QString& run, const PuzzleDocument& doc, QStringList& 
     }
 }
 
+// The letters of one row (across) or one column (down), blocked cells left out.
+QString lettersOf(const PuzzleDocument& doc, int line, bool down) {
+    const int length = down ? doc.gridRows : doc.gridCols;
+    QString run;
+    for (int i = 0; i < length; ++i) {
+        const QString& cell = down ? doc.gridCells[i][line] : doc.gridCells[line][i];
+        if (cell != QLatin1String("*"))
+            run += cell;
+    }
+    return run;
+}
+
 } // namespace
 
 // Blocked cells are dropped before the search, so a word also counts where it runs
 // across two runs of letters or sits inside a longer word.
 void GenerationDriver::buildPlacedWordList() {
     QStringList found;
-    for (int r = 0; r < doc_.gridRows; ++r) {
-        QString run;
-        for (int c = 0; c < doc_.gridCols; ++c) {
-            if (doc_.gridCells[r][c] != QLatin1String("*"))
-                run += doc_.gridCells[r][c];
-        }
-        collectWordsIn(run, doc_, found);
-    }
-    for (int c = 0; c < doc_.gridCols; ++c) {
-        QString run;
-        for (int r = 0; r < doc_.gridRows; ++r) {
-            if (doc_.gridCells[r][c] != QLatin1String("*"))
-                run += doc_.gridCells[r][c];
-        }
-        collectWordsIn(run, doc_, found);
-    }
+    for (int r = 0; r < doc_.gridRows; ++r)
+        collectWordsIn(lettersOf(doc_, r, false), doc_, found);
+    for (int c = 0; c < doc_.gridCols; ++c)
+        collectWordsIn(lettersOf(doc_, c, true), doc_, found);
     doc_.placedWords = found;
     doc_.placedCount = static_cast<qint16>(found.size());
     doc_.placedClues = QStringList();

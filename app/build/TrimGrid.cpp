@@ -1,52 +1,32 @@
 #include "build/GenerationDriver.h"
 
+#include <algorithm>
+
 namespace quillory {
 namespace {
 
-bool holdsLetter(const GridModel& grid, int row, int col) {
-    return grid.text(row, col) != QLatin1String("*");
-}
+// The smallest block of cells that holds every letter of the grid.
+struct LetterBounds {
+    int top = -1, left = -1, bottom = -1, right = -1;
+    bool empty() const { return right < 0; }
+};
 
-// The last column, scanning from the right and each column from the bottom, that holds
-// a letter; -1 when none does.
-int lastLetterColumn(const GridModel& grid) {
-    for (int c = grid.cols() - 1; c >= 0; --c) {
-        for (int r = grid.rows() - 1; r >= 0; --r) {
-            if (holdsLetter(grid, r, c))
-                return c;
-        }
-    }
-    return -1;
-}
-
-int lastLetterRow(const GridModel& grid) {
-    for (int r = grid.rows() - 1; r >= 0; --r) {
-        for (int c = grid.cols() - 1; c >= 0; --c) {
-            if (holdsLetter(grid, r, c))
-                return r;
-        }
-    }
-    return -1;
-}
-
-int firstLetterRow(const GridModel& grid) {
+LetterBounds letterBounds(const GridModel& grid) {
+    LetterBounds bounds;
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
-            if (holdsLetter(grid, r, c))
-                return r;
+            if (grid.text(r, c) == QLatin1String("*"))
+                continue;
+            if (bounds.empty()) {
+                bounds = {r, c, r, c};
+                continue;
+            }
+            bounds.left = std::min(bounds.left, c);
+            bounds.right = std::max(bounds.right, c);
+            bounds.bottom = r;
         }
     }
-    return 0;
-}
-
-int firstLetterColumn(const GridModel& grid) {
-    for (int c = 0; c < grid.cols(); ++c) {
-        for (int r = 0; r < grid.rows(); ++r) {
-            if (holdsLetter(grid, r, c))
-                return c;
-        }
-    }
-    return 0;
+    return bounds;
 }
 
 } // namespace
@@ -56,13 +36,13 @@ int firstLetterColumn(const GridModel& grid) {
 // row r + the number removed.
 void GenerationDriver::trimGrid() {
     GridModel& grid = form_.grid;
-    const int lastCol = lastLetterColumn(grid);
-    if (lastCol < 0)
+    const LetterBounds bounds = letterBounds(grid);
+    if (bounds.empty())
         return;
-    grid.setCols(lastCol + 1);
-    grid.setRows(lastLetterRow(grid) + 1);
-    const int top = firstLetterRow(grid);
-    const int left = firstLetterColumn(grid);
+    grid.setCols(bounds.right + 1);
+    grid.setRows(bounds.bottom + 1);
+    const int top = bounds.top;
+    const int left = bounds.left;
     if (left > 0) {
         grid.setCursor(grid.row(), left - 1);
         for (int c = left - 1; c >= 0; --c)

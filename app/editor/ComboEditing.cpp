@@ -37,63 +37,72 @@ void WordListEditor::dropPendingEdits() {
     clueEdit_ = {};
 }
 
-void WordListEditor::refuseEdit(const QString& message, int row) {
-    dialogs_.messageBox(message, MessageButtons::Ok, MessageIcon::Exclamation);
-    selectRow(row);
-}
-
-bool WordListEditor::commitWordEdit() {
-    const PendingEdit edit = std::exchange(wordEdit_, {});
-    // Text typed over the heading belongs to no word.
-    if (!edit.pending || edit.row <= 0 || edit.row > doc_.wordCount)
-        return true;
+// The word as it would be stored, or why it cannot be.
+WordListEditor::CheckedEdit WordListEditor::checkedWord(const PendingEdit& edit) const {
     const QString word = normalizedWord(edit.text);
     QString refusal = wordRefusal(edit.text, word);
     if (refusal.isEmpty() && word.isEmpty())
         refusal = kEmptyWordEdit;
     if (refusal.isEmpty() && isDuplicate(word, edit.row - 1))
         refusal = kDuplicateWord;
-    if (!refusal.isEmpty()) {
-        refuseEdit(refusal, edit.row);
-        return false;
+    return {word, refusal};
+}
+
+// A list with clues needs one on every word; a list without keeps its marker.
+WordListEditor::CheckedEdit WordListEditor::checkedClue(const PendingEdit& edit) const {
+    if (!edit.text.isEmpty())
+        return {edit.text, clueRefusal(edit.text)};
+    const bool needed = doc_.hasClues() && doc_.wordCount > 1;
+    return {kNoClue, needed ? kClueNeeded : QString()};
+}
+
+std::optional<bool> WordListEditor::commitEdit(PendingEdit& pending, ListControl& box,
+                                               ListSlots& list, CheckedEdit checked) {
+    const int row = std::exchange(pending, {}).row;
+    if (!checked.refusal.isEmpty()) {
+        dialogs_.messageBox(checked.refusal, MessageButtons::Ok, MessageIcon::Exclamation);
+        selectRow(row);
+        return std::nullopt;
     }
-    if (word != doc_.words[edit.row - 1]) {
-        doc_.words[edit.row - 1] = word;
-        form_.cboWordList.setItemText(edit.row, word);
+    const bool changed = checked.text != list[row - 1];
+    if (changed) {
+        list[row - 1] = checked.text;
+        box.setItemText(row, checked.text);
         doc_.listModified = true;
-        doc_.needsRegenerate = true;
     }
-    selectRow(edit.row);
-    return true;
+    selectRow(row);
+    return changed;
+}
+
+// Text typed over the heading belongs to no entry.
+bool WordListEditor::editsAnEntry(const PendingEdit& edit) const {
+    return edit.pending && edit.row > 0 && edit.row <= doc_.wordCount;
+}
+
+bool WordListEditor::commitWordEdit() {
+    if (!editsAnEntry(wordEdit_)) {
+        wordEdit_ = {};
+        return true;
+    }
+    const auto changed =
+        commitEdit(wordEdit_, form_.cboWordList, doc_.words, checkedWord(wordEdit_));
+    if (changed && *changed)
+        doc_.needsRegenerate = true;
+    return changed.has_value();
 }
 
 bool WordListEditor::commitClueEdit() {
-    const PendingEdit edit = std::exchange(clueEdit_, {});
-    if (!edit.pending || edit.row <= 0 || edit.row > doc_.wordCount)
+    if (!editsAnEntry(clueEdit_)) {
+        clueEdit_ = {};
         return true;
-    QString clue = edit.text;
-    QString refusal = clueRefusal(clue);
-    if (refusal.isEmpty() && clue.isEmpty()) {
-        // A list with clues needs one on every word; a list without keeps its marker.
-        if (doc_.hasClues() && doc_.wordCount > 1)
-            refusal = kClueNeeded;
-        clue = kNoClue;
     }
-    if (!refusal.isEmpty()) {
-        refuseEdit(refusal, edit.row);
-        return false;
-    }
-    if (clue != doc_.clues[edit.row - 1]) {
-        doc_.clues[edit.row - 1] = clue;
-        form_.cboClueList.setItemText(edit.row, clue);
-        doc_.listModified = true;
-    }
-    if (clue != kNoClue) {
+    const CheckedEdit checked = checkedClue(clueEdit_);
+    const auto changed = commitEdit(clueEdit_, form_.cboClueList, doc_.clues, checked);
+    if (changed && checked.text != kNoClue) {
         form_.menu.mnuViewCrossWord->setEnabled(true);
         form_.menu.mnuViewWordSearchWithClues->setEnabled(true);
     }
-    selectRow(edit.row);
-    return true;
+    return changed.has_value();
 }
 
 // Both boxes' edits are stored, whichever box was clicked or left: an edit left pending

@@ -7,7 +7,9 @@
 #include "editor/EditorServices.h"
 #include "editor/EntryRules.h"
 #include "model/MainFormModel.h"
+
 #include "platform/ModalDialogs.h"
+#include <optional>
 
 namespace quillory {
 
@@ -64,7 +66,17 @@ private:
     bool commitWordEdit();
     bool commitClueEdit();
     bool commitPendingEdits();
-    void refuseEdit(const QString& message, int row);
+    struct CheckedEdit {
+        QString text;    // what the list would store
+        QString refusal; // the message that refuses it; empty when it may be stored
+    };
+    CheckedEdit checkedWord(const PendingEdit& edit) const;
+    CheckedEdit checkedClue(const PendingEdit& edit) const;
+    bool editsAnEntry(const PendingEdit& edit) const;
+    // Stores a checked edit in its list and box and selects its row again; nullopt when
+    // refused, else whether the entry changed.
+    std::optional<bool> commitEdit(PendingEdit& pending, ListControl& box, ListSlots& list,
+                                   CheckedEdit checked);
     void dropPendingEdits();
     void storeWord(const QString& word);
     void rebuildAfterChange(bool cue);
