@@ -2,7 +2,7 @@
 
 #include "audio/FeedbackCatalogue.h"
 #include "shell/speech/SpeechSettingsDialog.h"
-#include "shell/ui/GridView.h"
+#include "shell/views/GridView.h"
 #include "shell/ui/WidgetBinding.h"
 
 #include <QScreen>

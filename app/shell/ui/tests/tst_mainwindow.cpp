@@ -1,7 +1,7 @@
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeech.h"
-#include "shell/ui/GridTableAdapter.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/views/GridTableAdapter.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -216,11 +216,11 @@ void MainWindowTest::gridAdapterIsASoundModelThatSpeaksCells() {
     grid.removeRow(0);
     grid.setRows(2);
     QCOMPARE(adapter.rowCount(), 2);
-    QCOMPARE(GridTableAdapter::spokenText("*"), QStringLiteral("blocked"));
-    QCOMPARE(GridTableAdapter::spokenText(" "), QStringLiteral("empty"));
-    QCOMPARE(GridTableAdapter::spokenText("12 A"), QStringLiteral("12, A"));
     QCOMPARE(adapter.data(adapter.index(0, 0), Qt::AccessibleTextRole).toString(),
              QStringLiteral("C"));
+    grid.setText(0, 1, "3 A");
+    QCOMPARE(adapter.data(adapter.index(0, 1), Qt::AccessibleTextRole).toString(),
+             QStringLiteral("3, A"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,6 +1,6 @@
-#include "shell/ui/GridView.h"
+#include "shell/views/GridView.h"
 
-#include "shell/ui/GridTableAdapter.h"
+#include "shell/views/GridTableAdapter.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>

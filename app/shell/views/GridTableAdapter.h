@@ -16,9 +16,6 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // What a screen reader says for a cell text: "blocked", "empty", "3, C", "C".
-    static QString spokenText(const QString& text);
-
 private:
     GridModel& grid_;
 };

@@ -1,4 +1,6 @@
-#include "shell/ui/GridTableAdapter.h"
+#include "shell/views/GridTableAdapter.h"
+
+#include "model/CellSpeech.h"
 
 #include <QFont>
 
@@ -28,17 +30,6 @@ int GridTableAdapter::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : grid_.cols();
 }
 
-QString GridTableAdapter::spokenText(const QString& text) {
-    if (text == QLatin1String("*"))
-        return QStringLiteral("blocked");
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("empty");
-    const qsizetype space = text.indexOf(u' ');
-    if (space > 0)
-        return text.left(space) + QStringLiteral(", ") + text.mid(space + 1);
-    return text;
-}
-
 QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
@@ -47,7 +38,7 @@ QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return cell.text;
     case Qt::AccessibleTextRole:
-        return spokenText(cell.text);
+        return spokenCellText(cell.text);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(cell.alignment);
     case Qt::FontRole: {
