@@ -42,18 +42,20 @@ struct Rotation {
 };
 
 Rotation goodVoices(PuzzleDocument& doc) {
-    return {doc.goodNewsVoiceFiles, doc.goodNewsVoiceOrder, doc.goodNewsVoicePos,
-            &shuffleGoodNewsVoices};
+    return {doc.sounds.goodNewsVoiceFiles, doc.sounds.goodNewsVoiceOrder,
+            doc.sounds.goodNewsVoicePos, &shuffleGoodNewsVoices};
 }
 Rotation goodSounds(PuzzleDocument& doc) {
-    return {doc.goodSoundFiles, doc.goodSoundOrder, doc.goodSoundPos, &shuffleGoodSounds};
+    return {doc.sounds.goodSoundFiles, doc.sounds.goodSoundOrder, doc.sounds.goodSoundPos,
+            &shuffleGoodSounds};
 }
 Rotation badVoices(PuzzleDocument& doc) {
-    return {doc.badNewsVoiceFiles, doc.badNewsVoiceOrder, doc.badNewsVoicePos,
+    return {doc.sounds.badNewsVoiceFiles, doc.sounds.badNewsVoiceOrder, doc.sounds.badNewsVoicePos,
             &shuffleBadNewsVoices};
 }
 Rotation badSounds(PuzzleDocument& doc) {
-    return {doc.badSoundFiles, doc.badSoundOrder, doc.badSoundPos, &shuffleBadSounds};
+    return {doc.sounds.badSoundFiles, doc.sounds.badSoundOrder, doc.sounds.badSoundPos,
+            &shuffleBadSounds};
 }
 
 void queueFrom(SoundPlayer& player, PuzzleDocument& doc, Rotation rotation, FeedbackFolder folder) {
@@ -91,27 +93,31 @@ QVector<qint16> shuffledOrder(qsizetype count, std::mt19937& random) {
 }
 
 void loadFeedbackSounds(PuzzleDocument& doc, ModalDialogs& dialogs) {
-    doc.goodNewsVoiceFiles = listFolder(feedbackFolder(FeedbackFolder::GoodNewsVoices), dialogs);
-    doc.goodSoundFiles = listFolder(feedbackFolder(FeedbackFolder::GoodSounds), dialogs);
-    doc.badNewsVoiceFiles = listFolder(feedbackFolder(FeedbackFolder::BadNewsVoices), dialogs);
-    doc.badSoundFiles = listFolder(feedbackFolder(FeedbackFolder::BadSounds), dialogs);
-    doc.endingFiles = listFolder(feedbackFolder(FeedbackFolder::Endings), dialogs);
+    doc.sounds.goodNewsVoiceFiles =
+        listFolder(feedbackFolder(FeedbackFolder::GoodNewsVoices), dialogs);
+    doc.sounds.goodSoundFiles = listFolder(feedbackFolder(FeedbackFolder::GoodSounds), dialogs);
+    doc.sounds.badNewsVoiceFiles =
+        listFolder(feedbackFolder(FeedbackFolder::BadNewsVoices), dialogs);
+    doc.sounds.badSoundFiles = listFolder(feedbackFolder(FeedbackFolder::BadSounds), dialogs);
+    doc.sounds.endingFiles = listFolder(feedbackFolder(FeedbackFolder::Endings), dialogs);
 }
 
 void shuffleGoodNewsVoices(PuzzleDocument& doc) {
-    doc.goodNewsVoiceOrder = shuffledOrder(doc.goodNewsVoiceFiles.size(), feedbackRandom());
+    doc.sounds.goodNewsVoiceOrder =
+        shuffledOrder(doc.sounds.goodNewsVoiceFiles.size(), feedbackRandom());
 }
 
 void shuffleGoodSounds(PuzzleDocument& doc) {
-    doc.goodSoundOrder = shuffledOrder(doc.goodSoundFiles.size(), feedbackRandom());
+    doc.sounds.goodSoundOrder = shuffledOrder(doc.sounds.goodSoundFiles.size(), feedbackRandom());
 }
 
 void shuffleBadNewsVoices(PuzzleDocument& doc) {
-    doc.badNewsVoiceOrder = shuffledOrder(doc.badNewsVoiceFiles.size(), feedbackRandom());
+    doc.sounds.badNewsVoiceOrder =
+        shuffledOrder(doc.sounds.badNewsVoiceFiles.size(), feedbackRandom());
 }
 
 void shuffleBadSounds(PuzzleDocument& doc) {
-    doc.badSoundOrder = shuffledOrder(doc.badSoundFiles.size(), feedbackRandom());
+    doc.sounds.badSoundOrder = shuffledOrder(doc.sounds.badSoundFiles.size(), feedbackRandom());
 }
 
 void playGoodNews(PuzzleDocument& doc, ProgramState& state, ModalDialogs& dialogs,
@@ -140,10 +146,10 @@ void playBadNews(PuzzleDocument& doc, ProgramState& state, ModalDialogs& dialogs
 }
 
 void playEnding(const PuzzleDocument& doc, ProgramState& state) {
-    if (doc.endingFiles.isEmpty())
+    if (doc.sounds.endingFiles.isEmpty())
         return;
-    std::uniform_int_distribution<qsizetype> pick(0, doc.endingFiles.size() - 1);
-    const QString tune = doc.endingFiles.at(pick(feedbackRandom()));
+    std::uniform_int_distribution<qsizetype> pick(0, doc.sounds.endingFiles.size() - 1);
+    const QString tune = doc.sounds.endingFiles.at(pick(feedbackRandom()));
     if (!state.soundPlayerReady || !state.soundPlayer)
         return;
     SoundPlayer& player = *state.soundPlayer;

@@ -7,18 +7,19 @@ namespace {
 void collectWordsIn(const QString& run, const PuzzleDocument& doc, QStringList& found) {
     if (run.isEmpty())
         return;
-    for (int k = 0; k < doc.wordCount; ++k) {
-        if (run.contains(doc.words[k], Qt::CaseSensitive) && !found.contains(doc.words[k]))
-            found.append(doc.words[k]);
+    for (int k = 0; k < doc.list.wordCount; ++k) {
+        if (run.contains(doc.list.words[k], Qt::CaseSensitive) &&
+            !found.contains(doc.list.words[k]))
+            found.append(doc.list.words[k]);
     }
 }
 
 // The letters of one row (across) or one column (down), blocked cells left out.
 QString lettersOf(const PuzzleDocument& doc, int line, bool down) {
-    const int length = down ? doc.gridRows : doc.gridCols;
+    const int length = down ? doc.puzzle.gridRows : doc.puzzle.gridCols;
     QString run;
     for (int i = 0; i < length; ++i) {
-        const QString& cell = down ? doc.gridCells[i][line] : doc.gridCells[line][i];
+        const QString& cell = down ? doc.puzzle.gridCells[i][line] : doc.puzzle.gridCells[line][i];
         if (cell != QLatin1String("*"))
             run += cell;
     }
@@ -31,19 +32,19 @@ QString lettersOf(const PuzzleDocument& doc, int line, bool down) {
 // across two runs of letters or sits inside a longer word.
 void GenerationDriver::buildPlacedWordList() {
     QStringList found;
-    for (int r = 0; r < doc_.gridRows; ++r)
+    for (int r = 0; r < doc_.puzzle.gridRows; ++r)
         collectWordsIn(lettersOf(doc_, r, false), doc_, found);
-    for (int c = 0; c < doc_.gridCols; ++c)
+    for (int c = 0; c < doc_.puzzle.gridCols; ++c)
         collectWordsIn(lettersOf(doc_, c, true), doc_, found);
-    doc_.placedWords = found;
-    doc_.placedCount = static_cast<qint16>(found.size());
-    doc_.placedClues = QStringList();
-    for (int k = 0; k <= doc_.placedCount; ++k)
-        doc_.placedClues.append(QString());
-    for (int j = 0; j < doc_.wordCount; ++j) {
-        for (int k = 0; k < doc_.placedCount; ++k) {
-            if (doc_.words[j] == doc_.placedWords[k])
-                doc_.placedClues[k] = doc_.clues[j];
+    doc_.puzzle.placedWords = found;
+    doc_.puzzle.placedCount = static_cast<qint16>(found.size());
+    doc_.puzzle.placedClues = QStringList();
+    for (int k = 0; k <= doc_.puzzle.placedCount; ++k)
+        doc_.puzzle.placedClues.append(QString());
+    for (int j = 0; j < doc_.list.wordCount; ++j) {
+        for (int k = 0; k < doc_.puzzle.placedCount; ++k) {
+            if (doc_.list.words[j] == doc_.puzzle.placedWords[k])
+                doc_.puzzle.placedClues[k] = doc_.list.clues[j];
         }
     }
 }

@@ -52,8 +52,8 @@ void GenerationDriver::trimGrid() {
         grid.removeRow(r);
     state_.firstGridCol = static_cast<qint16>(left);
 
-    doc_.gridWidth = static_cast<qint16>((grid.cols() - state_.firstGridCol) * 400);
-    doc_.gridSized = true;
+    doc_.puzzle.gridWidth = static_cast<qint16>((grid.cols() - state_.firstGridCol) * 400);
+    doc_.puzzle.gridSized = true;
     services_.formResize();
     if (state_.crosswordShown)
         services_.colourCrossword();
@@ -66,9 +66,9 @@ void GenerationDriver::trimGrid() {
         static_cast<int>(std::uniform_real_distribution<double>(0.0, 1.0)(random_) * grid.rows());
     grid.setCursor(row, col);
 
-    form_.sbStatusBar.setSimpleText(QString::number(doc_.foundCount) + QStringLiteral(" out of ") +
-                                    QString::number(doc_.generatedWordCount) +
-                                    QStringLiteral(" words"));
+    form_.sbStatusBar.setSimpleText(
+        QString::number(doc_.play.foundCount) + QStringLiteral(" out of ") +
+        QString::number(doc_.puzzle.generatedWordCount) + QStringLiteral(" words"));
     form_.MSFlexGridQLW.show();
 }
 

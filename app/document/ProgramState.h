@@ -27,7 +27,8 @@ struct ProgramState {
     QVariant regValue;
 
     // Keyboard filter.
-    bool keyboardHook = false; // the grid's key filter is installed
+    bool noKeyboardHook = false; // the system cannot filter the grid's keys
+    bool keyboardHook = false;   // the grid's key filter is installed
     bool hookActive = false;
     bool gridUnfocused = false;
 

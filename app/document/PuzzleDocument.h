@@ -27,21 +27,18 @@ enum PuzzleKindValue : qint16 {
 
 using ListSlots = std::array<QString, kListCapacity>;
 
-// The one open word list and the puzzle made from it. Plain data: every subsystem
-// reads and writes the fields directly, the window only mirrors some of them.
-struct PuzzleDocument {
-    // The word list.
+// The teacher's words and clues, slot by slot.
+struct WordList {
     ListSlots words;
     ListSlots clues;
     qint16 wordCount = 0;
 
-    // Identity.
-    QString puzzleFilePath;
-    QString listPassword; // always enciphered
-    qint16 puzzleKind = kNoPuzzleKind;
-    bool editing = false;
+    // A list has clues when its first clue is a real one.
+    bool hasClues() const { return clues[0] != kNoClue; }
+};
 
-    // The generated puzzle.
+// The puzzle laid out from the list: the grid, the words it holds, the crossword lists.
+struct Puzzle {
     std::shared_ptr<tessary::GridGen> gridGenerator;
     qint16 gridRows = 0;
     qint16 gridCols = 0;
@@ -64,8 +61,10 @@ struct PuzzleDocument {
     QStringList acrossClues, downClues;
     QVector<qint16> acrossNumbers, downNumbers;
     QStringList acrossDisplayAnswers, downDisplayAnswers;
+};
 
-    // Play progress.
+// How far the student has got with the puzzle on screen, and the state of the keys.
+struct PlayProgress {
     ListSlots foundWords;
     qint16 foundCount = 0;
     bool puzzleComplete = false;
@@ -77,8 +76,31 @@ struct PuzzleDocument {
     bool spelling = false;
     bool echoOnEnterCell = false;
     bool scrollPending = false;
+};
 
-    // Editing state.
+// The feedback sounds and where each shuffled rotation stands, so that praise and
+// encouragement do not repeat one after the other.
+struct SoundRotation {
+    QStringList goodNewsVoiceFiles, badNewsVoiceFiles, goodSoundFiles, badSoundFiles, endingFiles;
+    QVector<qint16> goodNewsVoiceOrder, goodSoundOrder, badNewsVoiceOrder, badSoundOrder;
+    qint16 goodNewsVoicePos = 0, goodSoundPos = 0, badNewsVoicePos = 0, badSoundPos = 0;
+};
+
+// The one open word list and the puzzle made from it. Plain data: every subsystem
+// reads and writes the records it works on, the window only mirrors some of them.
+struct PuzzleDocument {
+    WordList list;
+    Puzzle puzzle;
+    PlayProgress play;
+    SoundRotation sounds;
+
+    // Identity.
+    QString puzzleFilePath;
+    QString listPassword; // always enciphered
+    qint16 puzzleKind = kNoPuzzleKind;
+    bool editing = false;
+
+    // What has changed since the list was last saved or built.
     bool listModified = false;
     bool newListStarted = false;
     bool importedUnsaved = false;
@@ -86,22 +108,8 @@ struct PuzzleDocument {
     bool regenerated = false;
     bool building = false;
 
-    // Feedback sound catalogue.
-    QStringList goodNewsVoiceFiles, badNewsVoiceFiles, goodSoundFiles, badSoundFiles, endingFiles;
-    QVector<qint16> goodNewsVoiceOrder, goodSoundOrder, badNewsVoiceOrder, badSoundOrder;
-    qint16 goodNewsVoicePos = 0, goodSoundPos = 0, badNewsVoicePos = 0, badSoundPos = 0;
-
-    // Window-level members.
-    bool noKeyboardHook = false;
-    qint16 designWidth = 640;
-    qint16 designHeight = 480;
-    qint32 formWidth = 0;
-    qint32 formHeight = 0;
-
     // The list's category: the base name of the puzzle file, empty for a new list.
     QString category() const;
-    // A list has clues when its first clue is a real one.
-    bool hasClues() const { return clues[0] != kNoClue; }
 };
 
 } // namespace quillory

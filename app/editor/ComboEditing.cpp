@@ -52,7 +52,7 @@ WordListEditor::CheckedEdit WordListEditor::checkedWord(const PendingEdit& edit)
 WordListEditor::CheckedEdit WordListEditor::checkedClue(const PendingEdit& edit) const {
     if (!edit.text.isEmpty())
         return {edit.text, clueRefusal(edit.text)};
-    const bool needed = doc_.hasClues() && doc_.wordCount > 1;
+    const bool needed = doc_.list.hasClues() && doc_.list.wordCount > 1;
     return {kNoClue, needed ? kClueNeeded : QString()};
 }
 
@@ -76,7 +76,7 @@ std::optional<bool> WordListEditor::commitEdit(PendingEdit& pending, ListControl
 
 // Text typed over the heading belongs to no entry.
 bool WordListEditor::editsAnEntry(const PendingEdit& edit) const {
-    return edit.pending && edit.row > 0 && edit.row <= doc_.wordCount;
+    return edit.pending && edit.row > 0 && edit.row <= doc_.list.wordCount;
 }
 
 bool WordListEditor::commitWordEdit() {
@@ -85,7 +85,7 @@ bool WordListEditor::commitWordEdit() {
         return true;
     }
     const auto changed =
-        commitEdit(wordEdit_, form_.cboWordList, doc_.words, checkedWord(wordEdit_));
+        commitEdit(wordEdit_, form_.cboWordList, doc_.list.words, checkedWord(wordEdit_));
     if (changed && *changed)
         doc_.needsRegenerate = true;
     return changed.has_value();
@@ -97,7 +97,7 @@ bool WordListEditor::commitClueEdit() {
         return true;
     }
     const CheckedEdit checked = checkedClue(clueEdit_);
-    const auto changed = commitEdit(clueEdit_, form_.cboClueList, doc_.clues, checked);
+    const auto changed = commitEdit(clueEdit_, form_.cboClueList, doc_.list.clues, checked);
     if (changed && checked.text != kNoClue) {
         form_.menu.mnuViewCrossWord->setEnabled(true);
         form_.menu.mnuViewWordSearchWithClues->setEnabled(true);
@@ -121,7 +121,7 @@ void WordListEditor::cboWordList_Click() {
     emptyFileQueue();
     const int row = form_.cboWordList.currentIndex();
     if (state_.crosswordShown && row > 0) {
-        reportAnswerLength(doc_.acrossDisplayAnswers, row);
+        reportAnswerLength(doc_.puzzle.acrossDisplayAnswers, row);
         return;
     }
     rowClicked(row);
@@ -131,7 +131,7 @@ void WordListEditor::cboClueList_Click() {
     emptyFileQueue();
     const int row = form_.cboClueList.currentIndex();
     if (state_.crosswordShown && row > 0) {
-        reportAnswerLength(doc_.downDisplayAnswers, row);
+        reportAnswerLength(doc_.puzzle.downDisplayAnswers, row);
         return;
     }
     rowClicked(row);

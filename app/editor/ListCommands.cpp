@@ -23,7 +23,7 @@ void WordListEditor::newList() {
         offerToSave();
     doc_.listPassword = services_.masterListPassword();
     doc_.puzzleFilePath.clear();
-    doc_.puzzleComplete = false;
+    doc_.play.puzzleComplete = false;
     doc_.importedUnsaved = false;
     doc_.listModified = false;
     doc_.needsRegenerate = false;
@@ -37,9 +37,9 @@ void WordListEditor::newList() {
     form_.txtClues.setText(QString());
 
     for (int i = 0; i < kListCapacity; ++i) {
-        doc_.words[i].clear();
-        doc_.clues[i].clear();
-        doc_.foundWords[i].clear();
+        doc_.list.words[i].clear();
+        doc_.list.clues[i].clear();
+        doc_.play.foundWords[i].clear();
     }
     form_.cboWordList.clear();
     form_.cboClueList.clear();
@@ -48,9 +48,9 @@ void WordListEditor::newList() {
     selectRow(0);
     // An edit left pending belongs to the list that is gone.
     dropPendingEdits();
-    doc_.wordCount = 0;
+    doc_.list.wordCount = 0;
     form_.sbStatusBar.setSimpleText(kEmptyListStatus);
-    doc_.foundCount = 0;
+    doc_.play.foundCount = 0;
 
     if (form_.txtWords.isVisible())
         dialogs_.setFocus(QStringLiteral("txtWords"));
@@ -65,9 +65,9 @@ void WordListEditor::mnuToolsEditList_Click() {
 void WordListEditor::fillCombos() {
     form_.cboWordList.clear();
     form_.cboClueList.clear();
-    for (int i = 0; i < doc_.wordCount; ++i) {
-        form_.cboWordList.addItem(doc_.words[i]);
-        form_.cboClueList.addItem(doc_.clues[i]);
+    for (int i = 0; i < doc_.list.wordCount; ++i) {
+        form_.cboWordList.addItem(doc_.list.words[i]);
+        form_.cboClueList.addItem(doc_.list.clues[i]);
     }
     form_.cboWordList.insertItem(0, kWordsHeading);
     form_.cboClueList.insertItem(0, kCluesHeading);
@@ -76,10 +76,10 @@ void WordListEditor::fillCombos() {
 void WordListEditor::enterEditMode() {
     form_.lstWordListDisplay.hide();
     form_.lstClueListDisplay.hide();
-    for (QString& found : doc_.foundWords)
+    for (QString& found : doc_.play.foundWords)
         found.clear();
     fillCombos();
-    doc_.puzzleComplete = false;
+    doc_.play.puzzleComplete = false;
     state_.clearViewFlags();
     doc_.editing = true;
 

@@ -28,8 +28,8 @@ void setListCommands(MainFormModel& form, bool enabled) {
 }
 
 bool anyClue(const PuzzleDocument& doc) {
-    for (int i = 0; i < doc.wordCount; ++i) {
-        if (doc.clues[i] != kNoClue)
+    for (int i = 0; i < doc.list.wordCount; ++i) {
+        if (doc.list.clues[i] != kNoClue)
             return true;
     }
     return false;
@@ -59,7 +59,7 @@ void applyNewListState(MainFormModel& form) {
 }
 
 void applyAfterAddState(MainFormModel& form, const PuzzleDocument& doc) {
-    if (doc.hasClues()) {
+    if (doc.list.hasClues()) {
         enable(form.menu.mnuViewCrossWord, true);
         enable(form.menu.mnuViewWordSearchWithClues, true);
     }
@@ -96,8 +96,8 @@ void applyWordSearchCluesViewState(MainFormModel& form) {
 }
 
 void applyWordSearchViewState(MainFormModel& form, const PuzzleDocument& doc) {
-    setItem(form.menu.mnuViewCrossWord, true, doc.hasClues());
-    setItem(form.menu.mnuViewWordSearchWithClues, true, doc.hasClues());
+    setItem(form.menu.mnuViewCrossWord, true, doc.list.hasClues());
+    setItem(form.menu.mnuViewWordSearchWithClues, true, doc.list.hasClues());
     form.menu.mnuViewWordSearch->setVisible(false);
     enterView(form);
 }

@@ -16,7 +16,7 @@ WordListEditor::WordListEditor(PuzzleDocument& doc, ProgramState& state, MainFor
       services_(services) {}
 
 void WordListEditor::cmdAdd_Click() {
-    if (doc_.wordCount >= kListCapacity) {
+    if (doc_.list.wordCount >= kListCapacity) {
         dialogs_.messageBox(QStringLiteral("The list is full: it holds %1 words. Delete a word "
                                            "before you add another one.")
                                 .arg(kListCapacity),
@@ -30,7 +30,7 @@ void WordListEditor::cmdAdd_Click() {
         form_.txtWords.setText(QString());
         return;
     }
-    if (doc_.wordCount == 0)
+    if (doc_.list.wordCount == 0)
         doc_.newListStarted = true;
     if (!addChecksPass(word))
         return;
@@ -45,8 +45,8 @@ bool WordListEditor::refuseAdd(const QString& message) {
 }
 
 bool WordListEditor::isDuplicate(const QString& word, int exceptRow) const {
-    for (int i = 0; i < doc_.wordCount; ++i) {
-        if (i != exceptRow && doc_.words[i] == word)
+    for (int i = 0; i < doc_.list.wordCount; ++i) {
+        if (i != exceptRow && doc_.list.words[i] == word)
             return true;
     }
     return false;
@@ -87,11 +87,11 @@ bool WordListEditor::addChecksPass(const QString& word) {
 void WordListEditor::storeWord(const QString& word) {
     doc_.listModified = true;
     const QString clue = form_.txtClues.text().isEmpty() ? kNoClue : form_.txtClues.text();
-    doc_.words[doc_.wordCount] = word;
-    doc_.clues[doc_.wordCount] = clue;
-    form_.cboWordList.insertItem(doc_.wordCount + 1, word);
-    form_.cboClueList.insertItem(doc_.wordCount + 1, clue);
-    ++doc_.wordCount;
+    doc_.list.words[doc_.list.wordCount] = word;
+    doc_.list.clues[doc_.list.wordCount] = clue;
+    form_.cboWordList.insertItem(doc_.list.wordCount + 1, word);
+    form_.cboClueList.insertItem(doc_.list.wordCount + 1, clue);
+    ++doc_.list.wordCount;
     form_.txtWords.setText(QString());
     form_.txtClues.setText(QString());
     dialogs_.setFocus(QStringLiteral("txtWords"));
@@ -129,18 +129,18 @@ void WordListEditor::cmdDelete_Click() {
 }
 
 void WordListEditor::deleteWordAt(int row) {
-    if (row < 1 || row > doc_.wordCount)
+    if (row < 1 || row > doc_.list.wordCount)
         throw RuntimeError::of(kErrInvalidArgument, QStringLiteral("no word is selected"));
     form_.cboWordList.removeItem(row);
     form_.cboClueList.removeItem(row);
-    for (int i = row - 1; i < doc_.wordCount - 1; ++i) {
-        doc_.words[i] = doc_.words[i + 1];
-        doc_.clues[i] = doc_.clues[i + 1];
+    for (int i = row - 1; i < doc_.list.wordCount - 1; ++i) {
+        doc_.list.words[i] = doc_.list.words[i + 1];
+        doc_.list.clues[i] = doc_.list.clues[i + 1];
     }
-    --doc_.wordCount;
-    doc_.words[doc_.wordCount].clear();
-    doc_.clues[doc_.wordCount].clear();
-    if (doc_.wordCount > 0) {
+    --doc_.list.wordCount;
+    doc_.list.words[doc_.list.wordCount].clear();
+    doc_.list.clues[doc_.list.wordCount].clear();
+    if (doc_.list.wordCount > 0) {
         doc_.needsRegenerate = true;
         return;
     }

@@ -32,7 +32,7 @@ void ShellRoutines::Form_Initialize() {
     Form_Load();
     services_.hookWindow();
     checkOsVersion();
-    if (!doc_.noKeyboardHook) {
+    if (!state_.noKeyboardHook) {
         services_.installKeyboardHook();
         state_.keyboardHook = true;
     }
@@ -46,13 +46,11 @@ void ShellRoutines::Form_Initialize() {
 
 void ShellRoutines::Form_Load() {
     state_.hookActive = false;
-    doc_.designWidth = 640;
-    doc_.designHeight = 480;
     services_.scaleForm();
     form_.setWindowTitle(QStringLiteral("Quillory"));
     doc_.building = false;
     doc_.editing = true;
-    doc_.echoOnEnterCell = false;
+    doc_.play.echoOnEnterCell = false;
     if (!state_.speechStarted) {
         dialogs_.messageBox(QStringLiteral("Selfvoice speech will not be availabel."),
                             MessageButtons::Ok, MessageIcon::Critical);
@@ -66,7 +64,7 @@ void ShellRoutines::Form_Load() {
 
 void ShellRoutines::checkOsVersion() {
     // Every system this program runs on can filter the grid's keys.
-    doc_.noKeyboardHook = false;
+    state_.noKeyboardHook = false;
 }
 
 void ShellRoutines::ensureDocumentsFolder() {
@@ -90,7 +88,7 @@ void ShellRoutines::menuClosed() {
 void ShellRoutines::Form_QueryUnload() {
     state_.soundPlayer.reset();
     state_.soundPlayerReady = false;
-    doc_.gridGenerator.reset();
+    doc_.puzzle.gridGenerator.reset();
     settings_.writeSetting(kSettingsKey, QStringLiteral("FeedBack"),
                            booleanText(form_.menu.mnuViewFeedBack->isChecked()), REG_SZ);
     services_.writeLastGame();

@@ -29,10 +29,10 @@ QStringList namesOf(const QString& prefix, int count) {
 // A document whose four shuffled lists hold the given numbers of files.
 PuzzleDocument catalogue(int goodVoices, int goodSounds, int badVoices, int badSounds) {
     PuzzleDocument doc;
-    doc.goodNewsVoiceFiles = namesOf(QStringLiteral("praise"), goodVoices);
-    doc.goodSoundFiles = namesOf(QStringLiteral("right"), goodSounds);
-    doc.badNewsVoiceFiles = namesOf(QStringLiteral("cheer"), badVoices);
-    doc.badSoundFiles = namesOf(QStringLiteral("wrong"), badSounds);
+    doc.sounds.goodNewsVoiceFiles = namesOf(QStringLiteral("praise"), goodVoices);
+    doc.sounds.goodSoundFiles = namesOf(QStringLiteral("right"), goodSounds);
+    doc.sounds.badNewsVoiceFiles = namesOf(QStringLiteral("cheer"), badVoices);
+    doc.sounds.badSoundFiles = namesOf(QStringLiteral("wrong"), badSounds);
     shuffleGoodNewsVoices(doc);
     shuffleGoodSounds(doc);
     shuffleBadNewsVoices(doc);
@@ -94,11 +94,11 @@ void FeedbackCatalogueTest::loadingListsEachFolderAndNamesTheMissingOnes() {
     PuzzleDocument doc;
     loadFeedbackSounds(doc, dialogs_);
 
-    QCOMPARE(doc.goodNewsVoiceFiles, (QStringList{"great.wav", "super.wav"}));
-    QCOMPARE(doc.goodSoundFiles, QStringList{"chime.wav"});
-    QVERIFY(doc.badNewsVoiceFiles.isEmpty());
-    QVERIFY(doc.badSoundFiles.isEmpty());
-    QVERIFY(doc.endingFiles.isEmpty());
+    QCOMPARE(doc.sounds.goodNewsVoiceFiles, (QStringList{"great.wav", "super.wav"}));
+    QCOMPARE(doc.sounds.goodSoundFiles, QStringList{"chime.wav"});
+    QVERIFY(doc.sounds.badNewsVoiceFiles.isEmpty());
+    QVERIFY(doc.sounds.badSoundFiles.isEmpty());
+    QVERIFY(doc.sounds.endingFiles.isEmpty());
     QCOMPARE(dialogs_.messageTexts(),
              (QStringList{root_.path() + "/Pellaro/ENU/Ondo/BadNews/ folder does not exist!",
                           root_.path() + "/Pellaro/Ditties/Endings/ folder does not exist!"}));
@@ -130,8 +130,8 @@ void FeedbackCatalogueTest::shufflesArePermutations_data() {
 void FeedbackCatalogueTest::shufflesArePermutations() {
     QFETCH(int, count);
     PuzzleDocument doc = catalogue(count, count, count, count);
-    for (const auto* order : {&doc.goodNewsVoiceOrder, &doc.goodSoundOrder, &doc.badNewsVoiceOrder,
-                              &doc.badSoundOrder}) {
+    for (const auto* order : {&doc.sounds.goodNewsVoiceOrder, &doc.sounds.goodSoundOrder,
+                              &doc.sounds.badNewsVoiceOrder, &doc.sounds.badSoundOrder}) {
         QVector<qint16> sorted = *order;
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(sorted.size(), count);
@@ -183,14 +183,14 @@ void FeedbackCatalogueTest::praiseFollowsTheWrapRule() {
         bool voice; // queued after the sound
     };
     const Track tracks[] = {
-        {doc.goodNewsVoiceFiles, doc.goodNewsVoiceOrder, doc.goodNewsVoicePos,
+        {doc.sounds.goodNewsVoiceFiles, doc.sounds.goodNewsVoiceOrder, doc.sounds.goodNewsVoicePos,
          FeedbackFolder::GoodNewsVoices, true, true},
-        {doc.goodSoundFiles, doc.goodSoundOrder, doc.goodSoundPos, FeedbackFolder::GoodSounds, true,
-         false},
-        {doc.badNewsVoiceFiles, doc.badNewsVoiceOrder, doc.badNewsVoicePos,
+        {doc.sounds.goodSoundFiles, doc.sounds.goodSoundOrder, doc.sounds.goodSoundPos,
+         FeedbackFolder::GoodSounds, true, false},
+        {doc.sounds.badNewsVoiceFiles, doc.sounds.badNewsVoiceOrder, doc.sounds.badNewsVoicePos,
          FeedbackFolder::BadNewsVoices, false, true},
-        {doc.badSoundFiles, doc.badSoundOrder, doc.badSoundPos, FeedbackFolder::BadSounds, false,
-         false},
+        {doc.sounds.badSoundFiles, doc.sounds.badSoundOrder, doc.sounds.badSoundPos,
+         FeedbackFolder::BadSounds, false, false},
     };
     const Track& track = tracks[list];
     QSet<QString> round;
@@ -258,13 +258,13 @@ void FeedbackCatalogueTest::emptyListsPlayNothingAndRaiseNoError() {
              (QStringList{feedbackFolder(FeedbackFolder::GoodSounds) + "right0.wav",
                           feedbackFolder(FeedbackFolder::BadNewsVoices) + "cheer0.wav"}));
     QVERIFY(dialogs_.messages.isEmpty());
-    QCOMPARE(doc.goodNewsVoicePos, qint16(0));
-    QCOMPARE(doc.badSoundPos, qint16(0));
+    QCOMPARE(doc.sounds.goodNewsVoicePos, qint16(0));
+    QCOMPARE(doc.sounds.badSoundPos, qint16(0));
 }
 
 void FeedbackCatalogueTest::endingPlaysARandomTuneAndReturnsWhenItEnds() {
     PuzzleDocument doc;
-    doc.endingFiles = namesOf(QStringLiteral("tune"), 3);
+    doc.sounds.endingFiles = namesOf(QStringLiteral("tune"), 3);
     QSet<QString> heard;
     for (int i = 0; i < 60; ++i) {
         player_->calls.clear();
@@ -282,7 +282,7 @@ void FeedbackCatalogueTest::endingPlaysARandomTuneAndReturnsWhenItEnds() {
 
 void FeedbackCatalogueTest::endingWithoutAReadyPlayerReturnsAtOnce() {
     PuzzleDocument doc;
-    doc.endingFiles = namesOf(QStringLiteral("tune"), 3);
+    doc.sounds.endingFiles = namesOf(QStringLiteral("tune"), 3);
     state_.soundPlayerReady = false;
     playEnding(doc, state_);
     QVERIFY(player_->calls.isEmpty());

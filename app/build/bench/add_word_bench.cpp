@@ -54,10 +54,10 @@ void addWordToHundred(benchmark::State& run, const QString& newWord) {
         run.PauseTiming();
         editor.newList();
         for (int i = 0; i < words.size(); ++i) {
-            doc.words[i] = words[i];
-            doc.clues[i] = kNoClue;
+            doc.list.words[i] = words[i];
+            doc.list.clues[i] = kNoClue;
         }
-        doc.wordCount = static_cast<qint16>(words.size());
+        doc.list.wordCount = static_cast<qint16>(words.size());
         form.txtWords.setText(newWord);
         run.ResumeTiming();
         editor.cmdAdd_Click();

@@ -14,21 +14,22 @@ struct Fixture {
 
     void setList(const QStringList& list) {
         for (int i = 0; i < list.size(); ++i) {
-            doc.words[i] = list[i];
-            doc.clues[i] = kNoClue;
+            doc.list.words[i] = list[i];
+            doc.list.clues[i] = kNoClue;
         }
-        doc.wordCount = static_cast<qint16>(list.size());
+        doc.list.wordCount = static_cast<qint16>(list.size());
     }
     // Puts a hand-made grid into the cell matrix and the grid model.
     void setGrid(const QStringList& rows) {
-        doc.gridRows = static_cast<qint16>(rows.size());
-        doc.gridCols = static_cast<qint16>(rows[0].size());
-        doc.gridCells = QVector<QVector<QString>>(doc.gridRows, QVector<QString>(doc.gridCols));
-        form.grid.setRows(doc.gridRows);
-        form.grid.setCols(doc.gridCols);
-        for (int r = 0; r < doc.gridRows; ++r) {
-            for (int c = 0; c < doc.gridCols; ++c) {
-                doc.gridCells[r][c] = rows[r].mid(c, 1);
+        doc.puzzle.gridRows = static_cast<qint16>(rows.size());
+        doc.puzzle.gridCols = static_cast<qint16>(rows[0].size());
+        doc.puzzle.gridCells =
+            QVector<QVector<QString>>(doc.puzzle.gridRows, QVector<QString>(doc.puzzle.gridCols));
+        form.grid.setRows(doc.puzzle.gridRows);
+        form.grid.setCols(doc.puzzle.gridCols);
+        for (int r = 0; r < doc.puzzle.gridRows; ++r) {
+            for (int c = 0; c < doc.puzzle.gridCols; ++c) {
+                doc.puzzle.gridCells[r][c] = rows[r].mid(c, 1);
                 form.grid.setText(r, c, rows[r].mid(c, 1));
             }
         }
@@ -74,15 +75,15 @@ void GenerationDriverTest::listThatFitsTakesOneTry() {
     f.driver.fillGrid(reshuffle);
     QCOMPARE(f.driver.lastTryCount(), 1);
     QVERIFY(!reshuffle);
-    QCOMPARE(f.doc.generatedWordCount, 5);
-    QCOMPARE(f.doc.gridText.size(), 24 * 24);
+    QCOMPARE(f.doc.puzzle.generatedWordCount, 5);
+    QCOMPARE(f.doc.puzzle.gridText.size(), 24 * 24);
     f.driver.buildPlacedWordList();
-    QCOMPARE(f.doc.placedCount, 5);
+    QCOMPARE(f.doc.puzzle.placedCount, 5);
     QCOMPARE(f.form.sbStatusBar.text(), QStringLiteral("0 out of 5 words"));
     QVERIFY(f.form.MSFlexGridQLW.isVisible());
     // The trimmed grid shows the letters of the matrix and nothing but them.
     QCOMPARE(f.gridRows().join("").remove('*').size(),
-             f.doc.gridText.count(QRegularExpression("[A-Z]")));
+             f.doc.puzzle.gridText.count(QRegularExpression("[A-Z]")));
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
@@ -93,10 +94,10 @@ void GenerationDriverTest::wordSharingNoLetterTakesTwentyTries() {
     f.driver.fillGrid(reshuffle);
     QCOMPARE(f.driver.lastTryCount(), GenerationDriver::kMaxTries);
     QVERIFY(reshuffle);
-    QVERIFY(f.doc.generatedWordCount < f.doc.wordCount);
-    QCOMPARE(f.doc.gridText.size(), f.doc.gridRows * f.doc.gridCols);
+    QVERIFY(f.doc.puzzle.generatedWordCount < f.doc.list.wordCount);
+    QCOMPARE(f.doc.puzzle.gridText.size(), f.doc.puzzle.gridRows * f.doc.puzzle.gridCols);
     f.driver.buildPlacedWordList();
-    QCOMPARE(f.doc.placedCount, f.doc.generatedWordCount);
+    QCOMPARE(f.doc.puzzle.placedCount, f.doc.puzzle.generatedWordCount);
 }
 
 void GenerationDriverTest::cellSizeFollowsTheScreenWidth_data() {
@@ -120,30 +121,30 @@ void GenerationDriverTest::cellSizeFollowsTheScreenWidth() {
     Fixture f;
     f.form.grid.setAllRowHeights(555);
     f.form.grid.setAllColWidths(555);
-    f.doc.cellFontSize = 13;
+    f.doc.puzzle.cellFontSize = 13;
     f.state.screenWidthPx = static_cast<qint16>(width);
     f.setList({"ELEPHANT", "TIGER"});
     bool reshuffle = false;
     f.driver.fillGrid(reshuffle);
     QCOMPARE(f.form.grid.rowHeight(0), twips);
     QCOMPARE(f.form.grid.colWidth(f.state.firstGridCol), twips);
-    QCOMPARE(int(f.doc.cellFontSize), fontSize);
+    QCOMPARE(int(f.doc.puzzle.cellFontSize), fontSize);
     QCOMPARE(int(f.form.grid.cell(0, f.state.firstGridCol).fontSize), fontSize);
 }
 
 void GenerationDriverTest::placedWordsAreFoundInRunsOfLetters() {
     Fixture f;
     f.setList({"DOG", "ANT", "PANTRY", "CAT", "EMU", "OWL"});
-    f.doc.clues[1] = "insect";
+    f.doc.list.clues[1] = "insect";
     f.setGrid({"*PANTRY", // ANT only inside PANTRY
                "*C*A*T*", // CAT across the blocks
                "*******", "D**E***", "O**M***", "G**U***"});
     f.driver.buildPlacedWordList();
     // Rows first, each in list order; then words found only in columns.
-    QCOMPARE(f.doc.placedWords, (QStringList{"ANT", "PANTRY", "CAT", "DOG", "EMU"}));
-    QCOMPARE(f.doc.placedCount, 5);
-    QCOMPARE(f.doc.placedClues.value(0), QStringLiteral("insect"));
-    QCOMPARE(f.doc.placedClues.size(), 6);
+    QCOMPARE(f.doc.puzzle.placedWords, (QStringList{"ANT", "PANTRY", "CAT", "DOG", "EMU"}));
+    QCOMPARE(f.doc.puzzle.placedCount, 5);
+    QCOMPARE(f.doc.puzzle.placedClues.value(0), QStringLiteral("insect"));
+    QCOMPARE(f.doc.puzzle.placedClues.size(), 6);
 }
 
 void GenerationDriverTest::trimRemovesTopRowsAndHidesLeftColumns_data() {
@@ -164,14 +165,14 @@ void GenerationDriverTest::trimRemovesTopRowsAndHidesLeftColumns() {
     QFETCH(int, firstGridCol);
     Fixture f;
     f.setGrid(grid);
-    f.doc.generatedWordCount = 2;
+    f.doc.puzzle.generatedWordCount = 2;
     f.driver.trimGrid();
     QCOMPARE(f.gridRows(), trimmed);
     QCOMPARE(int(f.state.firstGridCol), firstGridCol);
     for (int c = 0; c < f.form.grid.cols(); ++c)
         QCOMPARE(f.form.grid.colWidth(c) == 0, c < firstGridCol);
-    QCOMPARE(int(f.doc.gridWidth), (f.form.grid.cols() - firstGridCol) * 400);
-    QVERIFY(f.doc.gridSized);
+    QCOMPARE(int(f.doc.puzzle.gridWidth), (f.form.grid.cols() - firstGridCol) * 400);
+    QVERIFY(f.doc.puzzle.gridSized);
     QVERIFY(f.form.grid.col() >= firstGridCol);
     QCOMPARE(f.services.calls, QStringList{"formResize"});
     QCOMPARE(f.form.sbStatusBar.text(), QStringLiteral("0 out of 2 words"));

@@ -80,9 +80,9 @@ void ModeStatesTest::menuStates() {
     QFETCH(QString, fromShown);
     QFETCH(QString, fromHidden);
     PuzzleDocument doc;
-    doc.words[0] = "CAT";
-    doc.clues[0] = clues ? "a pet" : kNoClue;
-    doc.wordCount = 1;
+    doc.list.words[0] = "CAT";
+    doc.list.clues[0] = clues ? "a pet" : kNoClue;
+    doc.list.wordCount = 1;
     for (bool shown : {true, false}) {
         MainFormModel form;
         for (const QString& name : kItems) {

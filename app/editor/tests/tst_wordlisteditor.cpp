@@ -49,8 +49,8 @@ struct Fixture {
     }
     QStringList list() const {
         QStringList words;
-        for (int i = 0; i < doc.wordCount; ++i)
-            words << doc.words[i];
+        for (int i = 0; i < doc.list.wordCount; ++i)
+            words << doc.list.words[i];
         return words;
     }
     QStringList comboRows() const {
@@ -144,7 +144,7 @@ void WordListEditorTest::addNormalisesTheWord() {
     QCOMPARE(f.list(), stored.isEmpty() ? QStringList{} : QStringList{stored});
     QCOMPARE(f.dialogs.messageTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
     if (!stored.isEmpty())
-        QCOMPARE(f.doc.clues[0], kNoClue);
+        QCOMPARE(f.doc.list.clues[0], kNoClue);
 }
 
 void WordListEditorTest::firstWordDecidesWhetherCluesAreNeeded() {
@@ -186,13 +186,13 @@ void WordListEditorTest::duplicateChangesNothing() {
 void WordListEditorTest::hundredAndSecondWordIsRefused() {
     Fixture f;
     for (int i = 0; i < kListCapacity; ++i) {
-        f.doc.words[i] = QStringLiteral("W%1").arg(i);
-        f.doc.clues[i] = kNoClue;
+        f.doc.list.words[i] = QStringLiteral("W%1").arg(i);
+        f.doc.list.clues[i] = kNoClue;
     }
-    f.doc.wordCount = kListCapacity;
+    f.doc.list.wordCount = kListCapacity;
     f.doc.listModified = false;
     f.add("extra");
-    QCOMPARE(f.doc.wordCount, kListCapacity);
+    QCOMPARE(f.doc.list.wordCount, kListCapacity);
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages[0].text.contains("101"));
     QCOMPARE(f.form.txtWords.text(), QStringLiteral("extra"));
@@ -209,7 +209,7 @@ void WordListEditorTest::addRebuildsTheGrid() {
     QVERIFY(f.doc.listModified);
     QVERIFY(f.enabled("mnuFileSave"));
     QVERIFY(f.enabled("mnuToolsRegenPuzzle"));
-    QCOMPARE(f.doc.placedWords, (QStringList{"ELEPHANT", "TIGER"}));
+    QCOMPARE(f.doc.puzzle.placedWords, (QStringList{"ELEPHANT", "TIGER"}));
     QCOMPARE(f.form.sbStatusBar.text(), QStringLiteral("0 out of 2 words"));
     QVERIFY(f.form.MSFlexGridQLW.isVisible());
     QVERIFY(!f.doc.building);
@@ -223,7 +223,7 @@ void WordListEditorTest::deleteSelectsThePreviousRow() {
     f.clickWordRow(1);
     f.editor.cmdDelete_Click();
     QCOMPARE(f.list(), QStringList{"COW"});
-    QCOMPARE(f.doc.words[1], QString());
+    QCOMPARE(f.doc.list.words[1], QString());
     QCOMPARE(f.form.cboWordList.currentIndex(), 0);
     QCOMPARE(f.comboRows(), (QStringList{"List of Words", "COW"}));
     QVERIFY(f.doc.needsRegenerate);
@@ -238,7 +238,7 @@ void WordListEditorTest::deletingTheOnlyWordClearsTheGrid() {
     f.add("cat");
     f.clickWordRow(1);
     f.editor.cmdDelete_Click();
-    QCOMPARE(f.doc.wordCount, 0);
+    QCOMPARE(f.doc.list.wordCount, 0);
     QVERIFY(!f.form.MSFlexGridQLW.isVisible());
     QCOMPARE(f.form.grid.text(0, 0), QString());
     QVERIFY(!f.enabled("mnuToolsRegenPuzzle"));
@@ -271,10 +271,10 @@ void WordListEditorTest::typingOverARowStoresItOnTheNextClick() {
     f.editor.cboWordList_Change();
     f.clickWordRow(2);
     QVERIFY(f.doc.needsRegenerate);
-    QCOMPARE(f.doc.words[0], QStringLiteral("BIGCAT"));
+    QCOMPARE(f.doc.list.words[0], QStringLiteral("BIGCAT"));
     QCOMPARE(f.form.cboWordList.itemText(1), QStringLiteral("BIGCAT"));
     QCOMPARE(f.form.cboWordList.currentIndex(), 1);
-    QCOMPARE(f.doc.words[1], QStringLiteral("DOG"));
+    QCOMPARE(f.doc.list.words[1], QStringLiteral("DOG"));
 
     f.editor.cboWordList_LostFocus();
     QVERIFY(!f.doc.needsRegenerate);
@@ -292,8 +292,8 @@ void WordListEditorTest::editsLandInTheRowOnScreen() {
     QCOMPARE(f.form.cboWordList.currentIndex(), 2);
     f.typeOverClue("says moo");
     f.clickClueRow(1);
-    QCOMPARE(f.doc.clues[1], QStringLiteral("says moo"));
-    QCOMPARE(f.doc.clues[0], QStringLiteral("a pet"));
+    QCOMPARE(f.doc.list.clues[1], QStringLiteral("says moo"));
+    QCOMPARE(f.doc.list.clues[0], QStringLiteral("a pet"));
     QCOMPARE(f.form.cboClueList.currentIndex(), 2);
     QCOMPARE(f.form.cboWordList.currentIndex(), 2);
 
@@ -358,7 +358,7 @@ void WordListEditorTest::editsInPlaceFollowTheRulesOfAdd() {
     QCOMPARE(f.form.cboWordList.itemText(1), stored);
     QCOMPARE(f.dialogs.messageTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
     // A refused edit changes nothing that would ask to be saved.
-    QCOMPARE(f.doc.words[0] != QStringLiteral("CAT"), f.doc.needsRegenerate);
+    QCOMPARE(f.doc.list.words[0] != QStringLiteral("CAT"), f.doc.needsRegenerate);
 }
 
 // One box's typing never ends up in the other box's list.
@@ -371,8 +371,8 @@ void WordListEditorTest::wordAndClueTypedOverBothReachTheirLists() {
     f.typeOverClue("gives milk");
     f.clickClueRow(2);
     QCOMPARE(f.list(), (QStringList{"COW", "HEN"}));
-    QCOMPARE(f.doc.clues[0], QStringLiteral("gives milk"));
-    QCOMPARE(f.doc.clues[1], QStringLiteral("lays eggs"));
+    QCOMPARE(f.doc.list.clues[0], QStringLiteral("gives milk"));
+    QCOMPARE(f.doc.list.clues[1], QStringLiteral("lays eggs"));
     QCOMPARE(f.form.cboClueList.itemText(1), QStringLiteral("gives milk"));
 }
 
@@ -384,11 +384,11 @@ void WordListEditorTest::pendingClueEditStaysWithItsWordThroughDelete() {
     f.clickClueRow(2);
     f.typeOverClue("gives milk");
     f.clickWordRow(2);
-    QCOMPARE(f.doc.clues[1], QStringLiteral("gives milk"));
+    QCOMPARE(f.doc.list.clues[1], QStringLiteral("gives milk"));
     f.editor.cmdDelete_Click();
     f.clickClueRow(1);
     QCOMPARE(f.list(), (QStringList{"CAT", "HEN"}));
-    QCOMPARE(f.doc.clues[1], QStringLiteral("lays eggs"));
+    QCOMPARE(f.doc.list.clues[1], QStringLiteral("lays eggs"));
 
     // Typed over and deleted without a click in between: the edit goes with its row.
     f.clickClueRow(2);
@@ -396,7 +396,7 @@ void WordListEditorTest::pendingClueEditStaysWithItsWordThroughDelete() {
     f.editor.cmdDelete_Click();
     f.clickClueRow(1);
     QCOMPARE(f.list(), QStringList{"CAT"});
-    QCOMPARE(f.doc.clues[0], QStringLiteral("a pet"));
+    QCOMPARE(f.doc.list.clues[0], QStringLiteral("a pet"));
 }
 
 void WordListEditorTest::leavingABoxStoresItsEdit() {
@@ -410,7 +410,7 @@ void WordListEditorTest::leavingABoxStoresItsEdit() {
     QVERIFY(f.form.MSFlexGridQLW.isVisible());
     f.typeOverClue("barks");
     f.editor.cboClueList_LostFocus();
-    QCOMPARE(f.doc.clues[0], QStringLiteral("barks"));
+    QCOMPARE(f.doc.list.clues[0], QStringLiteral("barks"));
 }
 
 void WordListEditorTest::cluesHoldOnlyWhatAPuzzleFileCanStore() {
@@ -427,7 +427,7 @@ void WordListEditorTest::cluesHoldOnlyWhatAPuzzleFileCanStore() {
     f.clickClueRow(1);
     f.typeOverClue(QStringLiteral("tab\there"));
     f.clickClueRow(0);
-    QCOMPARE(f.doc.clues[0], QString::fromUtf8("a pet, 5€ a week"));
+    QCOMPARE(f.doc.list.clues[0], QString::fromUtf8("a pet, 5€ a week"));
     QCOMPARE(f.dialogs.messageTexts().last(),
              QStringLiteral("A clue cannot hold the character U+0009: a puzzle file cannot "
                             "store it."));
@@ -439,7 +439,7 @@ void WordListEditorTest::emptyListShowsNoGrid() {
     f.editor.cboWordList_LostFocus();
     QVERIFY(!f.form.MSFlexGridQLW.isVisible());
     QCOMPARE(f.form.grid.rows(), 0);
-    QCOMPARE(f.doc.generatedWordCount, 0);
+    QCOMPARE(f.doc.puzzle.generatedWordCount, 0);
     f.doc.puzzleFilePath = "/lists/Empty.qyl";
     f.editor.enterEditMode();
     QVERIFY(!f.form.MSFlexGridQLW.isVisible());
@@ -457,7 +457,7 @@ void WordListEditorTest::editingAClueInPlaceEnablesClueViews() {
     f.editor.cboClueList_Change();
     f.form.cboClueList.setCurrentIndex(0);
     f.editor.cboClueList_Click();
-    QCOMPARE(f.doc.clues[0], QStringLiteral("a pet"));
+    QCOMPARE(f.doc.list.clues[0], QStringLiteral("a pet"));
     QVERIFY(f.enabled("mnuViewCrossWord"));
     QVERIFY(f.enabled("mnuViewWordSearchWithClues"));
 }
@@ -491,15 +491,15 @@ void WordListEditorTest::savePromptsAskForANameForANewList() {
 void WordListEditorTest::newListEmptiesEverySlot() {
     Fixture f;
     for (int i = 0; i < kListCapacity; ++i) {
-        f.doc.words[i] = f.doc.clues[i] = f.doc.foundWords[i] = QStringLiteral("x");
+        f.doc.list.words[i] = f.doc.list.clues[i] = f.doc.play.foundWords[i] = QStringLiteral("x");
     }
-    f.doc.wordCount = 3;
+    f.doc.list.wordCount = 3;
     f.state.crosswordShown = true;
     f.editor.newList();
     for (int i = 0; i < kListCapacity; ++i)
-        QVERIFY(f.doc.words[i].isEmpty() && f.doc.clues[i].isEmpty() &&
-                f.doc.foundWords[i].isEmpty());
-    QCOMPARE(f.doc.wordCount, 0);
+        QVERIFY(f.doc.list.words[i].isEmpty() && f.doc.list.clues[i].isEmpty() &&
+                f.doc.play.foundWords[i].isEmpty());
+    QCOMPARE(f.doc.list.wordCount, 0);
     QVERIFY(!f.state.anyViewShown());
     QVERIFY(f.doc.editing);
     QCOMPARE(f.doc.listPassword, QStringLiteral("master"));
@@ -511,11 +511,11 @@ void WordListEditorTest::newListEmptiesEverySlot() {
 
 void WordListEditorTest::editModeRefillsTheEditor() {
     Fixture f;
-    f.doc.words[0] = "CAT";
-    f.doc.clues[0] = kNoClue;
-    f.doc.words[1] = "DOG";
-    f.doc.clues[1] = "barks";
-    f.doc.wordCount = 2;
+    f.doc.list.words[0] = "CAT";
+    f.doc.list.clues[0] = kNoClue;
+    f.doc.list.words[1] = "DOG";
+    f.doc.list.clues[1] = "barks";
+    f.doc.list.wordCount = 2;
     f.doc.puzzleFilePath = "/lists/Pets.qyl";
     f.doc.editing = false;
     f.state.wordSearchShown = true;

@@ -188,7 +188,7 @@ void MainWindowTest::startsWithANewListThatTypingFills() {
     QCOMPARE(words->currentText(), QStringLiteral("BIG CAT"));
     words->setCurrentIndex(2);
     emit words->activated(2);
-    QCOMPARE(doc_.words[0], QStringLiteral("BIGCAT"));
+    QCOMPARE(doc_.list.words[0], QStringLiteral("BIGCAT"));
     QCOMPARE(words->itemText(1), QStringLiteral("BIGCAT"));
 }
 

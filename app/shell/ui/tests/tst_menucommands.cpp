@@ -57,8 +57,10 @@ struct Session {
             window->windowTitle(),
             window->form().sbStatusBar.text(),
             QString::number(window->form().sbStatusBar.isVisible()),
-            QStringList(doc.words.begin(), doc.words.begin() + doc.wordCount).join(u','),
-            QStringList(doc.clues.begin(), doc.clues.begin() + doc.wordCount).join(u','),
+            QStringList(doc.list.words.begin(), doc.list.words.begin() + doc.list.wordCount)
+                .join(u','),
+            QStringList(doc.list.clues.begin(), doc.list.clues.begin() + doc.list.wordCount)
+                .join(u','),
             QString::number(doc.regenerated),
         };
         for (QAction* action : window->form().menu.commands())
