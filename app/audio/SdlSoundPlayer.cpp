@@ -64,7 +64,7 @@ void SdlSoundPlayer::InitTransport() {
     }
     format_ = DeviceFormat{obtained.freq, obtained.channels};
     bufferFrames_ = obtained.samples;
-    cache_ = std::make_unique<WaveCache>(format_);
+    cache_ = std::make_unique<WaveCache>(format_, options_.cacheBudgetBytes);
     mixer_ = QueueMixer{};
     SDL_PauseAudioDevice(device_, 0);
 }

@@ -20,6 +20,7 @@ public:
         int rate = 48000;
         int channels = 2;
         int bufferFrames = 512; // about 11 ms at 48 kHz
+        qsizetype cacheBudgetBytes = WaveCache::kDefaultBudgetBytes;
     };
 
     SdlSoundPlayer();

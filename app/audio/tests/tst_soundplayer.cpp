@@ -37,11 +37,11 @@ std::vector<qint16> stereoPattern(int frames, int base, int period) {
 // file: what that file holds is what a listener would have heard.
 class DiskDevice {
 public:
-    explicit DiskDevice(const QString& output = {}) {
+    explicit DiskDevice(const QString& output = {}, SdlSoundPlayer::Options options = {}) {
         path_ = output.isEmpty() ? dir_.filePath(QStringLiteral("device.raw")) : output;
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path_));
-        player = std::make_unique<SdlSoundPlayer>();
+        player = std::make_unique<SdlSoundPlayer>(options);
         player->InitTransport();
     }
     ~DiskDevice() { qputenv("SDL_AUDIODRIVER", "dummy"); }
@@ -121,6 +121,7 @@ private slots:
     void queuedFilesReachTheDeviceInOrderWithoutAGap();
     void emptyFileQueueSilencesWithinOneBuffer();
     void playFileSoundsWithNoQueueStarted();
+    void aClipDroppedFromTheCacheStillPlaysToItsEnd();
     void filesOfEveryCommonKindAreConverted_data();
     void filesOfEveryCommonKindAreConverted();
     void badFilesRaiseNumberedErrors_data();
@@ -187,6 +188,34 @@ void SoundPlayerTest::playFileSoundsWithNoQueueStarted() {
     const qsizetype start = firstSound(heard);
     QVERIFY(start >= 0);
     QCOMPARE(matchingPrefix(heard, size_t(start), clip), clip.size());
+}
+
+// With a cache too small for one clip, every file queued drops the one before it, the
+// clip still playing included: it must still be heard to its end, then the others.
+void SoundPlayerTest::aClipDroppedFromTheCacheStillPlaysToItsEnd() {
+    SdlSoundPlayer::Options options;
+    options.cacheBudgetBytes = 1;
+    DiskDevice device({}, options);
+    const auto playing = stereoPattern(kRate / 2, 1000, 400);
+    device.player->QueueFile(device.file(QStringLiteral("playing.wav"), playing));
+    device.player->PlayFileQueue();
+    QVERIFY(waitForFrames(*device.player, kRate / 20));
+    std::vector<std::vector<qint16>> after;
+    for (int n = 0; n < 3; ++n) {
+        after.push_back(stereoPattern(2400, -2000 - 1000 * n, 200 + n));
+        device.player->QueueFile(device.file(QStringLiteral("after%1.wav").arg(n), after.back()));
+    }
+    QVERIFY(waitUntilQueueEnds(*device.player));
+    const auto heard = device.close();
+
+    const qsizetype start = firstSound(heard);
+    QVERIFY(start >= 0);
+    QCOMPARE(matchingPrefix(heard, size_t(start), playing), playing.size());
+    size_t at = size_t(start) + playing.size();
+    for (const auto& clip : after) {
+        QCOMPARE(matchingPrefix(heard, at, clip), clip.size());
+        at += clip.size();
+    }
 }
 
 void SoundPlayerTest::filesOfEveryCommonKindAreConverted_data() {
