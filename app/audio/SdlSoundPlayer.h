@@ -15,8 +15,8 @@
 namespace quillory {
 
 // The program's sound player: one SDL audio device fed from a callback that mixes the
-// play queue and the immediate channel. Files are decoded once and kept in the device
-// format; the device buffer is small so a key's sound starts, and EmptyFileQueue cuts
+// play queue and the immediate channel. Files are decoded on first use and the recent
+// ones kept in the device format (WaveCache); the device buffer is small so a key's sound starts, and EmptyFileQueue cuts
 // it, within one buffer. When the device is lost (a headset unplugged, the sound server
 // restarted) calls fail with kSoundDeviceLost while the player opens a device again off
 // the caller's thread, at most once a second; the first call after that plays again.
@@ -34,6 +34,8 @@ public:
 
     SdlSoundPlayer();
     explicit SdlSoundPlayer(Options options);
+    // Waits for a reopening attempt under way, so a device it hands over is closed before
+    // the audio subsystem stops.
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
