@@ -26,10 +26,19 @@ SdlSoundPlayer::~SdlSoundPlayer() {
     closeDevice();
 }
 
+// Waits for a reopening attempt under way: it may be about to hand over a device that
+// must be closed before the audio subsystem goes.
 void SdlSoundPlayer::closeDevice() {
-    if (device_ != 0)
-        SDL_CloseAudioDevice(device_);
-    device_ = 0;
+    reopener_.wait();
+    if (auto opened = reopener_.takeResult(); opened && opened->id != 0)
+        SDL_CloseAudioDevice(opened->id);
+    for (quint32* device : {&lostDevice_, &device_}) {
+        if (*device != 0)
+            SDL_CloseAudioDevice(*device);
+        *device = 0;
+    }
+    lostSince_.reset();
+    transportStarted_ = false;
     if (audioStarted_)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioStarted_ = false;
@@ -43,7 +52,20 @@ void SdlSoundPlayer::InitTransport() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         fail(makeSoundError(kSoundNoDevice, QString::fromUtf8(SDL_GetError())));
     audioStarted_ = true;
+    const OpenedDevice opened = openDevice();
+    if (opened.id == 0) {
+        closeDevice();
+        fail(makeSoundError(kSoundNoDevice, opened.failure));
+    }
+    transportStarted_ = true;
+    startDevice(opened);
+}
 
+// Opens the default device, paused. Runs on the caller's thread at start and on the
+// reopener's afterwards, so it touches nothing but the options.
+OpenedDevice SdlSoundPlayer::openDevice() {
+    if (options_.deviceGate && !options_.deviceGate())
+        return OpenedDevice{0, {}, 0, QStringLiteral("the device is not there")};
     SDL_AudioSpec wanted{};
     wanted.freq = options_.rate;
     wanted.format = AUDIO_S16SYS;
@@ -54,18 +76,25 @@ void SdlSoundPlayer::InitTransport() {
     SDL_AudioSpec obtained{};
     // The format stays 16-bit so the mixer needs one code path; rate and channels follow
     // the device so SDL does not resample on the way out.
-    device_ =
+    const quint32 id =
         SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (device_ == 0) {
-        const QString reason = QString::fromUtf8(SDL_GetError());
-        closeDevice();
-        fail(makeSoundError(kSoundNoDevice, reason));
-    }
-    format_ = DeviceFormat{obtained.freq, obtained.channels};
-    bufferFrames_ = obtained.samples;
-    cache_ = std::make_unique<WaveCache>(format_);
+    if (id == 0)
+        return OpenedDevice{0, {}, 0, QString::fromUtf8(SDL_GetError())};
+    return OpenedDevice{id, DeviceFormat{obtained.freq, obtained.channels}, obtained.samples, {}};
+}
+
+// Plays on a newly opened device with nothing left over from before: sounds queued
+// while there was no device are stale by now. Clips keep their format as long as the
+// device does.
+void SdlSoundPlayer::startDevice(const OpenedDevice& opened) {
+    if (!cache_ || opened.format != format_)
+        cache_ = std::make_unique<WaveCache>(opened.format, options_.cacheBudgetBytes);
+    device_ = opened.id;
+    format_ = opened.format;
+    bufferFrames_ = opened.bufferFrames;
     mixer_ = QueueMixer{};
+    lostSince_.reset();
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -82,10 +111,47 @@ void SdlSoundPlayer::fail(const SoundError& error) {
 }
 
 void SdlSoundPlayer::requireRunning() {
-    if (device_ == 0)
+    if (!transportStarted_)
         fail(makeSoundError(kSoundNotStarted));
-    if (SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING)
-        fail(makeSoundError(kSoundDeviceLost, QString::fromUtf8(SDL_GetError())));
+    adoptReopenedDevice();
+    if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING)
+        return;
+    const QString reason = device_ != 0 ? QString::fromUtf8(SDL_GetError()) : QString();
+    noteLoss();
+    startReopening();
+    fail(makeSoundError(kSoundDeviceLost, reason));
+}
+
+// SDL goes on calling a lost device's callback; pausing it stops that, so the mixer is
+// left to this thread until a new device starts.
+void SdlSoundPlayer::noteLoss() {
+    if (device_ == 0)
+        return;
+    SDL_PauseAudioDevice(device_, 1);
+    lostDevice_ = std::exchange(device_, 0);
+    lostSince_ = std::chrono::steady_clock::now();
+}
+
+void SdlSoundPlayer::startReopening() {
+    const quint32 lost = lostDevice_;
+    const bool started = reopener_.tryStart([this, lost] {
+        if (lost != 0)
+            SDL_CloseAudioDevice(lost);
+        return openDevice();
+    });
+    if (started)
+        lostDevice_ = 0;
+}
+
+void SdlSoundPlayer::adoptReopenedDevice() {
+    const std::optional<OpenedDevice> opened = reopener_.takeResult();
+    if (!opened)
+        return;
+    if (opened->id == 0)
+        lastErrorTexts_.insert(kSoundDeviceLost,
+                               makeSoundError(kSoundDeviceLost, opened->failure).description());
+    else
+        startDevice(*opened);
 }
 
 std::shared_ptr<const WaveClip> SdlSoundPlayer::clipFor(const QString& path) {
@@ -136,6 +202,13 @@ void SdlSoundPlayer::PlayFile(const QString& path, qint16) {
 
 QString SdlSoundPlayer::ErrorString(qint16, qint32 number) {
     return lastErrorTexts_.value(number, soundErrorText(number));
+}
+
+std::chrono::milliseconds SdlSoundPlayer::unavailableFor() {
+    if (!lostSince_)
+        return {};
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 *lostSince_);
 }
 
 qint64 SdlSoundPlayer::framesDelivered() const {

@@ -1,5 +1,6 @@
 #include "audio/SoundErrorReport.h"
 
+#include "audio/AudioStartup.h"
 #include "audio/SoundPlayer.h"
 
 namespace quillory {
@@ -33,6 +34,19 @@ void withSoundPlayer(ProgramState& state, ModalDialogs& dialogs,
         calls(*state.soundPlayer);
     } catch (const std::exception& error) {
         reportSoundError(state, dialogs, error);
+    }
+    tellWhenSoundIsLost(state, *state.soundPlayer);
+}
+
+// A lost device raises no message, so without this a student would press key after key
+// hearing nothing and not know why.
+void tellWhenSoundIsLost(ProgramState& state, SoundPlayer& player) {
+    const std::chrono::milliseconds unavailable = player.unavailableFor();
+    if (unavailable == std::chrono::milliseconds::zero()) {
+        state.soundLossTold = false;
+    } else if (unavailable > kSoundLossWorthTelling && !state.soundLossTold && state.selfVoicing) {
+        speakText(state, kSoundLossText);
+        state.soundLossTold = true;
     }
 }
 

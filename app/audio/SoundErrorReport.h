@@ -1,8 +1,11 @@
 #pragma once
 
-#include "platform/ModalDialogs.h"
 #include "document/ProgramState.h"
+#include "platform/ModalDialogs.h"
 
+#include <QString>
+
+#include <chrono>
 #include <exception>
 #include <functional>
 
@@ -17,9 +20,16 @@ void reportSoundError(ProgramState& state, ModalDialogs& dialogs, const std::exc
 
 // Runs sound calls with that error handling. With no sound player (it could not be
 // started, and start-up said so once) nothing is played and nothing is reported: the
-// program runs silent rather than raising a message at every key.
+// program runs silent rather than raising a message at every key. When sound has been
+// gone for a while (the device was lost), says so once with speech.
 void withSoundPlayer(ProgramState& state, ModalDialogs& dialogs,
                      const std::function<void(SoundPlayer&)>& calls);
+
+// Says once, when self-voicing is on, that sound has been unavailable for longer than
+// kSoundLossWorthTelling; once sound is back, a later loss is told again.
+inline constexpr std::chrono::seconds kSoundLossWorthTelling{3};
+inline const QString kSoundLossText = QStringLiteral("Sound is not available");
+void tellWhenSoundIsLost(ProgramState& state, SoundPlayer& player);
 
 // Waits on the caller's thread until the queued files have finished.
 void waitForQueue(SoundPlayer& player);

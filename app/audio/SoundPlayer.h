@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace quillory {
 
 // The error number that routines playing sounds pass over without a message.
@@ -29,6 +31,11 @@ public:
     virtual void RunWavePump() = 0;
     virtual void PlayFile(const QString& path, qint16 flags = 0) = 0;
     virtual QString ErrorString(qint16 kind, qint32 number) = 0;
+
+    // How long sound has been unavailable: from the loss of the device until sound plays
+    // again; zero while it works. The device-lost error raises no message, so this is how
+    // the program learns that the student hears nothing.
+    virtual std::chrono::milliseconds unavailableFor() { return {}; }
 };
 
 } // namespace quillory

@@ -5,24 +5,47 @@
 #include <QHash>
 #include <QString>
 
+#include <list>
 #include <memory>
 
 namespace quillory {
 
-// Clips by path, decoded and converted on first use and kept for the whole run: the
-// recorded files are few and small, and a key press must never wait on a decoder.
+// Clips by path, decoded and converted on first use, so a key that repeats a sound never
+// waits on the decoder. The converted samples are kept up to a budget; beyond it the
+// clips used longest ago are dropped first and decoded again when next wanted. A clip
+// handed out lives on for as long as its holder (the mixer) keeps it, dropped or not.
 class WaveCache {
 public:
-    explicit WaveCache(DeviceFormat format) : format_(format) {}
+    // About three minutes of sound at 48 kHz stereo: room for every letter, number and
+    // prompt a puzzle uses, and a fraction of what the whole recorded set converts to.
+    static constexpr qsizetype kDefaultBudgetBytes = 32 * 1024 * 1024;
+
+    explicit WaveCache(DeviceFormat format, qsizetype budgetBytes = kDefaultBudgetBytes)
+        : format_(format), budgetBytes_(budgetBytes) {}
 
     // Throws SoundError as loadWaveFile does; a failed file is tried again next time.
     std::shared_ptr<const WaveClip> clip(const QString& path);
-    qsizetype size() const { return clips_.size(); }
+    bool contains(const QString& path) const { return index_.contains(path); }
+    qsizetype size() const { return index_.size(); }
+    // The bytes of samples kept.
+    qsizetype bytes() const { return bytes_; }
     const DeviceFormat& format() const { return format_; }
 
 private:
+    struct Entry {
+        QString path;
+        std::shared_ptr<const WaveClip> clip;
+        qsizetype bytes = 0;
+    };
+    using Entries = std::list<Entry>;
+
+    void dropBeyondBudget();
+
     DeviceFormat format_;
-    QHash<QString, std::shared_ptr<const WaveClip>> clips_;
+    qsizetype budgetBytes_;
+    Entries recent_; // most recently used first
+    QHash<QString, Entries::iterator> index_;
+    qsizetype bytes_ = 0;
 };
 
 } // namespace quillory

@@ -21,6 +21,7 @@ struct ProgramState {
     bool speechStarted = false;
     std::shared_ptr<SoundPlayer> soundPlayer;
     bool soundPlayerReady = false;
+    bool soundLossTold = false; // the student was told that sound is gone
     std::shared_ptr<Speech> speech;
 
     // Receives the value of the last settings read.

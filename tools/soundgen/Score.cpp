@@ -124,6 +124,20 @@ void parseLine(Score& score, double& tempo, const QStringList& words) {
     }
 }
 
+// The line without its comment. A "#" straight after a note letter is a sharp ("C#5");
+// anywhere else it starts a comment.
+QString withoutComment(const QString& line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) != QLatin1Char('#'))
+            continue;
+        const bool sharp =
+            i > 0 && line.at(i - 1) >= QLatin1Char('A') && line.at(i - 1) <= QLatin1Char('G');
+        if (!sharp)
+            return line.left(i);
+    }
+    return line;
+}
+
 } // namespace
 
 double noteFrequency(const QString& name) {
@@ -146,7 +160,7 @@ Score parseScore(const QString& text) {
     double tempo = 120;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString line = lines.at(n).section(QLatin1Char('#'), 0, 0).simplified();
+        const QString line = withoutComment(lines.at(n)).simplified();
         if (line.isEmpty())
             continue;
         try {

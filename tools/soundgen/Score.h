@@ -31,7 +31,8 @@ struct Score {
 //   C5 1/8             a note and its length as a fraction of a whole note
 //   C5+E5+G5 1/2       a chord
 //   - 1/8              a rest
-// "#" starts a comment. Throws std::runtime_error naming the line at fault.
+//   F#4+A#4 1/4        a sharp: "#" straight after the note letter
+// Any other "#" starts a comment. Throws std::runtime_error naming the line at fault.
 Score parseScore(const QString& text);
 
 // Plays the score with simple additive synthesis.

@@ -2,7 +2,7 @@
 
 #include "Shaping.h"
 #include "Wave.h"
-#include "document/TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <QFile>
 #include <QProcess>
@@ -52,6 +52,12 @@ void record(const SpeechJob& job) {
 
 } // namespace
 
+// Control characters cannot be typed into a cell. Format characters such as the soft
+// hyphen can, so they get a file although nothing shows where they are.
+bool hasLetterFile(QChar character) {
+    return character.category() != QChar::Other_Control;
+}
+
 Table readTable(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -82,7 +88,7 @@ std::vector<SpeechJob> letterJobs(const Speaker& speaker, const QString& folder,
     QStringList codes;
     for (int byte = 0x20; byte <= 0xff; ++byte) {
         const QChar character = quillory::fromCodePage(QByteArray(1, char(byte))).at(0);
-        if (!character.isPrint())
+        if (!hasLetterFile(character))
             continue;
         const QString code = QString::number(byte, 16).toUpper();
         const QString named = textFor(code);

@@ -27,7 +27,11 @@ using Table = QList<QPair<QString, QString>>; // key, text
 // "key<TAB>text" lines; blank lines and lines starting with "#" are skipped.
 Table readTable(const QString& path);
 
-// One clip per printable character of the 8-bit code page, named by its code in
+// Whether a character of the 8-bit code page gets a letter file: every one but the
+// control characters.
+bool hasLetterFile(QChar character);
+
+// One clip per character of the 8-bit code page, named by its code in
 // upper-case hexadecimal, plus the extra keys of `names` (such as "38s"). A character
 // with an entry in `names` says that text; any other is spelled as a character.
 std::vector<SpeechJob> letterJobs(const Speaker& speaker, const QString& folder,

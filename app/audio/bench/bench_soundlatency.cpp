@@ -5,6 +5,7 @@
 
 #include "audio/QueueMixer.h"
 #include "audio/SdlSoundPlayer.h"
+#include "audio/WaveCache.h"
 #include "audio/WaveLoader.h"
 #include "audio/testing/WaveWriter.h"
 
@@ -18,18 +19,26 @@ using namespace quillory;
 
 namespace {
 
-// A clip like a recorded letter: a third of a second of 22050 Hz mono speech.
-const QString& letterLikeFile() {
+// Clips like recorded letters: a third of a second of 22050 Hz mono speech, in as many
+// files as asked for.
+const QStringList& letterLikeFiles() {
     static QTemporaryDir dir;
-    static const QString path = [] {
+    static const QStringList paths = [] {
         std::vector<qint16> samples;
         for (int i = 0; i < 22050 / 3; ++i)
             samples.push_back(qint16(8000 * std::sin(i * 0.07) * std::sin(i * 0.0011)));
-        const QString file = dir.filePath(QStringLiteral("letter.wav"));
-        testing::writeWave(file, samples, 22050, 1);
-        return file;
+        QStringList files;
+        for (int n = 0; n < 16; ++n) {
+            files.append(dir.filePath(QStringLiteral("letter%1.wav").arg(n)));
+            testing::writeWave(files.back(), samples, 22050, 1);
+        }
+        return files;
     }();
-    return path;
+    return paths;
+}
+
+const QString& letterLikeFile() {
+    return letterLikeFiles().front();
 }
 
 // The key path once the file has been used: look up the converted clip, queue it and
@@ -71,6 +80,20 @@ void decodeAndConvertFirstUse(benchmark::State& state) {
         benchmark::DoNotOptimize(loadWaveFile(letterLikeFile(), format));
 }
 BENCHMARK(decodeAndConvertFirstUse)->Unit(benchmark::kMicrosecond);
+
+// The first use of a file as a key meets it: through the player's cache when the cache
+// is full, so the clip is decoded, converted, kept, and the oldest clip dropped. The
+// files are used in turn and the budget holds half of them, so every use is a first use.
+void firstUseThroughAFullCache(benchmark::State& state) {
+    const DeviceFormat format{48000, 2};
+    const QStringList& files = letterLikeFiles();
+    const qsizetype clipBytes = loadWaveFile(files.front(), format)->frames() * 2 * 2;
+    WaveCache cache(format, clipBytes * files.size() / 2);
+    qsizetype next = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cache.clip(files.at(next++ % files.size())));
+}
+BENCHMARK(firstUseThroughAFullCache)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,10 +2,10 @@
 #include "audio/SdlSoundPlayer.h"
 #include "audio/SoundPaths.h"
 #include "audio/WaveLoader.h"
-#include "platform/TextCodec.h"
 #include "model/MainFormModel.h"
 #include "platform/AppPaths.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextCodec.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QAction>
@@ -25,8 +25,9 @@ const DeviceFormat kDevice{48000, 2};
 
 QStringList letterCodes() {
     QStringList codes;
+    // Every character a cell can hold, so the soft hyphen too; not the control characters.
     for (int byte = 0x20; byte <= 0xff; ++byte)
-        if (fromCodePage(QByteArray(1, char(byte))).at(0).isPrint())
+        if (fromCodePage(QByteArray(1, char(byte))).at(0).category() != QChar::Other_Control)
             codes.append(QString::number(byte, 16).toUpper());
     codes.append(QStringLiteral("38s"));
     return codes;
@@ -128,8 +129,8 @@ void SoundFilesTest::everyNamedFileIsThereAndPlays_data() {
     QTest::addColumn<int>("atLeast");
     QTest::addColumn<double>("shortest"); // seconds
     QTest::addColumn<double>("longest");
-    QTest::addRow("letters, first voice") << letterFiles(LetterVoice::First) << 218 << 0.1 << 2.5;
-    QTest::addRow("letters, second voice") << letterFiles(LetterVoice::Second) << 218 << 0.1 << 2.5;
+    QTest::addRow("letters, first voice") << letterFiles(LetterVoice::First) << 219 << 0.1 << 2.5;
+    QTest::addRow("letters, second voice") << letterFiles(LetterVoice::Second) << 219 << 0.1 << 2.5;
     QTest::addRow("numbers") << numberFiles() << 402 << 0.1 << 2.0;
     QTest::addRow("prompts") << promptFiles() << 9 << 0.1 << 4.0;
     QTest::addRow("praise") << folderFiles(FeedbackFolder::GoodNewsVoices) << 5 << 0.2 << 3.0;

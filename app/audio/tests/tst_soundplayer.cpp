@@ -3,19 +3,25 @@
 #include "audio/SoundErrorReport.h"
 #include "audio/SoundErrors.h"
 #include "audio/WaveLoader.h"
+#include "audio/testing/FakeSoundPlayer.h"
+#include "audio/testing/FakeSpeech.h"
 #include "audio/testing/WaveWriter.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QMutex>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <chrono>
 #include <csignal>
 
 using namespace quillory;
 using quillory::testing::SampleFormat;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -37,11 +43,11 @@ std::vector<qint16> stereoPattern(int frames, int base, int period) {
 // file: what that file holds is what a listener would have heard.
 class DiskDevice {
 public:
-    explicit DiskDevice(const QString& output = {}) {
+    explicit DiskDevice(const QString& output = {}, SdlSoundPlayer::Options options = {}) {
         path_ = output.isEmpty() ? dir_.filePath(QStringLiteral("device.raw")) : output;
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path_));
-        player = std::make_unique<SdlSoundPlayer>();
+        player = std::make_unique<SdlSoundPlayer>(options);
         player->InitTransport();
     }
     ~DiskDevice() { qputenv("SDL_AUDIODRIVER", "dummy"); }
@@ -112,6 +118,103 @@ size_t matchingPrefix(const std::vector<qint16>& heard, size_t at,
     return n;
 }
 
+// A disk device that can be unplugged and plugged back, through the player's gate on
+// device openings. It starts out writing to a full disk, so it is lost at its first
+// buffer. While unplugged every opening fails; plugged back, the device writes to the
+// file given. Openings can also be held, as a sound server that does not answer would.
+class UnpluggableDisk {
+public:
+    UnpluggableDisk() {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", "/dev/full");
+        SdlSoundPlayer::Options options;
+        options.deviceGate = [this] { return open(); };
+        player = std::make_unique<SdlSoundPlayer>(options);
+        player->InitTransport();
+    }
+    ~UnpluggableDisk() {
+        release.release(100);
+        player.reset();
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    void unplug(bool holdOpenings = false) {
+        const QMutexLocker lock(&mutex_);
+        plugged_ = false;
+        hold_ = holdOpenings;
+        attempts_.clear();
+    }
+    void plugIn(const QString& output) {
+        const QMutexLocker lock(&mutex_);
+        plugged_ = true;
+        output_ = output;
+    }
+    // When each opening since the unplugging began.
+    std::vector<std::chrono::steady_clock::time_point> attempts() {
+        const QMutexLocker lock(&mutex_);
+        return attempts_;
+    }
+    bool holding() const { return holding_; }
+
+    // Calls until the player finds its device lost (the caller goes on either way).
+    bool loseDevice(const QString& path) {
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            try {
+                player->QueueFile(path);
+                player->RunWavePump();
+            } catch (const SoundError& error) {
+                return error.number() == kIgnoredSoundError;
+            }
+        }
+        return false;
+    }
+
+    std::unique_ptr<SdlSoundPlayer> player;
+    QSemaphore entered; // an opening is being held
+    QSemaphore release; // lets a held opening go on
+
+private:
+    // On the thread that opens the device.
+    bool open() {
+        bool hold = false;
+        {
+            const QMutexLocker lock(&mutex_);
+            attempts_.push_back(std::chrono::steady_clock::now());
+            hold = hold_;
+            if (plugged_)
+                qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output_));
+            else if (!hold)
+                return false;
+        }
+        if (hold) {
+            holding_ = true;
+            entered.release();
+            release.tryAcquire(1, 5000);
+            holding_ = false;
+            return false;
+        }
+        return true;
+    }
+
+    QMutex mutex_;
+    bool plugged_ = true;
+    bool hold_ = false;
+    std::atomic<bool> holding_{false};
+    QString output_ = QStringLiteral("/dev/full");
+    std::vector<std::chrono::steady_clock::time_point> attempts_;
+};
+
+std::vector<qint16> rawSamples(const QString& path) {
+    QFile raw(path);
+    if (!raw.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = raw.readAll();
+    std::vector<qint16> samples(size_t(bytes.size()) / 2);
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    return samples;
+}
+
 } // namespace
 
 class SoundPlayerTest : public QObject {
@@ -121,6 +224,7 @@ private slots:
     void queuedFilesReachTheDeviceInOrderWithoutAGap();
     void emptyFileQueueSilencesWithinOneBuffer();
     void playFileSoundsWithNoQueueStarted();
+    void aClipDroppedFromTheCacheStillPlaysToItsEnd();
     void filesOfEveryCommonKindAreConverted_data();
     void filesOfEveryCommonKindAreConverted();
     void badFilesRaiseNumberedErrors_data();
@@ -128,6 +232,11 @@ private slots:
     void callsBeforeTheStartAreRefused();
     void noSoundDeviceLeavesTheProgramSilent();
     void aLostDeviceRaisesTheErrorThatIsPassedOver();
+    void theNextSoundAfterTheDeviceIsBackIsHeard();
+    void reopeningIsTriedAtMostOnceASecond();
+    void aDeviceSlowToOpenHoldsUpNoKey();
+    void aLongLossIsToldOnceWithSpeech_data();
+    void aLongLossIsToldOnceWithSpeech();
     void theProgramKeepsItsTerminateSignal();
 };
 
@@ -187,6 +296,34 @@ void SoundPlayerTest::playFileSoundsWithNoQueueStarted() {
     const qsizetype start = firstSound(heard);
     QVERIFY(start >= 0);
     QCOMPARE(matchingPrefix(heard, size_t(start), clip), clip.size());
+}
+
+// With a cache too small for one clip, every file queued drops the one before it, the
+// clip still playing included: it must still be heard to its end, then the others.
+void SoundPlayerTest::aClipDroppedFromTheCacheStillPlaysToItsEnd() {
+    SdlSoundPlayer::Options options;
+    options.cacheBudgetBytes = 1;
+    DiskDevice device({}, options);
+    const auto playing = stereoPattern(kRate / 2, 1000, 400);
+    device.player->QueueFile(device.file(QStringLiteral("playing.wav"), playing));
+    device.player->PlayFileQueue();
+    QVERIFY(waitForFrames(*device.player, kRate / 20));
+    std::vector<std::vector<qint16>> after;
+    for (int n = 0; n < 3; ++n) {
+        after.push_back(stereoPattern(2400, -2000 - 1000 * n, 200 + n));
+        device.player->QueueFile(device.file(QStringLiteral("after%1.wav").arg(n), after.back()));
+    }
+    QVERIFY(waitUntilQueueEnds(*device.player));
+    const auto heard = device.close();
+
+    const qsizetype start = firstSound(heard);
+    QVERIFY(start >= 0);
+    QCOMPARE(matchingPrefix(heard, size_t(start), playing), playing.size());
+    size_t at = size_t(start) + playing.size();
+    for (const auto& clip : after) {
+        QCOMPARE(matchingPrefix(heard, at, clip), clip.size());
+        at += clip.size();
+    }
 }
 
 void SoundPlayerTest::filesOfEveryCommonKindAreConverted_data() {
@@ -323,6 +460,129 @@ void SoundPlayerTest::aLostDeviceRaisesTheErrorThatIsPassedOver() {
     }
     QVERIFY(lost);
     QVERIFY(!device.player->PlayingQueue());
+}
+
+// Keys go on failing silently while no device is there; once one is back, the next
+// key's sound is played on it from its start, and nothing queued before comes out late.
+void SoundPlayerTest::theNextSoundAfterTheDeviceIsBackIsHeard() {
+    QTemporaryDir dir;
+    const auto stale = stereoPattern(2400, 300, 50);
+    const auto next = stereoPattern(4800, 1000, 500);
+    const QString stalePath = dir.filePath(QStringLiteral("stale.wav"));
+    const QString nextPath = dir.filePath(QStringLiteral("next.wav"));
+    quillory::testing::writeWave(stalePath, stale, kRate, 2);
+    quillory::testing::writeWave(nextPath, next, kRate, 2);
+    const QString output = dir.filePath(QStringLiteral("back.raw"));
+    UnpluggableDisk disk;
+    disk.unplug();
+    QVERIFY(disk.loseDevice(stalePath));
+    QThread::msleep(50);
+    QVERIFY(disk.player->unavailableFor() >= 50ms);
+    QVERIFY(!disk.player->PlayingQueue());
+
+    disk.plugIn(output);
+    QDeadlineTimer deadline(5000);
+    bool played = false;
+    while (!played && !deadline.hasExpired()) {
+        try {
+            disk.player->QueueFile(nextPath);
+            disk.player->PlayFileQueue();
+            played = true;
+        } catch (const SoundError& error) {
+            QCOMPARE(error.number(), kIgnoredSoundError);
+            QThread::msleep(20);
+        }
+    }
+    QVERIFY(played);
+    QCOMPARE(disk.player->unavailableFor(), 0ms);
+    QVERIFY(waitUntilQueueEnds(*disk.player));
+    disk.player.reset();
+
+    const auto heard = rawSamples(output);
+    const qsizetype start = firstSound(heard);
+    QVERIFY(start >= 0);
+    QCOMPARE(matchingPrefix(heard, size_t(start), next), next.size());
+    QVERIFY(silentFrom(heard, size_t(start) + next.size()));
+}
+
+// Keys keep coming while there is no device; the openings tried meanwhile stay about a
+// second apart (the first also closes the lost device, which can take a buffer or two,
+// before it reaches the gate).
+void SoundPlayerTest::reopeningIsTriedAtMostOnceASecond() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("key.wav"));
+    quillory::testing::writeWave(path, stereoPattern(480, 100, 10), kRate, 2);
+    UnpluggableDisk disk;
+    disk.unplug();
+    QVERIFY(disk.loseDevice(path));
+    QDeadlineTimer lasting(2500);
+    while (!lasting.hasExpired()) {
+        QVERIFY_THROWS_EXCEPTION(SoundError, disk.player->QueueFile(path));
+        QThread::msleep(5);
+    }
+    const auto attempts = disk.attempts();
+    QVERIFY2(attempts.size() == 2 || attempts.size() == 3,
+             qPrintable(QString::number(attempts.size())));
+    for (size_t i = 1; i < attempts.size(); ++i)
+        QVERIFY2(attempts[i] - attempts[i - 1] >= 900ms,
+                 qPrintable(QString::number((attempts[i] - attempts[i - 1]) / 1ms)));
+}
+
+// The opening waits on a device that does not answer; the key that started it, and the
+// keys after it, have already returned.
+void SoundPlayerTest::aDeviceSlowToOpenHoldsUpNoKey() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("key.wav"));
+    quillory::testing::writeWave(path, stereoPattern(480, 100, 10), kRate, 2);
+    UnpluggableDisk disk;
+    disk.unplug(true);
+    QVERIFY(disk.loseDevice(path));
+    QVERIFY(disk.entered.tryAcquire(1, 5000));
+    for (int key = 0; key < 10; ++key)
+        QVERIFY_THROWS_EXCEPTION(SoundError, disk.player->PlayFile(path));
+    QVERIFY2(disk.holding(), "the keys returned while the opening was still held");
+    disk.release.release();
+}
+
+void SoundPlayerTest::aLongLossIsToldOnceWithSpeech_data() {
+    QTest::addColumn<QList<int>>("secondsGone"); // at each key; 0: sound works
+    QTest::addColumn<bool>("selfVoicing");
+    QTest::addColumn<int>("told");
+    QTest::addRow("a short loss") << QList<int>{0, 1, 2, 0, 0} << true << 0;
+    QTest::addRow("a long loss") << QList<int>{1, 2, 4, 5, 9} << true << 1;
+    QTest::addRow("voice off") << QList<int>{1, 4, 9} << false << 0;
+    QTest::addRow("lost, back, lost again") << QList<int>{4, 5, 0, 2, 4, 6} << true << 2;
+}
+
+// A lost device raises no message box, so speech is what tells the student that the
+// silence is not the puzzle's doing.
+void SoundPlayerTest::aLongLossIsToldOnceWithSpeech() {
+    QFETCH(QList<int>, secondsGone);
+    QFETCH(bool, selfVoicing);
+    QFETCH(int, told);
+    auto player = std::make_shared<quillory::testing::FakeSoundPlayer>();
+    auto speech = std::make_shared<quillory::testing::FakeSpeech>();
+    speech->selfVoicing = selfVoicing;
+    ProgramState state;
+    state.soundPlayer = player;
+    state.soundPlayerReady = true;
+    state.speech = speech;
+    state.selfVoicing = selfVoicing;
+    quillory::testing::ScriptedDialogs dialogs;
+    const QString key = QStringLiteral("/k/41.wav");
+    for (int seconds : secondsGone) {
+        player->unavailable = std::chrono::seconds(seconds);
+        player->fileFailures.clear();
+        if (seconds > 0)
+            player->fileFailures.insert(key, makeSoundError(kSoundDeviceLost));
+        withSoundPlayer(state, dialogs, [&](SoundPlayer& sound) {
+            sound.QueueFile(key);
+            sound.PlayFileQueue();
+        });
+    }
+    QCOMPARE(speech->spoken.count(kSoundLossText), told);
+    QCOMPARE(speech->spoken.size(), told);
+    QVERIFY(dialogs.messages.isEmpty());
 }
 
 // SDL would otherwise take over SIGTERM and SIGINT, and the program would no longer end

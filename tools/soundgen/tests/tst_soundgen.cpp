@@ -14,10 +14,13 @@ private slots:
     void noteNamesGiveEqualTemperedPitches_data();
     void noteNamesGiveEqualTemperedPitches();
     void lengthsFollowTheTempo();
+    void sharpsAreNotesAndCommentsStayComments_data();
+    void sharpsAreNotesAndCommentsStayComments();
+    void aSharpSoundsASemitoneAbove();
     void faultsNameTheirLine_data();
     void faultsNameTheirLine();
     void silenceIsTrimmedToAShortLeadAndTail();
-    void everyPrintableCharacterGetsALetterFile();
+    void everyCharacterButControlsGetsALetterFile();
 };
 
 void SoundgenTest::noteNamesGiveEqualTemperedPitches_data() {
@@ -51,6 +54,53 @@ void SoundgenTest::lengthsFollowTheTempo() {
     const Pcm pcm = renderScore(score, 8000);
     QVERIFY2(pcm.seconds() > 1.75 && pcm.seconds() < 1.9,
              qPrintable(QString::number(pcm.seconds())));
+}
+
+void SoundgenTest::sharpsAreNotesAndCommentsStayComments_data() {
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QList<double>>("firstStep"); // hertz of the notes of the first step
+    QTest::addColumn<int>("steps");
+    QTest::addRow("sharp note") << "C#5 1/4\n" << QList<double>{554.365} << 1;
+    QTest::addRow("chord of sharps") << "F#4+A#4+C#5 1/2\n"
+                                     << QList<double>{369.994, 466.164, 554.365} << 1;
+    QTest::addRow("comment after a note") << "C5 1/4 # then C#5\nD5 1/4\n"
+                                          << QList<double>{523.251} << 2;
+    QTest::addRow("comment line") << "# G#4 is left out\nG4 1/8\n" << QList<double>{391.995} << 1;
+    QTest::addRow("comment after a setting") << "timbre bell# bright\nA#3 1/8 #quiet\n"
+                                             << QList<double>{233.082} << 1;
+}
+
+void SoundgenTest::sharpsAreNotesAndCommentsStayComments() {
+    QFETCH(QString, score);
+    QFETCH(QList<double>, firstStep);
+    QFETCH(int, steps);
+    const Score parsed = parseScore(score);
+    QCOMPARE(parsed.steps.size(), size_t(steps));
+    const std::vector<double>& heard = parsed.steps.front().frequencies;
+    QCOMPARE(heard.size(), size_t(firstStep.size()));
+    for (size_t i = 0; i < heard.size(); ++i)
+        QVERIFY2(qAbs(heard[i] - firstStep[qsizetype(i)]) < 0.01,
+                 qPrintable(QString::number(heard[i])));
+}
+
+// Counted from the rendered samples, so the note is the one a listener would hear: the
+// soft timbre's weak second partial leaves two zero crossings per period.
+void SoundgenTest::aSharpSoundsASemitoneAbove() {
+    const int rate = 44100;
+    auto pitchOf = [rate](const char* score) {
+        const Pcm pcm = renderScore(parseScore(QString::fromLatin1(score)), rate);
+        const size_t from = size_t(rate) / 4;
+        const size_t to = from + size_t(rate) / 2;
+        int crossings = 0;
+        for (size_t i = from + 1; i < to; ++i)
+            if ((pcm.samples[i - 1] < 0) != (pcm.samples[i] < 0))
+                ++crossings;
+        return double(crossings); // two a period, over half a second
+    };
+    const double natural = pitchOf("timbre soft\nC5 1/1\n");
+    const double sharp = pitchOf("timbre soft\nC#5 1/1\n");
+    QVERIFY2(qAbs(natural - 523.25) < 5, qPrintable(QString::number(natural)));
+    QVERIFY2(qAbs(sharp - 554.37) < 5, qPrintable(QString::number(sharp)));
 }
 
 void SoundgenTest::faultsNameTheirLine_data() {
@@ -92,19 +142,19 @@ void SoundgenTest::silenceIsTrimmedToAShortLeadAndTail() {
     QVERIFY(quiet.samples.empty());
 }
 
-void SoundgenTest::everyPrintableCharacterGetsALetterFile() {
+void SoundgenTest::everyCharacterButControlsGetsALetterFile() {
     const Table names{{"20", "space"}, {"38s", "star"}};
     const auto jobs = letterJobs(Speaker{}, QStringLiteral("/k/"), names);
     QStringList outputs;
     for (const SpeechJob& job : jobs)
         outputs.append(job.output);
-    // 95 of 0x20..0x7E, 27 defined in 0x80..0x9F, 95 of 0xA0..0xFF (not the soft hyphen),
-    // and the star file.
-    QCOMPARE(outputs.size(), 218);
+    // 95 of 0x20..0x7E, 27 defined in 0x80..0x9F, 96 of 0xA0..0xFF (the soft hyphen
+    // too: it can be typed), and the star file.
+    QCOMPARE(outputs.size(), 219);
     for (const char* present : {"/k/20.wav", "/k/41.wav", "/k/7E.wav", "/k/80.wav", "/k/A0.wav",
-                                "/k/FF.wav", "/k/38s.wav"})
+                                "/k/AD.wav", "/k/FF.wav", "/k/38s.wav"})
         QVERIFY2(outputs.contains(QString::fromLatin1(present)), present);
-    for (const char* absent : {"/k/1F.wav", "/k/7F.wav", "/k/81.wav", "/k/AD.wav"})
+    for (const char* absent : {"/k/1F.wav", "/k/7F.wav", "/k/81.wav"})
         QVERIFY2(!outputs.contains(QString::fromLatin1(absent)), absent);
     QCOMPARE(jobs[size_t(outputs.indexOf("/k/20.wav"))].ssml, QStringLiteral("space"));
     QCOMPARE(jobs[size_t(outputs.indexOf("/k/26.wav"))].ssml,

@@ -22,6 +22,7 @@ public:
     void RunWavePump() override;
     void PlayFile(const QString& path, qint16 flags = 0) override;
     QString ErrorString(qint16 kind, qint32 number) override;
+    std::chrono::milliseconds unavailableFor() override { return unavailable; }
 
     // Every call, in order.
     QStringList calls;
@@ -35,7 +36,8 @@ public:
     std::optional<SoundError> initFailure;   // thrown by InitTransport
     QHash<QString, SoundError> fileFailures; // path -> thrown by QueueFile and PlayFile
     int playingFor = 0; // PlayingQueue answers true until RunWavePump was called this often
-    QHash<qint32, QString> errorTexts; // ErrorString's answers; else "sound error <number>"
+    QHash<qint32, QString> errorTexts;       // ErrorString's answers; else "sound error <number>"
+    std::chrono::milliseconds unavailable{}; // unavailableFor's answer
 };
 
 } // namespace quillory::testing
