@@ -16,9 +16,11 @@ namespace quillory {
 // handed out lives on for as long as its holder (the mixer) keeps it, dropped or not.
 class WaveCache {
 public:
-    // About three minutes of sound at 48 kHz stereo: room for every letter, number and
+    // Over two minutes of sound at 48 kHz stereo: room for every letter, number and
     // prompt a puzzle uses, and a fraction of what the whole recorded set converts to.
-    static constexpr qsizetype kDefaultBudgetBytes = 32 * 1024 * 1024;
+    // The heap keeps some of what is dropped, so the budget leaves the whole program
+    // room under 80 MB.
+    static constexpr qsizetype kDefaultBudgetBytes = 24 * 1024 * 1024;
 
     explicit WaveCache(DeviceFormat format, qsizetype budgetBytes = kDefaultBudgetBytes)
         : format_(format), budgetBytes_(budgetBytes) {}
