@@ -11,6 +11,8 @@ packages=(
     libgl-dev libsdl2-dev espeak-ng
     libgtest-dev libbenchmark-dev
     xvfb xauth
+    # icons drawn at build time, and the checks of the install tree and the package
+    librsvg2-bin desktop-file-utils appstream libxml2-utils man-db dpkg-dev lintian
 )
 
 # Only the running program needs a speech server; the tests use stand-ins.

@@ -1,5 +1,9 @@
 #include "audio/FeedbackCatalogue.h"
 
+#include "platform/AppPaths.h"
+
+#include <QLoggingCategory>
+
 #include "audio/SoundErrorReport.h"
 #include "audio/SoundPaths.h"
 #include "audio/SoundPlayer.h"
@@ -9,6 +13,9 @@
 #include <chrono>
 
 namespace quillory {
+
+Q_LOGGING_CATEGORY(soundsLog, "quillory.sounds", QtWarningMsg)
+
 namespace {
 
 // One shuffled list as the play routines walk it.
@@ -100,6 +107,12 @@ void loadFeedbackSounds(PuzzleDocument& doc, ModalDialogs& dialogs) {
         listFolder(feedbackFolder(FeedbackFolder::BadNewsVoices), dialogs);
     doc.sounds.badSoundFiles = listFolder(feedbackFolder(FeedbackFolder::BadSounds), dialogs);
     doc.sounds.endingFiles = listFolder(feedbackFolder(FeedbackFolder::Endings), dialogs);
+    // Says where the sounds were found, for an installer or a teacher checking a setup.
+    qCInfo(soundsLog, "%d feedback sounds found in %s",
+           int(doc.sounds.goodNewsVoiceFiles.size() + doc.sounds.goodSoundFiles.size() +
+               doc.sounds.badNewsVoiceFiles.size() + doc.sounds.badSoundFiles.size() +
+               doc.sounds.endingFiles.size()),
+           qPrintable(soundRoot()));
 }
 
 void shuffleGoodNewsVoices(PuzzleDocument& doc) {

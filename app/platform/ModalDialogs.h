@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+
+#include <functional>
 
 #include <optional>
 
@@ -46,6 +49,12 @@ public:
     virtual std::optional<PrintChoice> printDialog(const PrintRequest& request) = 0;
     // Moves the keyboard focus to the control of that object name.
     virtual void setFocus(const QString& controlName) = 0;
+    // Shows the about box; `shown` runs once, when it is on screen.
+    virtual void aboutBox(const QString& caption, const QString& title, const QString& description,
+                          const std::function<void()>& shown) = 0;
+    // Hands a document or web page to the desktop's own program for it, without waiting
+    // for that program; false when the desktop has none.
+    virtual bool openWithDesktop(const QUrl& url) = 0;
 };
 
 } // namespace quillory

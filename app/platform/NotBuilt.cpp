@@ -24,12 +24,6 @@ QString notBuiltText(NotBuilt command) {
         return QStringLiteral("Reading the status line aloud is not built yet: it was not read.");
     case NotBuilt::SetPassword:
         return QStringLiteral("List passwords are not built yet: the password was not changed.");
-    case NotBuilt::HelpTopics:
-        return QStringLiteral("The help document is not built yet: no help was opened.");
-    case NotBuilt::CheckForUpdates:
-        return QStringLiteral("Checking for updates is not built yet: no check was made.");
-    case NotBuilt::About:
-        return QStringLiteral("The about box is not built yet.");
     }
     return {};
 }

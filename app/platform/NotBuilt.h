@@ -17,9 +17,6 @@ enum class NotBuilt {
     Emboss,
     ReadStatusLine,
     SetPassword,
-    HelpTopics,
-    CheckForUpdates,
-    About,
 };
 
 // What the user is told: what is not built, and what was therefore not done.

@@ -46,6 +46,17 @@ void ScriptedDialogs::setFocus(const QString& controlName) {
     focusRequests.append(controlName);
 }
 
+void ScriptedDialogs::aboutBox(const QString& caption, const QString& title,
+                               const QString& description, const std::function<void()>& shown) {
+    aboutBoxes.append(caption + u'|' + title + u'|' + description);
+    shown();
+}
+
+bool ScriptedDialogs::openWithDesktop(const QUrl& url) {
+    openedWithDesktop.append(url);
+    return desktopOpens;
+}
+
 QStringList ScriptedDialogs::messageTexts() const {
     QStringList texts;
     for (const Message& message : messages)

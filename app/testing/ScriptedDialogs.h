@@ -26,6 +26,9 @@ public:
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<PrintChoice> printDialog(const PrintRequest& request) override;
     void setFocus(const QString& controlName) override;
+    void aboutBox(const QString& caption, const QString& title, const QString& description,
+                  const std::function<void()>& shown) override;
+    bool openWithDesktop(const QUrl& url) override;
 
     // Answers, taken in order; a box with no scripted answer gets Ok / No / cancel.
     std::deque<MessageAnswer> answers;
@@ -38,6 +41,9 @@ public:
     QStringList prompts;
     QList<FileDialogRequest> fileRequests;
     QStringList focusRequests;
+    QStringList aboutBoxes; // the caption, title and description of each, joined by "|"
+    QList<QUrl> openedWithDesktop;
+    bool desktopOpens = true;
 
     QStringList messageTexts() const;
     QString lastFocus() const { return focusRequests.isEmpty() ? QString() : focusRequests.last(); }

@@ -1,9 +1,10 @@
 #include "shell/ui/MainWindow.h"
 
 #include "audio/FeedbackCatalogue.h"
+#include "shell/HelpCommands.h"
 #include "shell/speech/SpeechSettingsDialog.h"
-#include "shell/views/GridView.h"
 #include "shell/ui/WidgetBinding.h"
+#include "shell/views/GridView.h"
 
 #include <QScreen>
 
@@ -211,8 +212,9 @@ void MainWindow::openPuzzleFile(const QString&) {
     editor_.newList();
 }
 
-// The installed-version message is not built yet.
-void MainWindow::showInstalledVersionMessage() {}
+void MainWindow::showInstalledVersionMessage() {
+    dialogs_.messageBox(updatedMessage(), MessageButtons::Ok, MessageIcon::Information);
+}
 
 void MainWindow::hookWindow() {
     windowHooked_ = true;

@@ -11,6 +11,7 @@
 #include "platform/SettingsStore.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
+#include "shell/UpdateComponent.h"
 
 #include <QMainWindow>
 
@@ -47,6 +48,8 @@ private:
     void buildMenuBar();
     void connectCommands();
     void connectUnbuiltCommands();
+    void connectHelpCommands();
+    UpdateComponent& updater();
     void connectEditor();
     void onCommand(QAction* action, std::function<void()> handler);
     void watchFocus(QWidget* widget);
@@ -74,6 +77,7 @@ private:
     UnbuiltFiles files_;
     GenerationDriver driver_;
     WordListEditor editor_;
+    std::unique_ptr<UpdateComponent> updater_;
     bool windowHooked_ = false;
     bool unloading_ = false;
     bool started_ = false;

@@ -2,6 +2,8 @@
 
 #include "audio/AudioMenuCommands.h"
 #include "platform/NotBuilt.h"
+#include "shell/FeedUpdateComponent.h"
+#include "shell/HelpCommands.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -44,7 +46,34 @@ void MainWindow::connectCommands() {
     });
     onCommand(form_.menu.mnuHotKeysCurrentCategory, [this] { editor_.readCategory(); });
     onCommand(form_.menu.mnuToolsRegenPuzzle, [this] { driver_.mnuToolsRegenPuzzle_Click(); });
+    connectHelpCommands();
     connectUnbuiltCommands();
+}
+
+void MainWindow::connectHelpCommands() {
+    onCommand(form_.menu.mnuHelpTopics, [this] { mnuHelpTopics_Click(dialogs_); });
+    onCommand(form_.menu.mnuHelpCheckForUpdates, [this] {
+        state_.hookActive = false;
+        InitCU(true, updater(), dialogs_, *this);
+        state_.hookActive = !state_.gridUnfocused;
+    });
+    onCommand(form_.menu.mnuHelpAbout, [this] { mnuHelpAbout_Click(state_, dialogs_); });
+}
+
+// Made on first use, from the feed named in the settings: a file path or an https address.
+UpdateComponent& MainWindow::updater() {
+    if (!updater_) {
+        QVariant value;
+        settings_.readSetting(kSettingsKey, QStringLiteral("UpdateFeed"), value);
+        const QString feed = value.toString();
+        updater_ = std::make_unique<FeedUpdateComponent>(
+            feed.startsWith(u'/') ? QUrl::fromLocalFile(feed) : QUrl(feed), readFeed,
+            [this](const QUrl& page) { dialogs_.openWithDesktop(page); },
+            [this](const QString& text) {
+                dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
+            });
+    }
+    return *updater_;
 }
 
 void MainWindow::connectUnbuiltCommands() {
@@ -55,9 +84,6 @@ void MainWindow::connectUnbuiltCommands() {
         {form_.menu.mnuFileEmboss, NotBuilt::Emboss},
         {form_.menu.mnuHotKeysStatusLine, NotBuilt::ReadStatusLine},
         {form_.menu.mnuSetpassword, NotBuilt::SetPassword},
-        {form_.menu.mnuHelpTopics, NotBuilt::HelpTopics},
-        {form_.menu.mnuHelpCheckForUpdates, NotBuilt::CheckForUpdates},
-        {form_.menu.mnuHelpAbout, NotBuilt::About},
     };
     for (const auto& [action, command] : unbuilt)
         onCommand(action, [this, command] { reportNotBuilt(dialogs_, command); });

@@ -1,5 +1,8 @@
 #include "shell/ui/QtModalDialogs.h"
 
+#include "shell/ui/AboutDialog.h"
+
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -112,6 +115,17 @@ void QtModalDialogs::setFocus(const QString& controlName) {
         return;
     if (auto* widget = owner_->findChild<QWidget*>(controlName))
         widget->setFocus(Qt::OtherFocusReason);
+}
+
+void QtModalDialogs::aboutBox(const QString& caption, const QString& title,
+                              const QString& description, const std::function<void()>& shown) {
+    AboutDialog about(caption, title, description, shown, owner_);
+    about.exec();
+}
+
+// The desktop starts its handler detached, so nothing here waits on it.
+bool QtModalDialogs::openWithDesktop(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace quillory

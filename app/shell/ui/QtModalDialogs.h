@@ -20,6 +20,9 @@ public:
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<PrintChoice> printDialog(const PrintRequest& request) override;
     void setFocus(const QString& controlName) override;
+    void aboutBox(const QString& caption, const QString& title, const QString& description,
+                  const std::function<void()>& shown) override;
+    bool openWithDesktop(const QUrl& url) override;
 
 private:
     QPointer<QWidget> owner_;

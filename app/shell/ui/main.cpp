@@ -3,6 +3,7 @@
 #include "document/PuzzleDocument.h"
 #include "platform/SettingsStore.h"
 #include "shell/SingleInstance.h"
+#include "shell/VersionInfo.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/QtModalDialogs.h"
 
@@ -11,7 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillory"));
-    QApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(quillory::kProgramVersion));
 
     quillory::SingleInstance instance;
     if (!quillory::becomeTheRunningCopy(instance))

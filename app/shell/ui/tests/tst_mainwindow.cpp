@@ -1,5 +1,7 @@
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeech.h"
+#include "shell/HelpCommands.h"
+#include "shell/ui/AboutDialog.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/views/GridTableAdapter.h"
 #include "testing/ScriptedDialogs.h"
@@ -58,6 +60,7 @@ private slots:
     void startsWithANewListThatTypingFills();
     void closingStoresTheFeedbackState();
     void gridAdapterIsASoundModelThatSpeaksCells();
+    void aboutBoxSpeaksBothTextsInOrder();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -221,6 +224,29 @@ void MainWindowTest::gridAdapterIsASoundModelThatSpeaksCells() {
     grid.setText(0, 1, "3 A");
     QCOMPARE(adapter.data(adapter.index(0, 1), Qt::AccessibleTextRole).toString(),
              QStringLiteral("3, A"));
+}
+
+void MainWindowTest::aboutBoxSpeaksBothTextsInOrder() {
+    window_->start({});
+    auto* speech = dynamic_cast<testing::FakeSpeech*>(state_.speech.get());
+    QVERIFY(speech);
+    speech->spoken.clear();
+    window_->form().menu.mnuHelpAbout->trigger();
+    const AboutTexts texts = aboutTexts();
+    QCOMPARE(dialogs_.aboutBoxes,
+             QStringList{texts.caption + "|" + texts.title + "|" + texts.description});
+    QCOMPARE(speech->spoken, QStringList{texts.title + "\n" + texts.description});
+
+    // The real box shows the same texts and says them once, on first showing.
+    int said = 0;
+    AboutDialog about(
+        texts.caption, texts.title, texts.description, [&] { ++said; }, window_.get());
+    about.show();
+    about.hide();
+    about.show();
+    QCOMPARE(about.findChild<QLabel*>("lblTitle")->text(), texts.title);
+    QCOMPARE(about.findChild<QLabel*>("lblDescription")->text(), texts.description);
+    QCOMPARE(said, 1);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -51,6 +51,8 @@ struct Session {
         QStringList lines{
             QString::number(dialogs.messages.size()),
             dialogs.focusRequests.join(u','),
+            dialogs.aboutBoxes.join(u','),
+            QString::number(dialogs.openedWithDesktop.size()),
             speech && state.speech ? speech->calls.join(u',') : QString(),
             player && state.soundPlayer ? player->calls.join(u',') : QString(),
             QString::number(window->isVisible()),

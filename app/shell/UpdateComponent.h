@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace quillory {
+
+// The update check's partner, called in a fixed order by InitCU. Calls may throw
+// RuntimeError.
+class UpdateComponent {
+public:
+    virtual ~UpdateComponent() = default;
+
+    virtual void setProduct(const QString& id, const QString& title, const QString& version,
+                            const QString& extra) = 0;
+    virtual void setProgramFolder(const QString& folder) = 0;
+    virtual void prepareCheck(bool interactive, qint32 flags) = 0;
+    // 1: the running version is the latest; 0: a newer one exists; other: no answer.
+    virtual qint32 checkStatus() = 0;
+    // 0: nothing waiting to be installed; other: a handle for runUpdate.
+    virtual qint32 pendingUpdate() = 0;
+    // 0: the update is ready and the program must close; other: a handle for runUpdate.
+    virtual qint32 fetchUpdate(const QString& option) = 0;
+    virtual void runUpdate(qint32 handle) = 0;
+    // Why checkStatus gave no answer, in words for the user.
+    virtual QString failure() const = 0;
+};
+
+} // namespace quillory

@@ -1,0 +1,162 @@
+#include "shell/FeedUpdateComponent.h"
+#include "shell/HelpCommands.h"
+#include "shell/ShellServices.h"
+#include "shell/VersionInfo.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillory;
+
+namespace {
+
+class ClosingServices : public ShellServices {
+public:
+    void scaleForm() override {}
+    void loadFeedbackSounds() override {}
+    void openPuzzleFile(const QString&) override {}
+    void showInstalledVersionMessage() override {}
+    void hookWindow() override {}
+    void unhookWindow() override {}
+    void installKeyboardHook() override {}
+    void removeKeyboardHook() override {}
+    void writeLastGame() override {}
+    void askToSave() override {}
+    bool closeAllForms(bool activeFirst) override {
+        closed << activeFirst;
+        return true;
+    }
+    QList<bool> closed;
+};
+
+} // namespace
+
+class HelpCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void updateCheckAgainstAFeed_data();
+    void updateCheckAgainstAFeed();
+    void updateReadyToInstallClosesTheProgram();
+    void helpDocument();
+    void aboutAndUpdatedTexts();
+};
+
+void HelpCommandsTest::updateCheckAgainstAFeed_data() {
+    QTest::addColumn<QString>("feed"); // the feed file's text; "-" for no feed file
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("opened");
+    const QString running = QString::fromLatin1(kProgramVersion);
+    QTest::addRow("running the latest")
+        << "version=" + running + "\nurl=https://example.org/get\n"
+        << "Version " + running + " is the latest update and you are running it!!"
+        << "";
+    QTest::addRow("older in the feed")
+        << "version=0.9\nurl=https://example.org/get"
+        << "Version " + running + " is the latest update and you are running it!!"
+        << "";
+    QTest::addRow("newer in the feed")
+        << "version=99.1.0\r\nurl=https://example.org/get\r\n"
+        << "Quillory version 99.1.0 is available from https://example.org/get. Its download page "
+           "has been opened in your browser."
+        << "https://example.org/get";
+    QTest::addRow("newer, page not https")
+        << "version=99.1.0\nurl=http://example.org/get"
+        << "The check for updates could not be made: the update source gives no https download "
+           "page."
+        << "";
+    QTest::addRow("no version") << "hello"
+                                << "The check for updates could not be made: the update source "
+                                   "names no version."
+                                << "";
+    QTest::addRow("feed missing") << "-"
+                                  << "The check for updates could not be made: No such file or "
+                                     "directory."
+                                  << "";
+}
+
+void HelpCommandsTest::updateCheckAgainstAFeed() {
+    QFETCH(QString, feed);
+    QFETCH(QString, message);
+    QFETCH(QString, opened);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("feed.txt");
+    if (feed != "-") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(feed.toUtf8());
+    }
+    testing::ScriptedDialogs dialogs;
+    ClosingServices services;
+    QStringList pages;
+    FeedUpdateComponent updater(
+        QUrl::fromLocalFile(path), readFeed, [&](const QUrl& page) { pages << page.toString(); },
+        [&](const QString& text) {
+            dialogs.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
+        });
+    InitCU(true, updater, dialogs, services);
+    QCOMPARE(dialogs.messageTexts(), QStringList{message});
+    QCOMPARE(pages, opened.isEmpty() ? QStringList{} : QStringList{opened});
+    QVERIFY(services.closed.isEmpty());
+
+    // Set up without a check: nothing is said.
+    testing::ScriptedDialogs quiet;
+    InitCU(false, updater, quiet, services);
+    QVERIFY(quiet.messages.isEmpty());
+}
+
+void HelpCommandsTest::updateReadyToInstallClosesTheProgram() {
+    class ReadyUpdate : public UpdateComponent {
+    public:
+        void setProduct(const QString&, const QString&, const QString&, const QString&) override {}
+        void setProgramFolder(const QString&) override {}
+        void prepareCheck(bool, qint32) override {}
+        qint32 checkStatus() override { return 0; }
+        qint32 pendingUpdate() override { return 0; }
+        qint32 fetchUpdate(const QString&) override { return 0; }
+        void runUpdate(qint32) override { ran = true; }
+        QString failure() const override { return {}; }
+        bool ran = false;
+    } updater;
+    testing::ScriptedDialogs dialogs;
+    ClosingServices services;
+    InitCU(true, updater, dialogs, services);
+    QCOMPARE(services.closed, QList<bool>{true});
+    QVERIFY(!updater.ran);
+}
+
+void HelpCommandsTest::helpDocument() {
+    QTemporaryDir dir;
+    qputenv("QUILLORY_DATA_DIR", dir.path().toLocal8Bit());
+    testing::ScriptedDialogs dialogs;
+    mnuHelpTopics_Click(dialogs);
+    QCOMPARE(dialogs.messageTexts(), QStringList{kHelpNotAvailable});
+    QVERIFY(dialogs.openedWithDesktop.isEmpty());
+
+    QFile guide(dir.filePath("wrenly_doc.htm"));
+    QVERIFY(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    dialogs.messages.clear();
+    mnuHelpTopics_Click(dialogs);
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(dialogs.openedWithDesktop, QList<QUrl>{QUrl::fromLocalFile(guide.fileName())});
+
+    dialogs.desktopOpens = false;
+    mnuHelpTopics_Click(dialogs);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messageTexts()[0].startsWith("The Help file could not be opened"));
+    qunsetenv("QUILLORY_DATA_DIR");
+}
+
+void HelpCommandsTest::aboutAndUpdatedTexts() {
+    const QString version = QString::fromLatin1(kProgramVersion);
+    QCOMPARE(updatedMessage(), "Quillory version " + version + " has been successfully installed.");
+    const AboutTexts about = aboutTexts();
+    QCOMPARE(about.caption, QStringLiteral("About Quillory"));
+    QCOMPARE(about.title,
+             "Quillory " + version + "\r\nCopyright 2026 Quillory developers, Quillory");
+    QVERIFY(!about.description.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(HelpCommandsTest)
+#include "tst_helpcommands.moc"

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder under a prefix of its own, checks that every
+# piece is where a system looks for it, and starts the installed program to the point
+# where it has found its sound files.
+set -euo pipefail
+build=$1
+stage=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$stage"' EXIT
+pid=
+prefix=/opt/quillory
+DESTDIR=$stage cmake --install "$build" --prefix "$prefix" >/dev/null
+root=$stage$prefix
+libdir=$(cd "$root" && ls -d lib*/libtessary.so.1 | head -n 1 | xargs dirname)
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for path in bin/wrenly bin/tessary "$libdir/libtessary.so.1" include/tessary/gridgen.h \
+    "$libdir/cmake/tessary/tessaryConfig.cmake" "$libdir/pkgconfig/tessary.pc" \
+    share/quillory/common share/quillory/enu \
+    share/applications/org.quillory.Quillory.desktop \
+    share/mime/packages/org.quillory.Quillory.xml \
+    share/metainfo/org.quillory.Quillory.metainfo.xml \
+    share/icons/hicolor/scalable/apps/org.quillory.Quillory.svg \
+    share/icons/hicolor/16x16/apps/org.quillory.Quillory.png \
+    share/icons/hicolor/256x256/apps/org.quillory.Quillory.png \
+    share/man/man1/wrenly.1.gz share/man/man1/tessary.1.gz; do
+    [ -e "$root/$path" ] || fail "$path is not installed"
+done
+
+# The installed tool finds the installed library by itself.
+"$root/bin/tessary" 3 3 "CAT" | head -n 1 | grep -qx "3 3 1" || fail "installed tessary"
+
+# The installed program, in a home of its own, reports where it found its sounds.
+home=$stage/home
+mkdir -p -m 700 "$home/run"
+log=$stage/wrenly.log
+HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run \
+    QT_LOGGING_RULES="quillory.sounds.info=true;qt.speech*=false" \
+    "$root/bin/wrenly" >"$log" 2>&1 &
+pid=$!
+for _ in $(seq 1 200); do
+    grep -q "feedback sounds found in" "$log" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+line=$(grep "feedback sounds found in" "$log" || true)
+[ -n "$line" ] || { cat "$log" >&2; fail "the installed program did not report its sounds"; }
+echo "$line"
+case "$line" in
+*" 0 feedback sounds"*) fail "no feedback sounds were found" ;;
+*"found in $root/share/quillory/common") ;;
+*) fail "sounds were taken from elsewhere than the install tree" ;;
+esac
