@@ -32,13 +32,24 @@ void InitComRec(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& 
 }
 
 void initSpeech(ProgramState& state, const SettingsStore& settings, ModalDialogs& dialogs,
-                const AudioFactory& factory) {
+                const AudioFactory& factory, std::function<void()> speechLost) {
     try {
         state.selfVoicing =
             readBooleanSetting(settings, state.regValue, QStringLiteral("SelfVoice"))
                 .value_or(true);
         std::shared_ptr<Speech> speech = factory.makeSpeech();
         state.speech = speech;
+        // The component stays in the state: it is the one calling, and it is released at
+        // shutdown like a working one.
+        speech->whenUnavailable([&state, &dialogs, speechLost](const RuntimeError& error) {
+            if (!state.speechStarted)
+                return;
+            state.selfVoicing = false;
+            state.speechStarted = false;
+            reportModuleError(dialogs, error, "initSpeech");
+            if (speechLost)
+                speechLost();
+        });
         speech->startSpeech(0, QString(), 0, 1);
         speech->setSelfVoicing(state.selfVoicing);
         state.speechStarted = true;

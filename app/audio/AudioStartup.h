@@ -24,8 +24,11 @@ AudioFactory productAudioFactory();
 // Start-up and shutdown of the sound player and the speech component. Each reports its
 // own errors in a message box and leaves its ready flag clear.
 void InitComRec(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& factory);
+// The speech component may find out only later that it cannot speak: the error is then
+// reported the same way, self-voicing goes off, and speechLost is called, once. state and
+// dialogs must outlive the component.
 void initSpeech(ProgramState& state, const SettingsStore& settings, ModalDialogs& dialogs,
-                const AudioFactory& factory);
+                const AudioFactory& factory, std::function<void()> speechLost = {});
 void unloadSpeech(ProgramState& state, ModalDialogs& dialogs);
 
 // Speaks a text, only while self-voicing is on.

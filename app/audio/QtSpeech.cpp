@@ -2,8 +2,8 @@
 
 #include "platform/RuntimeError.h"
 
-#include <QTextToSpeech>
-#include <QVoice>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace quillory {
 
@@ -11,80 +11,117 @@ QStringList QtSpeech::defaultEngineOrder() {
     return {QStringLiteral("speechd"), QStringLiteral("flite")};
 }
 
-QtSpeech::QtSpeech(SettingsStore store, QStringList engineOrder)
-    : store_(std::move(store)), engineOrder_(std::move(engineOrder)) {}
-
-QtSpeech::~QtSpeech() = default;
-
-QStringList speechEngineCandidates(const QString& stored, const QStringList& order,
-                                   const QStringList& installed) {
-    QStringList candidates;
-    if (!stored.isEmpty())
-        candidates.append(stored);
-    for (const QString& name : order)
-        if (!candidates.contains(name))
-            candidates.append(name);
-    candidates.removeIf([&installed](const QString& name) { return !installed.contains(name); });
-    return candidates;
+QtSpeech::QtSpeech(SettingsStore store, QStringList engineOrder, SpeechTimeouts timeouts)
+    : store_(std::move(store)), engineOrder_(std::move(engineOrder)), timeouts_(timeouts) {
+    watchdog_.setSingleShot(true);
+    connect(&watchdog_, &QTimer::timeout, this, [this] {
+        fail(stage_ == Stage::Starting ? QStringLiteral("the speech engine did not start in time")
+                                       : QStringLiteral("the speech engine stopped answering"));
+    });
 }
 
-// An engine that comes up but reports a problem (no daemon to talk to, no audio device
-// to speak on) would leave the user with a voice that never speaks: it counts as not
-// started, so the program says so and runs without self-voicing.
-std::unique_ptr<QTextToSpeech> QtSpeech::startEngine(const QString& name) const {
-    if (!QTextToSpeech::availableEngines().contains(name))
-        return nullptr;
-    auto speech = std::make_unique<QTextToSpeech>(name);
-    if (speech->state() == QTextToSpeech::Error ||
-        speech->errorReason() != QTextToSpeech::ErrorReason::NoError || speech->engine() != name)
-        return nullptr;
-    return speech;
+QtSpeech::~QtSpeech() {
+    releaseSpeech();
 }
 
 void QtSpeech::startSpeech(qint32, const QString&, qint32, qint32) {
-    settings_ = readSpeechSettings(store_);
-    const QStringList candidates =
-        speechEngineCandidates(settings_.engine, engineOrder_, QTextToSpeech::availableEngines());
-    for (const QString& name : candidates) {
-        speech_ = startEngine(name);
-        if (speech_) {
-            settings_.engine = name;
-            tune(settings_);
-            return;
-        }
-    }
-    const QStringList considered = speechEngineCandidates(
-        settings_.engine, engineOrder_, engineOrder_ + QStringList{settings_.engine});
-    throw RuntimeError::of(kErrComponentUnavailable,
-                           QStringLiteral("no speech engine could be started (tried ") +
-                               considered.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    if (stage_ != Stage::Idle)
+        return;
+    known_.settings = readSpeechSettings(store_);
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("speech"));
+    engine_ = new SpeechEngine(QLocale::system());
+    engine_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, engine_, &QObject::deleteLater);
+    // Queued: the engine's thread reports, this one acts.
+    connect(engine_, &SpeechEngine::started, this, &QtSpeech::engineStarted);
+    connect(engine_, &SpeechEngine::startFailed, this, &QtSpeech::fail);
+    connect(engine_, &SpeechEngine::switched, this, &QtSpeech::engineSwitched);
+    connect(engine_, &SpeechEngine::broke, this, &QtSpeech::fail);
+    connect(engine_, &SpeechEngine::answered, this, &QtSpeech::answered);
+    thread_->start();
+    stage_ = Stage::Starting;
+    post([stored = known_.settings,
+          order = engineOrder_](SpeechEngine& engine) { engine.start(stored, order); },
+         timeouts_.start);
 }
 
-void QtSpeech::tune(SpeechSettings settings) {
-    settings_.voice.clear();
-    const QList<QVoice> available = speech_->availableVoices();
-    for (const QVoice& voice : available) {
-        if (voice.name() == settings.voice) {
-            speech_->setVoice(voice);
-            settings_.voice = voice.name();
-        }
-    }
-    speech_->setRate(settings.rate);
-    speech_->setPitch(settings.pitch);
-    speech_->setVolume(settings.volume);
-    settings_.rate = settings.rate;
-    settings_.pitch = settings.pitch;
-    settings_.volume = settings.volume;
+// Every request is answered once the engine has carried it out, in the order posted; one
+// left unanswered for longer than its bound means the engine hangs, and no later request
+// would be heard either.
+void QtSpeech::post(Request request, std::chrono::milliseconds bound) {
+    bounds_.push_back(bound);
+    if (bounds_.size() == 1)
+        watchdog_.start(bound);
+    QMetaObject::invokeMethod(
+        engine_,
+        [engine = engine_, request = std::move(request)] {
+            request(*engine);
+            emit engine->answered();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtSpeech::answered() {
+    if (stage_ != Stage::Ready && stage_ != Stage::Starting)
+        return;
+    bounds_.pop_front();
+    if (bounds_.empty())
+        watchdog_.stop();
+    else
+        watchdog_.start(bounds_.front());
+}
+
+void QtSpeech::engineStarted(const SpeechReport& report) {
+    if (stage_ != Stage::Starting)
+        return;
+    stage_ = Stage::Ready;
+    known_ = report;
+    if (waiting_)
+        say(*std::exchange(waiting_, std::nullopt));
+    notify(Change::Ready);
+}
+
+void QtSpeech::engineSwitched(bool ok, const SpeechReport& report) {
+    if (stage_ != Stage::Ready)
+        return;
+    if (ok)
+        known_ = report;
+    notify(ok ? Change::EngineChanged : Change::EngineRefused);
+}
+
+void QtSpeech::fail(const QString& description) {
+    if (stage_ != Stage::Starting && stage_ != Stage::Ready)
+        return;
+    stage_ = Stage::Unavailable;
+    watchdog_.stop();
+    bounds_.clear();
+    waiting_.reset();
+    if (unavailable_)
+        unavailable_(RuntimeError::of(kErrComponentUnavailable, description));
+}
+
+void QtSpeech::notify(Change change) {
+    if (listener_)
+        listener_(change);
+}
+
+void QtSpeech::say(const QString& text) {
+    if (stage_ == Stage::Starting)
+        waiting_ = text;
+    else if (stage_ == Stage::Ready)
+        post([text](SpeechEngine& engine) { engine.say(text); }, timeouts_.answer);
 }
 
 void QtSpeech::speakText(const QString& text) {
-    if (selfVoicing_ && speech_)
-        speech_->say(text);
+    if (selfVoicing_)
+        say(text);
 }
 
 void QtSpeech::endSpeech() {
-    if (speech_)
-        speech_->stop();
+    waiting_.reset();
+    if (stage_ == Stage::Ready)
+        post([](SpeechEngine& engine) { engine.stop(); }, timeouts_.answer);
 }
 
 void QtSpeech::speechCue() {}
@@ -100,42 +137,47 @@ void QtSpeech::setSelfVoicing(bool on) {
 }
 
 void QtSpeech::releaseSpeech() {
-    speech_.reset();
-}
-
-QStringList QtSpeech::engines() const {
-    return QTextToSpeech::availableEngines();
-}
-
-QStringList QtSpeech::voices() const {
-    QStringList names;
-    if (speech_) {
-        const QList<QVoice> available = speech_->availableVoices();
-        for (const QVoice& voice : available)
-            names.append(voice.name());
-    }
-    return names;
+    if (!thread_)
+        return;
+    stage_ = Stage::Released;
+    watchdog_.stop();
+    bounds_.clear();
+    waiting_.reset();
+    known_ = SpeechReport{};
+    QMetaObject::invokeMethod(engine_, &SpeechEngine::close, Qt::QueuedConnection);
+    if (thread_->wait(QDeadlineTimer(timeouts_.release)))
+        delete thread_;
+    // Otherwise the engine is stuck inside the speech library, waiting for a server that
+    // does not answer. Ending its thread by force could leave that library's locks held
+    // for the rest of the process, and waiting would hang the program's exit: the thread
+    // and the engine are left behind on purpose, to go with the process. Should the
+    // server answer after all, the thread carries out the close asked for above.
+    thread_ = nullptr;
+    engine_ = nullptr;
 }
 
 QString QtSpeech::engine() const {
-    return speech_ ? speech_->engine() : QString();
+    return stage_ == Stage::Ready ? known_.settings.engine : QString();
 }
 
-bool QtSpeech::apply(const SpeechSettings& settings) {
-    if (!speech_ || settings.engine != speech_->engine()) {
-        auto started = startEngine(settings.engine);
-        if (!started)
-            return false;
-        speech_ = std::move(started);
-        settings_.engine = settings.engine;
+// A voice the engine does not list stands for its default, as the engine itself would
+// take it.
+void QtSpeech::apply(const SpeechSettings& settings) {
+    if (stage_ != Stage::Ready)
+        return;
+    if (settings.engine != known_.settings.engine) {
+        post([settings](SpeechEngine& engine) { engine.switchEngine(settings); }, timeouts_.start);
+        return;
     }
-    tune(settings);
-    return true;
+    known_.settings = settings;
+    if (!known_.voices.contains(settings.voice))
+        known_.settings.voice.clear();
+    post([settings = known_.settings](SpeechEngine& engine) { engine.tune(settings); },
+         timeouts_.answer);
 }
 
 void QtSpeech::preview(const QString& text) {
-    if (speech_)
-        speech_->say(text);
+    say(text);
 }
 
 } // namespace quillory

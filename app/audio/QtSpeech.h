@@ -1,27 +1,45 @@
 #pragma once
 
 #include "audio/Speech.h"
+#include "audio/SpeechEngine.h"
 #include "audio/SpeechTuning.h"
 #include "platform/SettingsStore.h"
 
+#include <QObject>
 #include <QStringList>
+#include <QTimer>
 
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
-class QTextToSpeech;
+class QThread;
 
 namespace quillory {
 
-// The engines to try at start, in order: the one kept in the settings, then the
-// default order, each once, leaving out any not installed.
-QStringList speechEngineCandidates(const QString& stored, const QStringList& order,
-                                   const QStringList& installed);
+// How long the speech engine may take. Starting can mean spawning the speech server and
+// listing its voices, which takes a few seconds on a cold start; anything else is answered
+// at once by a working engine.
+struct SpeechTimeouts {
+    std::chrono::milliseconds start{8000};
+    std::chrono::milliseconds answer{3000};
+    // How long closing waits for the engine to let go.
+    std::chrono::milliseconds release{500};
+};
 
 // The self-voicing component over Qt TextToSpeech. It starts the engine kept in the
 // settings, else the first of its engine order that comes up, and speaks only while its
 // self-voicing mode is on.
-class QtSpeech final : public Speech, public SpeechTuning {
+//
+// The engine runs on a thread of its own and every call here only posts a request to it,
+// so a speech server that is slow to start or never answers holds up neither the window
+// nor a key. What is said before the engine is ready is kept, the newest replacing older,
+// and said once it is. An engine that does not come up, or leaves a request unanswered for
+// too long, makes the component unavailable: it reports that once and then drops every
+// request.
+class QtSpeech final : public QObject, public Speech, public SpeechTuning {
 public:
     using SettingsDialog = std::function<void(QtSpeech&)>;
 
@@ -30,11 +48,11 @@ public:
     static QStringList defaultEngineOrder();
 
     explicit QtSpeech(SettingsStore store = SettingsStore(),
-                      QStringList engineOrder = defaultEngineOrder());
+                      QStringList engineOrder = defaultEngineOrder(), SpeechTimeouts timeouts = {});
     ~QtSpeech() override;
 
-    // The constant arguments of the start-up call carry nothing here. Throws RuntimeError
-    // when no engine can be started.
+    // The constant arguments of the start-up call carry nothing here. Returns at once;
+    // an engine that cannot start is reported through whenUnavailable.
     void startSpeech(qint32 a, const QString& b, qint32 c, qint32 d) override;
     void speakText(const QString& text) override;
     void endSpeech() override;
@@ -44,30 +62,48 @@ public:
     void speechSettingsDialog() override;
     void setSelfVoicing(bool on) override;
     void releaseSpeech() override;
+    void whenUnavailable(UnavailableReport report) override { unavailable_ = std::move(report); }
 
-    QStringList engines() const override;
-    QStringList voices() const override;
-    SpeechSettings current() const override { return settings_; }
-    bool apply(const SpeechSettings& settings) override;
+    bool ready() const override { return stage_ == Stage::Ready; }
+    QStringList engines() const override { return known_.engines; }
+    QStringList voices() const override { return known_.voices; }
+    SpeechSettings current() const override { return known_.settings; }
+    void apply(const SpeechSettings& settings) override;
     void preview(const QString& text) override;
+    void setListener(Listener listener) override { listener_ = std::move(listener); }
 
     void setSettingsDialog(SettingsDialog dialog) { dialog_ = std::move(dialog); }
     SettingsStore& settingsStore() { return store_; }
     bool selfVoicing() const { return selfVoicing_; }
-    // The engine in use, empty before start or after release.
+    // The engine in use, empty until it is ready and after release.
     QString engine() const;
 
 private:
-    std::unique_ptr<QTextToSpeech> startEngine(const QString& name) const;
-    // By value: callers pass the settings it overwrites.
-    void tune(SpeechSettings settings);
+    enum class Stage { Idle, Starting, Ready, Unavailable, Released };
+    using Request = std::function<void(SpeechEngine&)>;
+
+    void post(Request request, std::chrono::milliseconds bound);
+    void answered();
+    void say(const QString& text);
+    void engineStarted(const SpeechReport& report);
+    void engineSwitched(bool ok, const SpeechReport& report);
+    void fail(const QString& description);
+    void notify(Change change);
 
     SettingsStore store_;
     QStringList engineOrder_;
-    std::unique_ptr<QTextToSpeech> speech_;
-    SpeechSettings settings_;
+    SpeechTimeouts timeouts_;
+    Stage stage_ = Stage::Idle;
+    QThread* thread_ = nullptr;
+    SpeechEngine* engine_ = nullptr;
+    QTimer watchdog_;
+    std::deque<std::chrono::milliseconds> bounds_; // of the requests not yet answered
+    std::optional<QString> waiting_;
+    SpeechReport known_;
     bool selfVoicing_ = false;
     SettingsDialog dialog_;
+    UnavailableReport unavailable_;
+    Listener listener_;
 };
 
 } // namespace quillory

@@ -17,7 +17,7 @@ void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
     state_.selfVoicing = false;
     state_.speechStarted = false;
     settings_.createSettingsKey(kSettingsKey);
-    initSpeech(state_, settings_, dialogs_, audio_);
+    initSpeech(state_, settings_, dialogs_, audio_, [this] { speechLost(); });
     applyCommandLine(getCommandLine(arguments, 2), state_);
     if (state_.cmdSwitch == QLatin1String("/updated"))
         services_.showInstalledVersionMessage();
@@ -51,15 +51,31 @@ void ShellRoutines::Form_Load() {
     doc_.building = false;
     doc_.editing = true;
     doc_.play.echoOnEnterCell = false;
-    if (!state_.speechStarted) {
-        dialogs_.messageBox(QStringLiteral("Selfvoice speech will not be availabel."),
-                            MessageButtons::Ok, MessageIcon::Critical);
-    }
+    if (!state_.speechStarted)
+        saySpeechUnavailable();
     ensureDocumentsFolder();
     services_.loadFeedbackSounds();
     if (!state_.cmdFilePath.isEmpty())
         state_.cmdFilePath = longPathName(state_.cmdFilePath);
     services_.openPuzzleFile(state_.cmdFilePath);
+}
+
+// Speech starts in the background and may fail at any time, before the window loads or
+// after: the user is told once either way.
+void ShellRoutines::saySpeechUnavailable() {
+    if (speechUnavailableSaid_)
+        return;
+    speechUnavailableSaid_ = true;
+    dialogs_.messageBox(QStringLiteral("Selfvoice speech will not be availabel."),
+                        MessageButtons::Ok, MessageIcon::Critical);
+}
+
+// Self-voicing is off from here on, and the menu says so as it does when speech never
+// started; the stored setting is kept for the next run.
+void ShellRoutines::speechLost() {
+    form_.menu.mnuToolsSpeechSettings->setEnabled(false);
+    form_.menu.mnuHotKeysSelfVoicing->setChecked(false);
+    saySpeechUnavailable();
 }
 
 void ShellRoutines::checkOsVersion() {

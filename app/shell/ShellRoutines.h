@@ -39,6 +39,9 @@ public:
     const QVariant& feedbackSetting() const { return feedbackSetting_; }
 
 private:
+    void saySpeechUnavailable();
+    void speechLost();
+
     PuzzleDocument& doc_;
     ProgramState& state_;
     MainFormModel& form_;
@@ -47,6 +50,7 @@ private:
     ShellServices& services_;
     AudioFactory audio_;
     QVariant feedbackSetting_;
+    bool speechUnavailableSaid_ = false;
 };
 
 } // namespace quillory

@@ -1,15 +1,54 @@
 #include "audio/AudioStartup.h"
 #include "audio/QtSpeech.h"
 #include "audio/SpeechSettings.h"
+#include "audio/VoiceChoice.h"
+#include "audio/testing/FakeSpeechServer.h"
 #include "platform/RuntimeError.h"
 #include "testing/ScriptedDialogs.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
 
+#include <optional>
+
 using namespace quillory;
+using namespace std::chrono_literals;
+using testing::FakeSpeechServer;
+
+namespace {
+
+// Short enough for a test, long enough for a loaded machine to start a working engine.
+constexpr SpeechTimeouts kTestTimeouts{2000ms, 1000ms, 300ms};
+// What a user notices as a frozen program; generous for a busy machine.
+constexpr qint64 kResponsiveMs = 100;
+
+// How long the user-interface thread takes to handle something posted to it now.
+qint64 msToHandleAnEvent() {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 handled = -1;
+    QObject receiver;
+    QMetaObject::invokeMethod(
+        &receiver, [&] { handled = clock.elapsed(); }, Qt::QueuedConnection);
+    while (handled < 0 && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return handled;
+}
+
+// The component with what it reported when it gave up, if it did.
+struct Started {
+    Started(const SettingsStore& store, QStringList engines)
+        : speech(store, std::move(engines), kTestTimeouts) {
+        speech.whenUnavailable([this](const RuntimeError& error) { failures.append(error); });
+    }
+    QtSpeech speech;
+    QList<RuntimeError> failures;
+};
+
+} // namespace
 
 class SpeechTest : public QObject {
     Q_OBJECT
@@ -20,6 +59,10 @@ private slots:
     void enginesAreTriedStoredFirstThenInOrder_data();
     void enginesAreTriedStoredFirstThenInOrder();
     void theStoredVoiceAndTuningAreTakenUp();
+    void aStalledServerHoldsUpNeitherTheCallerNorClosing_data();
+    void aStalledServerHoldsUpNeitherTheCallerNorClosing();
+    void withoutAStoredVoiceTheUsersLanguageElseEnglish_data();
+    void withoutAStoredVoiceTheUsersLanguageElseEnglish();
     void settingsAreKeptInTheStore_data();
     void settingsAreKeptInTheStore();
     void theSettingsDialogIsTheOneTheWindowInstalled();
@@ -36,16 +79,16 @@ void SpeechTest::init() {
 }
 
 void SpeechTest::startFailsWhenNoEngineComesUp() {
-    QtSpeech speech(*store_, {QStringLiteral("no-such-engine")});
-    try {
-        speech.startSpeech(0, QString(), 0, 1);
-        QFAIL("started without an engine");
-    } catch (const RuntimeError& error) {
-        QCOMPARE(error.number(), int(kErrComponentUnavailable));
-        QVERIFY2(error.description().contains(QStringLiteral("no-such-engine")),
-                 qPrintable(error.description()));
-    }
-    QVERIFY(speech.engine().isEmpty());
+    Started started(*store_, {QStringLiteral("no-such-engine")});
+    started.speech.setSelfVoicing(true);
+    started.speech.startSpeech(0, QString(), 0, 1);
+    started.speech.speakText(QStringLiteral("kept until the engine is up"));
+    QTRY_COMPARE(started.failures.size(), 1);
+    QCOMPARE(started.failures.first().number(), int(kErrComponentUnavailable));
+    QVERIFY2(started.failures.first().description().contains(QStringLiteral("no-such-engine")),
+             qPrintable(started.failures.first().description()));
+    QVERIFY(started.speech.engine().isEmpty());
+    QVERIFY(!started.speech.ready());
 }
 
 void SpeechTest::initSpeechReportsTheFailureAndKeepsSelfVoicingOff() {
@@ -56,8 +99,11 @@ void SpeechTest::initSpeechReportsTheFailureAndKeepsSelfVoicingOff() {
                              return std::make_unique<QtSpeech>(
                                  store, QStringList{QStringLiteral("no-such-engine")});
                          }};
-    initSpeech(state, *store_, dialogs, factory);
+    int lost = 0;
+    initSpeech(state, *store_, dialogs, factory, [&lost] { ++lost; });
+    QVERIFY(state.selfVoicing); // started in the background: not known yet
 
+    QTRY_COMPARE(lost, 1);
     QVERIFY(!state.speechStarted);
     QVERIFY(!state.selfVoicing);
     QCOMPARE(dialogs.messages.size(), 1);
@@ -66,6 +112,8 @@ void SpeechTest::initSpeechReportsTheFailureAndKeepsSelfVoicingOff() {
                                              "engine could be started")),
              qPrintable(shown));
     QVERIFY(shown.endsWith(QStringLiteral(" in procedure initSpeech of Module wrenlyModMain")));
+    QTest::qWait(100);
+    QCOMPARE(lost, 1);
 }
 
 void SpeechTest::enginesAreTriedStoredFirstThenInOrder_data() {
@@ -98,17 +146,124 @@ void SpeechTest::theStoredVoiceAndTuningAreTakenUp() {
     wanted.voice = QStringLiteral("kal16");
     wanted.rate = 0.5;
     writeSpeechSettings(*store_, wanted);
-    QtSpeech speech(*store_, {QStringLiteral("no-such-engine")});
-    try {
-        speech.startSpeech(0, QString(), 0, 1);
-    } catch (const RuntimeError&) {
+    Started started(*store_, {QStringLiteral("no-such-engine")});
+    QtSpeech& speech = started.speech;
+    QList<SpeechTuning::Change> changes;
+    speech.setListener([&changes](SpeechTuning::Change change) { changes.append(change); });
+    speech.startSpeech(0, QString(), 0, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(speech.ready() || !started.failures.isEmpty(), 10000);
+    if (!speech.ready())
         QSKIP("no speech engine can speak on this machine");
-    }
+    QCOMPARE(changes, QList{SpeechTuning::Change::Ready});
     QCOMPARE(speech.engine(), QStringLiteral("flite"));
+    QVERIFY(speech.engines().contains(QStringLiteral("flite")));
+    QVERIFY(speech.voices().contains(QStringLiteral("kal16")));
     QCOMPARE(speech.current().voice, QStringLiteral("kal16"));
     QCOMPARE(speech.current().rate, 0.5);
-    QVERIFY(!speech.apply({QStringLiteral("no-such-engine"), {}, 0, 0, 1}));
+
+    speech.apply({QStringLiteral("no-such-engine"), {}, 0, 0, 1});
+    QTRY_COMPARE(changes.size(), 2);
+    QCOMPARE(changes.last(), SpeechTuning::Change::EngineRefused);
     QCOMPARE(speech.engine(), QStringLiteral("flite"));
+    QVERIFY(started.failures.isEmpty());
+}
+
+// The real speech-dispatcher engine, pointed at a server that hangs: at once, or once it
+// is asked to speak. Nothing the caller does waits for it, the hang is reported once, and
+// closing does not wait for the server.
+void SpeechTest::aStalledServerHoldsUpNeitherTheCallerNorClosing_data() {
+    QTest::addColumn<FakeSpeechServer::Silence>("silence");
+    QTest::addRow("never answers") << FakeSpeechServer::Silence::FromStart;
+    QTest::addRow("stops answering when asked to speak") << FakeSpeechServer::Silence::FromSpeaking;
+}
+
+void SpeechTest::aStalledServerHoldsUpNeitherTheCallerNorClosing() {
+    QFETCH(FakeSpeechServer::Silence, silence);
+    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+        QSKIP("the speech-dispatcher engine of Qt is not installed");
+    FakeSpeechServer server(silence);
+    QVERIFY(server.listening());
+    auto started = std::make_unique<Started>(*store_, QStringList{QStringLiteral("speechd")});
+    QtSpeech& speech = started->speech;
+    speech.setSelfVoicing(true);
+
+    QElapsedTimer clock;
+    clock.start();
+    speech.startSpeech(0, QString(), 0, 1);
+    speech.speakText(QStringLiteral("first"));
+    speech.speakText(QStringLiteral("second"));
+    QVERIFY2(clock.elapsed() < kResponsiveMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(msToHandleAnEvent() < kResponsiveMs);
+
+    if (silence == FakeSpeechServer::Silence::FromSpeaking) {
+        QTRY_VERIFY_WITH_TIMEOUT(speech.ready(), 5000);
+        // What was said while the engine started: the newest only.
+        QTRY_VERIFY(server.commands().contains(QStringLiteral("second")));
+        QVERIFY(!server.commands().contains(QStringLiteral("first")));
+        clock.restart();
+        speech.speakText(QStringLiteral("third"));
+        speech.endSpeech();
+        QVERIFY(clock.elapsed() < kResponsiveMs);
+        QVERIFY(msToHandleAnEvent() < kResponsiveMs);
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(started->failures.size(), 1, 5000);
+    QCOMPARE(started->failures.first().number(), int(kErrComponentUnavailable));
+    QVERIFY(!speech.ready());
+    speech.speakText(QStringLiteral("dropped"));
+    QTest::qWait(200);
+    QCOMPARE(started->failures.size(), 1);
+
+    clock.restart();
+    started.reset();
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// Voices as speech-dispatcher lists them, in its order: the first is not English.
+void SpeechTest::withoutAStoredVoiceTheUsersLanguageElseEnglish_data() {
+    QTest::addColumn<QStringList>("voices"); // name=locale
+    QTest::addColumn<QString>("userLocale");
+    QTest::addColumn<QString>("chosen");
+    const QStringList listed{"Bishnupriya Manipuri=bn_IN",
+                             "English (Caribbean)=en_JM",
+                             "English (Great Britain)=en_GB",
+                             "English (America)=en_US",
+                             "German=de_DE",
+                             "Swiss German=de_CH",
+                             "Hindi=hi_IN"};
+    QTest::addRow("C locale: English of America") << listed << "C"
+                                                  << "English (America)";
+    QTest::addRow("POSIX locale: the same") << listed << "POSIX"
+                                            << "English (America)";
+    QTest::addRow("German in Germany") << listed << "de_DE"
+                                       << "German";
+    QTest::addRow("German in Switzerland: its own voice") << listed << "de_CH"
+                                                          << "Swiss German";
+    QTest::addRow("German in Austria: the first German") << listed << "de_AT"
+                                                         << "German";
+    QTest::addRow("English in Britain") << listed << "en_GB"
+                                        << "English (Great Britain)";
+    QTest::addRow("English elsewhere: the first English") << listed << "en_AU"
+                                                          << "English (Caribbean)";
+    QTest::addRow("no Finnish voice: English") << listed << "fi_FI"
+                                               << "English (America)";
+    QTest::addRow("no Welsh voice: English of Britain") << listed << "cy_GB"
+                                                        << "English (Great Britain)";
+    QTest::addRow("neither the language nor English: the engine's own")
+        << QStringList{"Bishnupriya Manipuri=bn_IN", "German=de_DE"} << "fr_FR"
+        << "";
+    QTest::addRow("no voices") << QStringList{} << "C"
+                               << "";
+}
+
+void SpeechTest::withoutAStoredVoiceTheUsersLanguageElseEnglish() {
+    QFETCH(QStringList, voices);
+    QFETCH(QString, userLocale);
+    QFETCH(QString, chosen);
+    QList<VoiceEntry> entries;
+    for (const QString& voice : voices)
+        entries.append({voice.section(u'=', 0, 0), QLocale(voice.section(u'=', 1))});
+    QCOMPARE(defaultVoice(entries, QLocale(userLocale)), chosen);
 }
 
 void SpeechTest::settingsAreKeptInTheStore_data() {

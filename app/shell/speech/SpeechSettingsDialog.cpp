@@ -43,6 +43,11 @@ SpeechSettingsDialog::SpeechSettingsDialog(SpeechTuning& tuning, SettingsStore s
     setWindowTitle(tr("Speech Settings"));
     buildControls();
     showSettings(original_);
+    tuning_.setListener([this](SpeechTuning::Change change) { tuningChanged(change); });
+}
+
+SpeechSettingsDialog::~SpeechSettingsDialog() {
+    tuning_.setListener({});
 }
 
 QString SpeechSettingsDialog::sampleText() {
@@ -60,7 +65,9 @@ void SpeechSettingsDialog::buildControls() {
     statusLabel_ = new QLabel;
     statusLabel_->setObjectName(QStringLiteral("statusLabel"));
 
-    auto* form = new QFormLayout;
+    choices_ = new QWidget;
+    choices_->setObjectName(QStringLiteral("choices"));
+    auto* form = new QFormLayout(choices_);
     form->addRow(tr("&Engine:"), engineBox_);
     form->addRow(tr("&Voice:"), voiceBox_);
     form->addRow(tr("&Rate:"), rateSlider_);
@@ -73,7 +80,7 @@ void SpeechSettingsDialog::buildControls() {
     test->setObjectName(QStringLiteral("testButton"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addWidget(choices_);
     layout->addWidget(statusLabel_);
     layout->addWidget(buttons);
 
@@ -86,7 +93,10 @@ void SpeechSettingsDialog::buildControls() {
         connect(slider, &QSlider::valueChanged, this, &SpeechSettingsDialog::applyChoice);
 }
 
+// Until the engine is up there is nothing to choose from: the choices wait, and say why.
 void SpeechSettingsDialog::showSettings(const SpeechSettings& settings) {
+    choices_->setEnabled(tuning_.ready());
+    statusLabel_->setText(tuning_.ready() ? QString() : tr("Speech is starting: no voices yet."));
     filling_ = true;
     engineBox_->clear();
     engineBox_->addItems(tuning_.engines());
@@ -125,17 +135,23 @@ void SpeechSettingsDialog::applyChoice() {
     tuning_.apply(chosenSettings());
 }
 
-// A new engine has its own voices; one that will not start is refused and the
-// engine in use stays chosen.
+// A new engine has its own voices, known once it has started.
 void SpeechSettingsDialog::changeEngine() {
     if (filling_)
         return;
     SpeechSettings wanted = chosenSettings();
     wanted.voice.clear();
-    const bool started = tuning_.apply(wanted);
+    askedEngine_ = wanted.engine;
+    tuning_.apply(wanted);
+}
+
+// An engine that will not start is refused and the engine in use stays chosen.
+void SpeechSettingsDialog::tuningChanged(SpeechTuning::Change change) {
+    if (change == SpeechTuning::Change::Ready)
+        original_ = tuning_.current();
     showSettings(tuning_.current());
-    statusLabel_->setText(started ? QString()
-                                  : tr("The %1 engine cannot be started here.").arg(wanted.engine));
+    if (change == SpeechTuning::Change::EngineRefused)
+        statusLabel_->setText(tr("The %1 engine cannot be started here.").arg(askedEngine_));
 }
 
 void SpeechSettingsDialog::accept() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/SpeechSettings.h"
+#include "audio/SpeechTuning.h"
 #include "document/ProgramState.h"
 #include "platform/SettingsStore.h"
 
@@ -12,14 +13,13 @@ class QSlider;
 
 namespace quillory {
 
-class SpeechTuning;
-
 // The speech settings: engine, voice, rate, pitch and volume. Every change is heard at
 // once; OK keeps the choices in the settings store, Cancel goes back to how it was.
 class SpeechSettingsDialog : public QDialog {
     Q_OBJECT
 public:
     SpeechSettingsDialog(SpeechTuning& tuning, SettingsStore store, QWidget* parent = nullptr);
+    ~SpeechSettingsDialog() override;
 
     void accept() override;
     void reject() override;
@@ -34,11 +34,14 @@ private:
     SpeechSettings chosenSettings() const;
     void applyChoice();
     void changeEngine();
+    void tuningChanged(SpeechTuning::Change change);
 
     SpeechTuning& tuning_;
     SettingsStore store_;
     SpeechSettings original_;
     bool filling_ = false;
+    QString askedEngine_;
+    QWidget* choices_ = nullptr;
     QComboBox* engineBox_ = nullptr;
     QComboBox* voiceBox_ = nullptr;
     QSlider* rateSlider_ = nullptr;

@@ -15,6 +15,8 @@ namespace {
 // Everything start-up and shutdown do, in the order they did it.
 struct CallLog {
     QStringList calls;
+    // What the speech component calls once it finds it cannot speak after all.
+    Speech::UnavailableReport loseSpeech;
 };
 
 class LoggingServices : public ShellServices {
@@ -77,6 +79,7 @@ public:
         log_.calls << QStringLiteral("setSelfVoicing %1").arg(on);
     }
     void releaseSpeech() override { log_.calls << "releaseSpeech"; }
+    void whenUnavailable(UnavailableReport report) override { log_.loseSpeech = report; }
 
 private:
     CallLog& log_;
@@ -92,6 +95,8 @@ private slots:
     void firstRunDefaults();
     void storedSettingsAreEachReadFromScratch();
     void speechThatCannotStart();
+    void speechLostInTheBackgroundIsSaidOnce_data();
+    void speechLostInTheBackgroundIsSaidOnce();
     void updatedSwitchOpensNoFile();
     void missingCommandLineFileFallsBack();
     void pathWithSpacesOpensWhole();
@@ -182,6 +187,42 @@ void ShellRoutinesTest::speechThatCannotStart() {
                           "Selfvoice speech will not be availabel."}));
     QCOMPARE(f.dialogs.messages.last().icon, MessageIcon::Critical);
     QVERIFY(!f.form.menu.mnuToolsSpeechSettings->isEnabled());
+}
+
+void ShellRoutinesTest::speechLostInTheBackgroundIsSaidOnce_data() {
+    QTest::addColumn<bool>("beforeTheWindowLoads");
+    QTest::addRow("before the window loads") << true;
+    QTest::addRow("after the window is up") << false;
+}
+
+void ShellRoutinesTest::speechLostInTheBackgroundIsSaidOnce() {
+    QFETCH(bool, beforeTheWindowLoads);
+    Fixture f(settingsPath());
+    const auto lose = [&f] {
+        f.log.loseSpeech(RuntimeError::of(kErrComponentUnavailable,
+                                          QStringLiteral("the speech engine stopped answering")));
+    };
+    f.routines.startBeforeWindow({});
+    QVERIFY(f.state.speechStarted);
+    if (beforeTheWindowLoads)
+        lose();
+    f.routines.Form_Initialize();
+    if (!beforeTheWindowLoads)
+        lose();
+    lose();
+
+    QVERIFY(!f.state.selfVoicing);
+    QVERIFY(!f.state.speechStarted);
+    QCOMPARE(f.dialogs.messageTexts(),
+             (QStringList{"Error 429 (Component can't be started: the speech engine stopped "
+                          "answering) in procedure initSpeech of Module wrenlyModMain",
+                          "Selfvoice speech will not be availabel."}));
+    QVERIFY(!f.checked("mnuHotKeysSelfVoicing"));
+    QVERIFY(!f.form.menu.mnuToolsSpeechSettings->isEnabled());
+    // Kept for the next run: the engine may well start then.
+    QVariant stored;
+    f.settings.readSetting(kSettingsKey, QStringLiteral("SelfVoice"), stored);
+    QVERIFY(!stored.isValid());
 }
 
 void ShellRoutinesTest::updatedSwitchOpensNoFile() {

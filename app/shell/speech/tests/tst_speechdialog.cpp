@@ -15,27 +15,42 @@ using namespace quillory;
 namespace {
 
 // Two engines with voices of their own and one that never starts; records what it
-// was asked to apply and to say.
+// was asked to apply and to say. An engine change is answered at once.
 class FakeTuning : public SpeechTuning {
 public:
-    QStringList engines() const override { return {"speechd", "flite", "broken"}; }
+    bool ready() const override { return started; }
+    QStringList engines() const override {
+        return started ? QStringList{"speechd", "flite", "broken"} : QStringList{};
+    }
     QStringList voices() const override {
+        if (!started)
+            return {};
         return settings.engine == QLatin1String("flite") ? QStringList{"kal16", "slt"}
                                                          : QStringList{"male1", "female1"};
     }
     SpeechSettings current() const override { return settings; }
-    bool apply(const SpeechSettings& wanted) override {
+    void apply(const SpeechSettings& wanted) override {
         applied.append(wanted);
-        if (wanted.engine == QLatin1String("broken"))
-            return false;
-        settings = wanted;
-        return true;
+        const bool newEngine = wanted.engine != settings.engine;
+        if (wanted.engine != QLatin1String("broken"))
+            settings = wanted;
+        if (newEngine && listener)
+            listener(wanted.engine == QLatin1String("broken") ? Change::EngineRefused
+                                                              : Change::EngineChanged);
     }
     void preview(const QString& text) override { said.append(text); }
+    void setListener(Listener wanted) override { listener = std::move(wanted); }
 
+    void comeUp() {
+        started = true;
+        listener(Change::Ready);
+    }
+
+    bool started = true;
     SpeechSettings settings{"speechd", "female1", 0.2, -0.4, 0.9};
     QList<SpeechSettings> applied;
     QStringList said;
+    Listener listener;
 };
 
 } // namespace
@@ -49,6 +64,7 @@ private slots:
     void cancelGoesBackToHowItWas();
     void anEngineThatWillNotStartIsRefused();
     void theTestButtonSpeaksASample();
+    void whileSpeechStartsTheChoicesWaitForIt();
 
 private:
     template <typename T> T* control(const char* name) {
@@ -65,6 +81,7 @@ private:
 void SpeechDialogTest::init() {
     QFile::remove(dir_.filePath(QStringLiteral("settings.reg")));
     store_ = std::make_unique<SettingsStore>(dir_.filePath(QStringLiteral("settings.reg")));
+    dialog_.reset(); // before the fake it listens to
     tuning_ = FakeTuning{};
     dialog_ = std::make_unique<SpeechSettingsDialog>(tuning_, *store_);
 }
@@ -116,6 +133,30 @@ void SpeechDialogTest::anEngineThatWillNotStartIsRefused() {
 void SpeechDialogTest::theTestButtonSpeaksASample() {
     control<QPushButton>("testButton")->click();
     QCOMPARE(tuning_.said, QStringList{SpeechSettingsDialog::sampleText()});
+}
+
+void SpeechDialogTest::whileSpeechStartsTheChoicesWaitForIt() {
+    tuning_.started = false;
+    tuning_.settings = SpeechSettings{"", "female1", 0.2, -0.4, 0.9};
+    dialog_.reset();
+    dialog_ = std::make_unique<SpeechSettingsDialog>(tuning_, *store_);
+    QVERIFY(!control<QWidget>("choices")->isEnabled());
+    QCOMPARE(control<QComboBox>("engineBox")->count(), 0);
+    QCOMPARE(control<QComboBox>("voiceBox")->count(), 1); // the default voice only
+    QVERIFY(control<QLabel>("statusLabel")->text().contains(QStringLiteral("no voices yet")));
+
+    tuning_.settings.engine = QStringLiteral("speechd");
+    tuning_.comeUp();
+    QVERIFY(control<QWidget>("choices")->isEnabled());
+    QVERIFY(control<QLabel>("statusLabel")->text().isEmpty());
+    QCOMPARE(control<QComboBox>("engineBox")->currentText(), QStringLiteral("speechd"));
+    QCOMPARE(control<QComboBox>("voiceBox")->currentText(), QStringLiteral("female1"));
+    QVERIFY(tuning_.applied.isEmpty());
+
+    // Cancel goes back to the settings the engine came up with.
+    control<QSlider>("rateSlider")->setValue(-50);
+    control<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(tuning_.settings, (SpeechSettings{"speechd", "female1", 0.2, -0.4, 0.9}));
 }
 
 QTEST_MAIN(SpeechDialogTest)

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "audio/SpeechSettings.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QStringList>
+#include <QVoice>
+
+#include <memory>
+
+class QTextToSpeech;
+
+namespace quillory {
+
+// The engines to try at start, in order: the one kept in the settings, then the
+// default order, each once, leaving out any not installed.
+QStringList speechEngineCandidates(const QString& stored, const QStringList& order,
+                                   const QStringList& installed);
+
+// What the engine reports once it is up or has changed: what the settings dialog lists and
+// the settings in use (an empty voice: the default voice of the user's language).
+struct SpeechReport {
+    QStringList engines; // installed on this machine
+    QStringList voices;  // of the engine in use
+    SpeechSettings settings;
+};
+
+// Qt TextToSpeech on a thread of its own. Any call may wait for as long as the speech
+// server takes to answer, which can be for ever, so this object never lives on the
+// user-interface thread: it is moved to a worker thread and called by queued invocations,
+// and it answers with queued signals.
+class SpeechEngine : public QObject {
+    Q_OBJECT
+public:
+    explicit SpeechEngine(QLocale userLocale);
+    ~SpeechEngine() override;
+
+    // Starts the first candidate engine that comes up and tunes it: started, else
+    // startFailed.
+    void start(const SpeechSettings& stored, const QStringList& order);
+    void say(const QString& text);
+    void stop();
+    // Voice, rate, pitch and volume on the engine in use.
+    void tune(const SpeechSettings& settings);
+    // Another engine; the one in use stays when it will not start.
+    void switchEngine(const SpeechSettings& settings);
+    // Lets the engine go and ends the thread's event loop.
+    void close();
+
+signals:
+    void started(const quillory::SpeechReport& report);
+    void startFailed(const QString& description);
+    void switched(bool ok, const quillory::SpeechReport& report);
+    // The engine in use reported that it cannot speak.
+    void broke(const QString& description);
+    // Sent by whoever posts a request once the engine has carried it out.
+    void answered();
+
+private:
+    struct Listed {
+        QVoice voice;
+        QLocale locale;
+    };
+
+    std::unique_ptr<QTextToSpeech> open(const QString& name);
+    void listVoices();
+    const Listed* listed(const QString& name) const;
+    SpeechReport tuned(const SpeechSettings& settings);
+
+    QLocale userLocale_;
+    QStringList installed_;
+    std::unique_ptr<QTextToSpeech> speech_;
+    QList<Listed> voices_;
+};
+
+} // namespace quillory
