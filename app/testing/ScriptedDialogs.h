@@ -36,6 +36,7 @@ public:
     // What the user was shown.
     QList<Message> messages;
     QStringList prompts;
+    QList<bool> hiddenInputs; // per prompt: the typed text was hidden
     QList<FileDialogRequest> fileRequests;
     QStringList focusRequests;
 
