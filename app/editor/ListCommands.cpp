@@ -62,15 +62,28 @@ void WordListEditor::mnuToolsEditList_Click() {
         enterEditMode();
 }
 
-void WordListEditor::fillCombos() {
+void WordListEditor::fillCombos(const QString& wordsHeading, const QString& cluesHeading) {
     form_.cboWordList.clear();
     form_.cboClueList.clear();
     for (int i = 0; i < doc_.list.wordCount; ++i) {
         form_.cboWordList.addItem(doc_.list.words[i]);
         form_.cboClueList.addItem(doc_.list.clues[i]);
     }
-    form_.cboWordList.insertItem(0, kWordsHeading);
-    form_.cboClueList.insertItem(0, kCluesHeading);
+    form_.cboWordList.insertItem(0, wordsHeading);
+    form_.cboClueList.insertItem(0, cluesHeading);
+}
+
+void WordListEditor::forgetShownList() {
+    form_.cboWordList.clear();
+    form_.cboClueList.clear();
+    comboIndex_ = 0;
+    dropPendingEdits();
+}
+
+void WordListEditor::showImportedList() {
+    fillCombos(kImportedWordsHeading, kImportedCluesHeading);
+    selectRow(0);
+    dropPendingEdits();
 }
 
 void WordListEditor::enterEditMode() {
@@ -78,7 +91,7 @@ void WordListEditor::enterEditMode() {
     form_.lstClueListDisplay.hide();
     for (QString& found : doc_.play.foundWords)
         found.clear();
-    fillCombos();
+    fillCombos(kWordsHeading, kCluesHeading);
     doc_.play.puzzleComplete = false;
     state_.clearViewFlags();
     doc_.editing = true;

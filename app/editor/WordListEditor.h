@@ -15,6 +15,9 @@ namespace quillory {
 
 inline const QString kWordsHeading = QStringLiteral("List of Words");
 inline const QString kCluesHeading = QStringLiteral("List of Clues");
+// An imported list shows slightly different headings.
+inline const QString kImportedWordsHeading = QStringLiteral(" List of Words");
+inline const QString kImportedCluesHeading = QStringLiteral("list of Clues");
 
 // The word list editor: adding, deleting and editing words and clues in place, New List,
 // Edit List and the save prompts. Every change rebuilds the grid.
@@ -45,6 +48,11 @@ public:
     void mnuToolsEditList_Click();
     void enterEditMode();
     void askToSave();
+    // A list read from a file replaces the one in the editor: an opened puzzle leaves the
+    // combo boxes empty until Edit List, an import shows its list at once. Either way an
+    // edit still pending belongs to the list that is gone.
+    void forgetShownList();
+    void showImportedList();
     void readCategory();
     void mnuViewStatusBar_Click();
 
@@ -85,7 +93,7 @@ private:
     void emptyFileQueue();
     void selectRow(int row);
     void rowClicked(int row);
-    void fillCombos();
+    void fillCombos(const QString& wordsHeading, const QString& cluesHeading);
 
     PuzzleDocument& doc_;
     ProgramState& state_;

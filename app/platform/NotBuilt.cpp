@@ -10,20 +10,12 @@ QString notBuiltText(NotBuilt command) {
         return QStringLiteral("The word search with clues view is not built yet.");
     case NotBuilt::WordSearchView:
         return QStringLiteral("The word search view is not built yet.");
-    case NotBuilt::OpenFile:
-        return QStringLiteral("Opening puzzle files is not built yet: no puzzle was opened.");
-    case NotBuilt::SaveFile:
-        return QStringLiteral("Saving puzzle files is not built yet: the list was not saved.");
-    case NotBuilt::ImportFile:
-        return QStringLiteral("Importing text files is not built yet: no list was imported.");
     case NotBuilt::Print:
         return QStringLiteral("Printing is not built yet: nothing was printed.");
     case NotBuilt::Emboss:
         return QStringLiteral("Embossing is not built yet: nothing was sent to the embosser.");
     case NotBuilt::ReadStatusLine:
         return QStringLiteral("Reading the status line aloud is not built yet: it was not read.");
-    case NotBuilt::SetPassword:
-        return QStringLiteral("List passwords are not built yet: the password was not changed.");
     }
     return {};
 }

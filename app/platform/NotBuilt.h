@@ -10,13 +10,9 @@ enum class NotBuilt {
     CrosswordView,
     WordSearchCluesView,
     WordSearchView,
-    OpenFile,
-    SaveFile,
-    ImportFile,
     Print,
     Emboss,
     ReadStatusLine,
-    SetPassword,
 };
 
 // What the user is told: what is not built, and what was therefore not done.

@@ -23,8 +23,9 @@ MessageAnswer ScriptedDialogs::messageBox(const QString& text, MessageButtons bu
 }
 
 std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString&,
-                                                 const QString&, bool) {
+                                                 const QString&, bool password) {
     prompts.append(prompt);
+    hiddenInputs.append(password);
     return takeFront<std::optional<QString>>(inputs, std::nullopt);
 }
 

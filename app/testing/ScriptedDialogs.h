@@ -39,6 +39,7 @@ public:
     // What the user was shown.
     QList<Message> messages;
     QStringList prompts;
+    QList<bool> hiddenInputs; // per prompt: the typed text was hidden
     QList<FileDialogRequest> fileRequests;
     QStringList focusRequests;
     QStringList aboutBoxes; // the caption, title and description of each, joined by "|"

@@ -55,8 +55,10 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
                        ModalDialogs& dialogs, AudioFactory audio)
     : doc_(doc), state_(state), settings_(settings), dialogs_(dialogs),
       routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)), views_(dialogs),
-      files_(dialogs), driver_(doc, state, form_, dialogs, views_),
+      driver_(doc, state, form_, dialogs, views_),
+      files_(doc, state, form_, dialogs, settings, driver_, views_),
       editor_(doc, state, form_, dialogs, driver_, views_, files_) {
+    files_.setEditor(editor_);
     setObjectName(QStringLiteral("frmQuillory"));
     setAccessibleName(QStringLiteral("Quillory"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-dictionary")));
@@ -206,10 +208,8 @@ void MainWindow::loadFeedbackSounds() {
     shuffleBadSounds(doc_);
 }
 
-// Opening puzzle files is not built yet: the program starts with a new list, as it does
-// when there is no puzzle to open.
-void MainWindow::openPuzzleFile(const QString&) {
-    editor_.newList();
+void MainWindow::openPuzzleFile(const QString& path) {
+    files_.openPuzzleFile(path);
 }
 
 void MainWindow::showInstalledVersionMessage() {
@@ -229,8 +229,9 @@ void MainWindow::unhookWindow() {
 void MainWindow::installKeyboardHook() {}
 void MainWindow::removeKeyboardHook() {}
 
-// The last-game file is not built yet.
-void MainWindow::writeLastGame() {}
+void MainWindow::writeLastGame() {
+    files_.writeLastGame();
+}
 
 void MainWindow::askToSave() {
     editor_.askToSave();

@@ -4,8 +4,8 @@
 #include "build/UnbuiltViews.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
-#include "editor/UnbuiltFiles.h"
 #include "editor/WordListEditor.h"
+#include "files/PuzzleFiles.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
@@ -50,6 +50,7 @@ private:
     void connectUnbuiltCommands();
     void connectHelpCommands();
     UpdateComponent& updater();
+    void connectExportKey();
     void connectEditor();
     void onCommand(QAction* action, std::function<void()> handler);
     void watchFocus(QWidget* widget);
@@ -74,8 +75,8 @@ private:
     MainFormModel form_;
     ShellRoutines routines_;
     UnbuiltViews views_;
-    UnbuiltFiles files_;
     GenerationDriver driver_;
+    PuzzleFiles files_;
     WordListEditor editor_;
     std::unique_ptr<UpdateComponent> updater_;
     bool windowHooked_ = false;

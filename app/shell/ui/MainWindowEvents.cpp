@@ -31,8 +31,11 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuViewCrossWord, [this] { views_.CrosswordGen(); });
     onCommand(form_.menu.mnuViewWordSearchWithClues, [this] { views_.WordSearchWithCluesGen(); });
     onCommand(form_.menu.mnuViewWordSearch, [this] { views_.WordSearchGen(); });
-    onCommand(form_.menu.mnuFileSave, [this] { files_.saveFile(); });
+    onCommand(form_.menu.mnuFileOpen, [this] { files_.mnuFileOpen_Click(); });
+    onCommand(form_.menu.mnuFileSave, [this] { files_.mnuFileSave_Click(); });
     onCommand(form_.menu.mnuFileSaveAs, [this] { files_.saveFileAs(); });
+    onCommand(form_.menu.mnuFileImport, [this] { files_.mnuFileImport_Click(); });
+    onCommand(form_.menu.mnuSetpassword, [this] { files_.mnuSetpassword_Click(); });
     onCommand(form_.menu.mnuViewStatusBar, [this] { editor_.mnuViewStatusBar_Click(); });
     onCommand(form_.menu.mnuViewFeedBack,
               [this] { mnuViewFeedBack_Click(state_, form_, settings_, dialogs_); });
@@ -48,6 +51,19 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuToolsRegenPuzzle, [this] { driver_.mnuToolsRegenPuzzle_Click(); });
     connectHelpCommands();
     connectUnbuiltCommands();
+    connectExportKey();
+}
+
+// Alt+Shift+S writes the list as text, from any mode and with Ctrl held or not. It is no
+// menu item, so it is a window action of its own.
+void MainWindow::connectExportKey() {
+    auto* exportList = new QAction(this);
+    exportList->setObjectName(QStringLiteral("exportWordList"));
+    exportList->setShortcuts({QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_S),
+                              QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_S)});
+    exportList->setShortcutContext(Qt::WindowShortcut);
+    addAction(exportList);
+    connect(exportList, &QAction::triggered, this, [this] { files_.exportWordList(); });
 }
 
 void MainWindow::connectHelpCommands() {
@@ -78,12 +94,9 @@ UpdateComponent& MainWindow::updater() {
 
 void MainWindow::connectUnbuiltCommands() {
     const std::pair<QAction*, NotBuilt> unbuilt[] = {
-        {form_.menu.mnuFileOpen, NotBuilt::OpenFile},
-        {form_.menu.mnuFileImport, NotBuilt::ImportFile},
         {form_.menu.mnuFilePrint, NotBuilt::Print},
         {form_.menu.mnuFileEmboss, NotBuilt::Emboss},
         {form_.menu.mnuHotKeysStatusLine, NotBuilt::ReadStatusLine},
-        {form_.menu.mnuSetpassword, NotBuilt::SetPassword},
     };
     for (const auto& [action, command] : unbuilt)
         onCommand(action, [this, command] { reportNotBuilt(dialogs_, command); });

@@ -50,6 +50,9 @@ struct Session {
     QStringList seen() const {
         QStringList lines{
             QString::number(dialogs.messages.size()),
+            // A file dialog or an input box shown is something the user noticed.
+            QString::number(dialogs.fileRequests.size()),
+            dialogs.prompts.join(u','),
             dialogs.focusRequests.join(u','),
             dialogs.aboutBoxes.join(u','),
             QString::number(dialogs.openedWithDesktop.size()),

@@ -1,0 +1,172 @@
+#include "editor/WordListEditor.h"
+#include "files/LastGameFile.h"
+#include "files/PuzzleFile.h"
+#include "files/PuzzleFiles.h"
+#include "platform/AppPaths.h"
+#include "platform/RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace quillory {
+
+// The save prompt comes before any list is replaced. Once the user has answered, the old
+// list is settled: a failed open must not write it into the file that failed.
+void PuzzleFiles::askBeforeReplacing() {
+    editor_->askToSave();
+    doc_.listModified = false;
+}
+
+void PuzzleFiles::mnuFileOpen_Click() {
+    state_.hookActive = false;
+    const std::optional<QString> chosen = dialogs_.openFileName(
+        {QStringLiteral("Open"), rememberedFolder(QStringLiteral("oCurDir")), {}, kPuzzleFilter});
+    if (!chosen || chosen->isEmpty()) {
+        restoreHook();
+        return;
+    }
+    askBeforeReplacing();
+    doc_.puzzleFilePath = *chosen;
+    editor_->forgetShownList();
+    doc_.list = WordList();
+    doc_.play.foundCount = 0;
+    doc_.listPassword.clear();
+    rememberFolder(QStringLiteral("oCurDir"), *chosen);
+    openPuzzleFile(doc_.puzzleFilePath);
+    restoreHook();
+}
+
+void PuzzleFiles::openPuzzleFile(const QString& path) {
+    doc_.editing = false;
+    doc_.play.puzzleComplete = false;
+    form_.MSFlexGridQLW.hide();
+    doc_.building = true;
+    try {
+        doc_.puzzleFilePath = chooseStartFile(path);
+    } catch (const RuntimeError& error) {
+        failOpen(error.description(), MessageIcon::None);
+        return;
+    }
+    if (!QFileInfo(doc_.puzzleFilePath).isFile()) {
+        doc_.building = false;
+        editor_->newList();
+        return;
+    }
+    if (!loadPuzzle())
+        return;
+    // A list with no words has no puzzle to lay out: the teacher fills it in the editor.
+    if (doc_.list.wordCount == 0) {
+        doc_.building = false;
+        editor_->enterEditMode();
+        return;
+    }
+    bool reshuffle = true;
+    driver_.fillGrid(reshuffle);
+    driver_.buildPlacedWordList();
+    doc_.building = false;
+    buildChosenView();
+}
+
+// The named file, else the puzzle of the last run (in the kind it was shown), else the
+// first puzzle file of the puzzle folder.
+QString PuzzleFiles::chooseStartFile(const QString& path) {
+    if (!path.isEmpty())
+        return path;
+    QFile lastGame(lastGamePath());
+    if (lastGame.exists()) {
+        if (!lastGame.open(QIODevice::ReadOnly))
+            throw RuntimeError::of(kErrPathFileAccess, lastGame.errorString());
+        const LastGameRead read = readLastGame(lastGame);
+        if (read.status != LastGameRead::Status::Ok) {
+            throw RuntimeError::of(kErrInvalidArgument,
+                                   lastGame.fileName() +
+                                       QStringLiteral(" does not name a puzzle kind on line 2"));
+        }
+        doc_.puzzleKind = read.game.puzzleKind;
+        if (QFileInfo(read.game.puzzleFilePath).isFile())
+            return read.game.puzzleFilePath;
+    }
+    const QString first = firstPuzzleInFolder();
+    return first.isEmpty() ? doc_.puzzleFilePath : first;
+}
+
+// Sorted by name, so the same folder always gives the same puzzle.
+QString PuzzleFiles::firstPuzzleInFolder() const {
+    const QDir folder(puzzleFolder());
+    const QFileInfoList files = folder.entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+        if (file.suffix().compare(QLatin1String("qyl"), Qt::CaseInsensitive) == 0)
+            return file.absoluteFilePath();
+    }
+    return {};
+}
+
+bool PuzzleFiles::loadPuzzle() {
+    QFile file(doc_.puzzleFilePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failOpen(doc_.puzzleFilePath + QStringLiteral(" could not be opened: ") +
+                     file.errorString(),
+                 MessageIcon::None);
+        return false;
+    }
+    const PuzzleFileRead read = readPuzzleFile(file, lock_.fixedKey);
+    if (read.status == PuzzleFileRead::Status::NotPuzzleFile) {
+        failOpen(doc_.puzzleFilePath +
+                     QStringLiteral(" is a non-Quillory file, or this file has been corrupted!"),
+                 MessageIcon::Exclamation);
+        return false;
+    }
+    if (read.status != PuzzleFileRead::Status::Ok) {
+        failOpen(doc_.puzzleFilePath + QStringLiteral(" could not be opened: ") + describe(read),
+                 MessageIcon::None);
+        return false;
+    }
+    editor_->forgetShownList();
+    doc_.list = read.list;
+    doc_.listPassword = read.listPassword;
+    doc_.importedUnsaved = false;
+    doc_.play.foundCount = 0;
+    if (!read.refusedWords.isEmpty()) {
+        dialogs_.messageBox(QStringLiteral("These words of the file cannot be used in a puzzle "
+                                           "and were left out:\n") +
+                                read.refusedWords.join(u'\n'),
+                            MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+    return true;
+}
+
+void PuzzleFiles::failOpen(const QString& message, MessageIcon icon) {
+    dialogs_.messageBox(message, MessageButtons::Ok, icon);
+    doc_.building = false;
+    doc_.listModified = false;
+    editor_->newList();
+}
+
+// A list whose first word has no clue can only be a word search; otherwise the kind of
+// the view on screen (or of the last run) decides.
+void PuzzleFiles::buildChosenView() {
+    if (doc_.list.clues[0] == kNoClue)
+        doc_.puzzleKind = kWordSearchKind;
+    switch (doc_.puzzleKind) {
+    case kNoPuzzleKind:
+        if (doc_.list.hasClues())
+            views_.CrosswordGen();
+        else
+            views_.WordSearchGen();
+        break;
+    case kCrosswordKind:
+        views_.CrosswordGen();
+        break;
+    case kWordSearchCluesKind:
+        views_.WordSearchWithCluesGen();
+        break;
+    case kWordSearchKind:
+        views_.WordSearchGen();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace quillory

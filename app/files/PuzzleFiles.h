@@ -1,0 +1,91 @@
+#pragma once
+
+#include "build/BuildServices.h"
+#include "build/GenerationDriver.h"
+#include "document/ProgramState.h"
+#include "document/PuzzleDocument.h"
+#include "editor/EditorServices.h"
+#include "files/LockSettings.h"
+#include "files/TextImport.h"
+#include "model/MainFormModel.h"
+#include "platform/ModalDialogs.h"
+#include "platform/SettingsStore.h"
+
+#include <optional>
+
+namespace quillory {
+
+class WordListEditor;
+
+inline const QString kPuzzleFilter = QStringLiteral("Quillory (*.qyl)");
+inline const QString kTextFilter = QStringLiteral("Quillory (*.txt)");
+inline const QString kExportFileName = QStringLiteral("puzzlelist.txt");
+
+// The file commands: Open, Save, Save As, Import and the export, the start-up open and
+// the last-game file, and the list lock. It reads and writes through the readers and
+// writers of this folder and reports their failures to the user.
+class PuzzleFiles : public EditorServices {
+public:
+    PuzzleFiles(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+                ModalDialogs& dialogs, SettingsStore& settings, GenerationDriver& driver,
+                BuildServices& views);
+    // The editor and the files call each other; the editor is made after this object.
+    void setEditor(WordListEditor& editor) { editor_ = &editor; }
+
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileImport_Click();
+    void mnuSetpassword_Click();
+    void openPuzzleFile(const QString& path);
+    void writeLastGame();
+    void exportWordList();
+    // The answer-reveal key acts only on an unlocked list.
+    bool listUnlocked() const;
+
+    // EditorServices. saveFile reports a failure; Set Password's save does not.
+    void saveFile() override;
+    void saveFileAs() override;
+    QString masterListPassword() override;
+    bool passListLock() override;
+    // The number echo belongs to play, which is not built yet: it says nothing.
+    void echoLetterCount(int) override {}
+
+    static QString lastGamePath();
+
+private:
+    // Empty when written, else why not.
+    std::optional<QString> writeListTo(const QString& path, bool mustExist);
+    void reportSaveFailure(const QString& path, const QString& why);
+    std::optional<QString> decipheredPassword() const;
+
+    QString chooseStartFile(const QString& path);
+    QString firstPuzzleInFolder() const;
+    bool loadPuzzle();
+    void failOpen(const QString& message, MessageIcon icon);
+    void buildChosenView();
+    void askBeforeReplacing();
+
+    void replaceWithImport(const QString& path, const TextImportRead& read);
+    void reportImportRefusals(const TextImportRead& read);
+
+    QString rememberedFolder(const QString& name) const;
+    void rememberFolder(const QString& name, const QString& chosenPath);
+    QString proposedSaveName() const;
+    void restoreHook();
+
+    PuzzleDocument& doc_;
+    ProgramState& state_;
+    MainFormModel& form_;
+    ModalDialogs& dialogs_;
+    SettingsStore& settings_;
+    GenerationDriver& driver_;
+    BuildServices& views_;
+    WordListEditor* editor_ = nullptr;
+    LockSettings lock_;
+};
+
+// The path with its extension replaced, or added when it has none: "words" becomes
+// "words.qyl" and "wotxt" becomes "wotxt.qyl".
+QString withExtension(const QString& path, const QString& extension);
+
+} // namespace quillory
