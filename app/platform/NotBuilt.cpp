@@ -4,12 +4,6 @@ namespace quillory {
 
 QString notBuiltText(NotBuilt command) {
     switch (command) {
-    case NotBuilt::CrosswordView:
-        return QStringLiteral("The crossword view is not built yet.");
-    case NotBuilt::WordSearchCluesView:
-        return QStringLiteral("The word search with clues view is not built yet.");
-    case NotBuilt::WordSearchView:
-        return QStringLiteral("The word search view is not built yet.");
     case NotBuilt::OpenFile:
         return QStringLiteral("Opening puzzle files is not built yet: no puzzle was opened.");
     case NotBuilt::SaveFile:

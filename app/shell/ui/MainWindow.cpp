@@ -2,8 +2,8 @@
 
 #include "audio/FeedbackCatalogue.h"
 #include "shell/speech/SpeechSettingsDialog.h"
-#include "shell/views/GridView.h"
 #include "shell/ui/WidgetBinding.h"
+#include "shell/views/GridView.h"
 
 #include <QScreen>
 
@@ -53,8 +53,9 @@ QComboBox* placeEditableCombo(QWidget* parent, const QString& name, const QStrin
 MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& settings,
                        ModalDialogs& dialogs, AudioFactory audio)
     : doc_(doc), state_(state), settings_(settings), dialogs_(dialogs),
-      routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)), views_(dialogs),
-      files_(dialogs), driver_(doc, state, form_, dialogs, views_),
+      routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)),
+      views_(doc, state, form_, dialogs, driver_), files_(dialogs),
+      driver_(doc, state, form_, dialogs, views_),
       editor_(doc, state, form_, dialogs, driver_, views_, files_) {
     setObjectName(QStringLiteral("frmQuillory"));
     setAccessibleName(QStringLiteral("Quillory"));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "build/GenerationDriver.h"
-#include "build/UnbuiltViews.h"
+#include "build/PuzzleViews.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "editor/UnbuiltFiles.h"
@@ -70,7 +70,7 @@ private:
     ModalDialogs& dialogs_;
     MainFormModel form_;
     ShellRoutines routines_;
-    UnbuiltViews views_;
+    PuzzleViews views_;
     UnbuiltFiles files_;
     GenerationDriver driver_;
     WordListEditor editor_;
