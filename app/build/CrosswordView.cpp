@@ -1,4 +1,5 @@
 #include "build/CellSize.h"
+#include "build/CrosswordLists.h"
 #include "build/PuzzleViews.h"
 
 #include "audio/AudioStartup.h"
@@ -12,13 +13,6 @@ namespace quillory {
 namespace {
 
 inline const QString kApplicationTitle = QStringLiteral("Quillory");
-
-// Per-number arrays start with an empty slot 0 and grow to the highest number given.
-void setAt(QStringList& list, int number, const QString& text) {
-    while (list.size() <= number)
-        list.append(QString());
-    list[number] = text;
-}
 
 bool isClueNumber(const QString& text) {
     bool numeric = false;
@@ -92,20 +86,14 @@ void PuzzleViews::CWFillGrid() {
         writeNumbering(numbering);
         driver_.trimGrid();
         form_.MSFlexGridQLW.show();
-        buildDisplayAnswers(numbering);
+        storeCrosswordLists(doc_.puzzle, numbering);
     } catch (const std::exception& error) {
         reportError(dialogs_, error, QStringLiteral("CWFillGrid"), ErrorOwner::MainForm);
     }
 }
 
 void PuzzleViews::clearCrosswordLists() {
-    Puzzle& puzzle = doc_.puzzle;
-    puzzle.acrossWords = QStringList{QString()};
-    puzzle.downWords = QStringList{QString()};
-    puzzle.acrossClues = QStringList{QString()};
-    puzzle.downClues = QStringList{QString()};
-    puzzle.acrossNumbers.clear();
-    puzzle.downNumbers.clear();
+    storeCrosswordLists(doc_.puzzle, {});
     form_.lstWordListDisplay.clear();
     form_.lstClueListDisplay.clear();
 }
@@ -154,28 +142,8 @@ void PuzzleViews::writeNumbering(const CrosswordNumbering& numbering) {
 }
 
 void PuzzleViews::addClueRow(ListControl& list, const ClueEntry& entry, bool across) {
-    Puzzle& puzzle = doc_.puzzle;
-    list.addItem(QString::number(entry.number) +
-                 (across ? QStringLiteral(". ACROSS: ") : QStringLiteral(". DOWN: ")) + entry.clue);
+    list.addItem(clueRowText(entry, across));
     list.items().item(list.count() - 1)->setData(entry.number, Qt::UserRole);
-    // A shorter word beginning a longer one down from the same cell has a row of its own,
-    // but the number's answer is the longer word, the one its cells spell.
-    QStringList& words = across ? puzzle.acrossWords : puzzle.downWords;
-    if (words.value(entry.number).isEmpty()) {
-        setAt(words, entry.number, entry.word);
-        setAt(across ? puzzle.acrossClues : puzzle.downClues, entry.number, entry.clue);
-    }
-    (across ? puzzle.acrossNumbers : puzzle.downNumbers).append(static_cast<qint16>(entry.number));
-}
-
-// The answer of each list row, row 1 first; slot 0 stands for the heading row.
-void PuzzleViews::buildDisplayAnswers(const CrosswordNumbering& numbering) {
-    doc_.puzzle.acrossDisplayAnswers = QStringList{QString()};
-    doc_.puzzle.downDisplayAnswers = QStringList{QString()};
-    for (const ClueEntry& entry : numbering.across)
-        doc_.puzzle.acrossDisplayAnswers.append(entry.word);
-    for (const ClueEntry& entry : numbering.down)
-        doc_.puzzle.downDisplayAnswers.append(entry.word);
 }
 
 // Blocked cells take the grid's own colours, solid; letter cells are blanked for the

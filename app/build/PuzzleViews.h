@@ -52,7 +52,6 @@ private:
     void fillCrosswordControl();
     void writeNumbering(const CrosswordNumbering& numbering);
     void addClueRow(ListControl& list, const ClueEntry& entry, bool across);
-    void buildDisplayAnswers(const CrosswordNumbering& numbering);
     void restoreNormalColours();
     void fillWordSearchControl();
     void buildWordSearch();
