@@ -4,6 +4,7 @@
 #include "shell/speech/SpeechSettingsDialog.h"
 #include "shell/ui/WidgetBinding.h"
 #include "shell/views/GridView.h"
+#include "shell/views/PuzzleListView.h"
 
 #include <QScreen>
 
@@ -46,6 +47,16 @@ QComboBox* placeEditableCombo(QWidget* parent, const QString& name, const QStrin
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     return combo;
+}
+
+// A list under the grid, named by a screen reader after its heading row.
+QListView* placeList(QWidget* parent, const QString& name, const QString& emptyName,
+                     QRect geometry) {
+    auto* list = new PuzzleListView(emptyName, parent);
+    list->setObjectName(name);
+    list->setGeometry(geometry);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return list;
 }
 
 } // namespace
@@ -99,14 +110,14 @@ void MainWindow::buildControls() {
                  placeEditableCombo(panel, QStringLiteral("cboWordList"),
                                     QStringLiteral("List of words"), twips(0, 0, 9135, 480)));
     bindListView(form_.lstWordListDisplay,
-                 place<QListView>(panel, QStringLiteral("lstWordListDisplay"),
-                                  QStringLiteral("Across clues"), twips(0, 120, 9135, 780)));
+                 placeList(panel, QStringLiteral("lstWordListDisplay"),
+                           QStringLiteral("Across clues"), twips(0, 120, 9135, 780)));
     bindComboBox(form_.cboClueList,
                  placeEditableCombo(panel, QStringLiteral("cboClueList"),
                                     QStringLiteral("List of clues"), twips(0, 600, 9135, 480)));
     bindListView(form_.lstClueListDisplay,
-                 place<QListView>(panel, QStringLiteral("lstClueListDisplay"),
-                                  QStringLiteral("Down clues"), twips(0, 600, 9135, 780)));
+                 placeList(panel, QStringLiteral("lstClueListDisplay"),
+                           QStringLiteral("Down clues"), twips(0, 600, 9135, 780)));
 
     auto* enterWord = place<QLabel>(panel, QStringLiteral("lblEnterWord"),
                                     QStringLiteral("Enter a Word:"), twips(0, 1080, 1935, 375));
