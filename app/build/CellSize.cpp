@@ -1,26 +1,30 @@
 #include "build/CellSize.h"
 
-namespace quillory {
+#include <cstdlib>
+#include <iterator>
 
-std::optional<CellSize> cellSizeForScreenWidth(int widthPx) {
-    switch (widthPx) {
-    case 640:
-        return CellSize{300, 8};
-    case 800:
-        return CellSize{400, 16};
-    case 1024:
-        return CellSize{460, 18};
-    case 1152:
-        return CellSize{500, 20};
-    case 1280:
-        return CellSize{700, 28};
-    case 1600:
-        return CellSize{800, 28};
-    case 1920:
-        return CellSize{1000, 36};
-    default:
-        return std::nullopt;
+namespace quillory {
+namespace {
+
+struct TunedScreen {
+    int widthPx;
+    CellSize size;
+};
+
+constexpr TunedScreen kTunedScreens[] = {
+    {640, {300, 8}},   {800, {400, 16}},  {1024, {460, 18}},  {1152, {500, 20}},
+    {1280, {700, 28}}, {1600, {800, 28}}, {1920, {1000, 36}},
+};
+
+} // namespace
+
+CellSize cellSizeForScreenWidth(int widthPx) {
+    const TunedScreen* nearest = std::begin(kTunedScreens);
+    for (const TunedScreen& screen : kTunedScreens) {
+        if (std::abs(screen.widthPx - widthPx) <= std::abs(nearest->widthPx - widthPx))
+            nearest = &screen;
     }
+    return nearest->size;
 }
 
 } // namespace quillory

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 namespace quillory {
 
 struct CellSize {
@@ -9,8 +7,9 @@ struct CellSize {
     int fontSize; // points
 };
 
-// The grid's cell size for the screens it was tuned for; other widths keep the size the
-// grid already has.
-std::optional<CellSize> cellSizeForScreenWidth(int widthPx);
+// The grid's cell size for a screen width. The sizes were tuned for a few common screens;
+// any other screen takes the row of the nearest of them, so the cell font always has a
+// size (a tie goes to the larger cells, which read better).
+CellSize cellSizeForScreenWidth(int widthPx);
 
 } // namespace quillory

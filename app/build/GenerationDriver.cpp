@@ -107,6 +107,14 @@ void GenerationDriver::layOut() {
         QVector<QVector<QString>>(doc_.puzzle.gridRows, QVector<QString>(doc_.puzzle.gridCols));
 }
 
+void GenerationDriver::layOutAgain() {
+    layOut();
+    for (int r = 0; r < doc_.puzzle.gridRows; ++r) {
+        for (int c = 0; c < doc_.puzzle.gridCols; ++c)
+            doc_.puzzle.gridCells[r][c] = doc_.puzzle.gridText.mid(r * doc_.puzzle.gridCols + c, 1);
+    }
+}
+
 void GenerationDriver::fillControl() {
     GridModel& grid = form_.grid;
     grid.beginBulkUpdate();
@@ -116,15 +124,10 @@ void GenerationDriver::fillControl() {
     }
     grid.setRows(doc_.puzzle.gridRows);
     grid.setCols(doc_.puzzle.gridCols);
-    if (const auto size = cellSizeForScreenWidth(state_.screenWidthPx)) {
-        grid.setAllRowHeights(size->twips);
-        grid.setAllColWidths(size->twips);
-        doc_.puzzle.cellFontSize = static_cast<qint16>(size->fontSize);
-    } else {
-        // The grid may have been resized: every row and column takes the size it had.
-        grid.setAllRowHeights(grid.defaultRowHeight());
-        grid.setAllColWidths(grid.defaultColWidth());
-    }
+    const CellSize size = cellSizeForScreenWidth(state_.screenWidthPx);
+    grid.setAllRowHeights(size.twips);
+    grid.setAllColWidths(size.twips);
+    doc_.puzzle.cellFontSize = static_cast<qint16>(size.fontSize);
     GridModel::Cell cell;
     cell.alignment = Qt::AlignCenter;
     cell.bold = true;

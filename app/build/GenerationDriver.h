@@ -26,6 +26,9 @@ public:
     void fillGrid(bool& reshuffle);
     void buildPlacedWordList();
     void trimGrid();
+    // Lays the shuffled words out once more, without a new shuffle, from the size the
+    // last layout ended with, and makes the cell matrix hold the new grid.
+    void layOutAgain();
     void mnuToolsRegenPuzzle_Click();
 
     // How many layouts the last fillGrid asked for.

@@ -37,6 +37,8 @@ QString wordRefusal(const QString& typed, const QString& word) {
                                   "typed into the puzzle.")
                 .arg(characterName(ch));
     }
+    if (word.size() == 1)
+        return kOneLetterWord;
     return {};
 }
 

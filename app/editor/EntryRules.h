@@ -15,9 +15,14 @@ inline const QString kEmptyWordEdit =
 // The word as the list stores it: blanks and tabs dropped, upper case.
 QString normalizedWord(const QString& typed);
 
+inline const QString kOneLetterWord =
+    QStringLiteral("A word needs at least two letters: a word of one letter cannot be marked in a "
+                   "word search or numbered in a crossword.");
+
 // Why a word cannot be stored, or empty when it can: too long as typed or once
-// upper-cased (one letter may become two), or holding a character other than A to Z,
-// which the student could never type into the grid.
+// upper-cased (one letter may become two), holding a character other than A to Z,
+// which the student could never type into the grid, or a single letter. Every way into
+// the list (Add, editing in place, import, open) applies it.
 QString wordRefusal(const QString& typed, const QString& word);
 
 // Why a clue cannot be stored, or empty when it can: a character the puzzle file's code

@@ -127,12 +127,15 @@ void WordListEditor::askToSave() {
         services_.saveFileAs();
 }
 
+QString categoryAnnouncement(const PuzzleDocument& doc) {
+    return doc.puzzleFilePath.isEmpty() ? QStringLiteral("This is a new list!")
+                                        : QStringLiteral("Your category is ") + doc.category();
+}
+
 // Without self-voicing the category is shown instead, where a screen reader reads it:
 // the key is never silent.
 void WordListEditor::readCategory() {
-    const QString text = doc_.puzzleFilePath.isEmpty()
-                             ? QStringLiteral("This is a new list!")
-                             : QStringLiteral("Your category is ") + doc_.category();
+    const QString text = categoryAnnouncement(doc_);
     if (state_.selfVoicing)
         speakText(state_, text);
     else

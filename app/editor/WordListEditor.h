@@ -19,6 +19,9 @@ inline const QString kCluesHeading = QStringLiteral("List of Clues");
 inline const QString kImportedWordsHeading = QStringLiteral(" List of Words");
 inline const QString kImportedCluesHeading = QStringLiteral("list of Clues");
 
+// What Read Current Category says: the list's category, or that the list is new.
+QString categoryAnnouncement(const PuzzleDocument& doc);
+
 // The word list editor: adding, deleting and editing words and clues in place, New List,
 // Edit List and the save prompts. Every change rebuilds the grid.
 class WordListEditor {

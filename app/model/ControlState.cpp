@@ -37,6 +37,13 @@ void ControlState::setDefault(bool isDefault) {
     emit changed();
 }
 
+void ControlState::setBold(bool bold) {
+    if (bold_ == bold)
+        return;
+    bold_ = bold;
+    emit changed();
+}
+
 ListControl::ListControl(const QString& name, bool visible, QObject* parent)
     : ControlState(name, QString(), visible, parent) {}
 

@@ -17,12 +17,14 @@ public:
     bool isVisible() const { return visible_; }
     bool isEnabled() const { return enabled_; }
     bool isDefault() const { return default_; }
+    bool isBold() const { return bold_; }
 
     void setText(const QString& text);
     void setVisible(bool visible);
     void setEnabled(bool enabled);
     // A default button is pressed by Enter.
     void setDefault(bool isDefault);
+    void setBold(bool bold);
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
 
@@ -34,6 +36,7 @@ private:
     bool visible_;
     bool enabled_ = true;
     bool default_ = false;
+    bool bold_ = false;
 };
 
 // A combo box or list box: its rows, the selected row (-1 for none) and, for an

@@ -4,12 +4,6 @@ namespace quillory {
 
 QString notBuiltText(NotBuilt command) {
     switch (command) {
-    case NotBuilt::CrosswordView:
-        return QStringLiteral("The crossword view is not built yet.");
-    case NotBuilt::WordSearchCluesView:
-        return QStringLiteral("The word search with clues view is not built yet.");
-    case NotBuilt::WordSearchView:
-        return QStringLiteral("The word search view is not built yet.");
     case NotBuilt::Print:
         return QStringLiteral("Printing is not built yet: nothing was printed.");
     case NotBuilt::Emboss:

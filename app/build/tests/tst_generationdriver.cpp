@@ -111,7 +111,12 @@ void GenerationDriverTest::cellSizeFollowsTheScreenWidth_data() {
     QTest::addRow("1280") << 1280 << 700 << 28;
     QTest::addRow("1600") << 1600 << 800 << 28;
     QTest::addRow("1920") << 1920 << 1000 << 36;
-    QTest::addRow("1366 keeps the size") << 1366 << 555 << 13;
+    // Other screens take the row of the nearest width, so the cell font always has a size.
+    QTest::addRow("1366 as 1280") << 1366 << 700 << 28;
+    QTest::addRow("1440 halfway, the larger cells") << 1440 << 800 << 28;
+    QTest::addRow("2560 as 1920") << 2560 << 1000 << 36;
+    QTest::addRow("3840 as 1920") << 3840 << 1000 << 36;
+    QTest::addRow("not yet measured as 640") << 0 << 300 << 8;
 }
 
 void GenerationDriverTest::cellSizeFollowsTheScreenWidth() {

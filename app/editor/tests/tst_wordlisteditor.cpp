@@ -130,6 +130,13 @@ void WordListEditorTest::addNormalisesTheWord_data() {
     QTest::addRow("accent") << QString::fromUtf8("école") << ""
                             << QString::fromUtf8("A word may hold only the letters A to Z: \"É\" "
                                                  "cannot be typed into the puzzle.");
+    QTest::addRow("one letter") << "a"
+                                << "" << kOneLetterWord;
+    QTest::addRow("one letter among blanks") << " I "
+                                             << "" << kOneLetterWord;
+    QTest::addRow("two letters") << "ox"
+                                 << "OX"
+                                 << "";
     QTest::addRow("cyrillic") << QString::fromUtf8("кот") << ""
                               << QString::fromUtf8("A word may hold only the letters A to Z: "
                                                    "\"К\" cannot be typed into the puzzle.");
@@ -338,6 +345,8 @@ void WordListEditorTest::editsInPlaceFollowTheRulesOfAdd_data() {
     QTest::addRow("long once upper-cased")
         << QString::fromUtf8("straße") + QString(17, 'x') << "CAT"
         << "This word exceeds the number of letters per word! ";
+    QTest::addRow("one letter") << "i"
+                                << "CAT" << kOneLetterWord;
     QTest::addRow("not a letter")
         << QString::fromUtf8("tΩe") << "CAT"
         << QString::fromUtf8(

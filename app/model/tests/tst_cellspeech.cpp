@@ -23,7 +23,9 @@ void CellSpeechTest::spokenCellText_data() {
     QTest::addRow("letter") << "C"
                             << "C";
     QTest::addRow("numbered, empty") << "12 "
-                                     << "12, ";
+                                     << "12, empty";
+    QTest::addRow("number alone") << "3"
+                                  << "3, empty";
     QTest::addRow("numbered letter") << "12 A"
                                      << "12, A";
     QTest::addRow("leading blank is no number") << " A"

@@ -5,6 +5,7 @@
 #include "shell/speech/SpeechSettingsDialog.h"
 #include "shell/ui/WidgetBinding.h"
 #include "shell/views/GridView.h"
+#include "shell/views/PuzzleListView.h"
 
 #include <QScreen>
 
@@ -49,13 +50,23 @@ QComboBox* placeEditableCombo(QWidget* parent, const QString& name, const QStrin
     return combo;
 }
 
+// A list under the grid, named by a screen reader after its heading row.
+QListView* placeList(QWidget* parent, const QString& name, const QString& emptyName,
+                     QRect geometry) {
+    auto* list = new PuzzleListView(emptyName, parent);
+    list->setObjectName(name);
+    list->setGeometry(geometry);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return list;
+}
+
 } // namespace
 
 MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& settings,
                        ModalDialogs& dialogs, AudioFactory audio)
     : doc_(doc), state_(state), settings_(settings), dialogs_(dialogs),
-      routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)), views_(dialogs),
-      driver_(doc, state, form_, dialogs, views_),
+      routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)),
+      views_(doc, state, form_, dialogs, driver_), driver_(doc, state, form_, dialogs, views_),
       files_(doc, state, form_, dialogs, settings, driver_, views_),
       editor_(doc, state, form_, dialogs, driver_, views_, files_) {
     files_.setEditor(editor_);
@@ -101,14 +112,14 @@ void MainWindow::buildControls() {
                  placeEditableCombo(panel, QStringLiteral("cboWordList"),
                                     QStringLiteral("List of words"), twips(0, 0, 9135, 480)));
     bindListView(form_.lstWordListDisplay,
-                 place<QListView>(panel, QStringLiteral("lstWordListDisplay"),
-                                  QStringLiteral("Across clues"), twips(0, 120, 9135, 780)));
+                 placeList(panel, QStringLiteral("lstWordListDisplay"),
+                           QStringLiteral("Across clues"), twips(0, 120, 9135, 780)));
     bindComboBox(form_.cboClueList,
                  placeEditableCombo(panel, QStringLiteral("cboClueList"),
                                     QStringLiteral("List of clues"), twips(0, 600, 9135, 480)));
     bindListView(form_.lstClueListDisplay,
-                 place<QListView>(panel, QStringLiteral("lstClueListDisplay"),
-                                  QStringLiteral("Down clues"), twips(0, 600, 9135, 780)));
+                 placeList(panel, QStringLiteral("lstClueListDisplay"),
+                           QStringLiteral("Down clues"), twips(0, 600, 9135, 780)));
 
     auto* enterWord = place<QLabel>(panel, QStringLiteral("lblEnterWord"),
                                     QStringLiteral("Enter a Word:"), twips(0, 1080, 1935, 375));

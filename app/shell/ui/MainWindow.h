@@ -1,7 +1,7 @@
 #pragma once
 
 #include "build/GenerationDriver.h"
-#include "build/UnbuiltViews.h"
+#include "build/PuzzleViews.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "editor/WordListEditor.h"
@@ -74,7 +74,7 @@ private:
     ModalDialogs& dialogs_;
     MainFormModel form_;
     ShellRoutines routines_;
-    UnbuiltViews views_;
+    PuzzleViews views_;
     GenerationDriver driver_;
     PuzzleFiles files_;
     WordListEditor editor_;

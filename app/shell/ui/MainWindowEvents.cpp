@@ -28,9 +28,10 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuFileNew, [this] { editor_.newList(); });
     onCommand(form_.menu.mnuFileClose, [this] { routines_.mnuFileClose_Click(); });
     onCommand(form_.menu.mnuToolsEditList, [this] { editor_.mnuToolsEditList_Click(); });
-    onCommand(form_.menu.mnuViewCrossWord, [this] { views_.CrosswordGen(); });
-    onCommand(form_.menu.mnuViewWordSearchWithClues, [this] { views_.WordSearchWithCluesGen(); });
-    onCommand(form_.menu.mnuViewWordSearch, [this] { views_.WordSearchGen(); });
+    onCommand(form_.menu.mnuViewCrossWord, [this] { views_.mnuViewCrossWord_Click(); });
+    onCommand(form_.menu.mnuViewWordSearchWithClues,
+              [this] { views_.mnuViewWordSearchWithClues_Click(); });
+    onCommand(form_.menu.mnuViewWordSearch, [this] { views_.mnuViewWordSearch_Click(); });
     onCommand(form_.menu.mnuFileOpen, [this] { files_.mnuFileOpen_Click(); });
     onCommand(form_.menu.mnuFileSave, [this] { files_.mnuFileSave_Click(); });
     onCommand(form_.menu.mnuFileSaveAs, [this] { files_.saveFileAs(); });

@@ -21,6 +21,9 @@ void bindVisibility(ControlState& model, QWidget* widget) {
 void bindLabel(ControlState& model, QLabel* label) {
     auto apply = [&model, label] {
         label->setText(model.text());
+        QFont font = label->font();
+        font.setBold(model.isBold());
+        label->setFont(font);
         label->adjustSize();
     };
     QObject::connect(&model, &ControlState::changed, label, apply);

@@ -1,42 +1,15 @@
 #include "shell/views/GridView.h"
 
+#include "shell/views/GridCellDelegate.h"
 #include "shell/views/GridTableAdapter.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 namespace quillory {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-
-// Draws letters large and bold, and blocked cells as solid black squares rather than
-// stars, so the grid reads at a glance for a student with low vision.
-class GridCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        if (index.data(Qt::DisplayRole).toString() == QLatin1String("*")) {
-            painter->fillRect(option.rect, Qt::black);
-            if (option.state & QStyle::State_HasFocus) {
-                painter->setPen(QPen(Qt::red, 3));
-                painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
-            }
-            return;
-        }
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->setPen(QPen(Qt::darkGray, 1));
-        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-        if (option.state & QStyle::State_HasFocus) {
-            painter->setPen(QPen(Qt::red, 3));
-            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
-        }
-    }
-};
 
 } // namespace
 

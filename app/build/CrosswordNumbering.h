@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace quillory {
+
+// One row of the Across or Down list: the clue number of its first cell and the placed
+// word it asks for.
+struct ClueEntry {
+    int number = 0;
+    int row = 0; // the first cell, in the cell matrix
+    int col = 0;
+    QString word;
+    QString clue;
+};
+
+struct NumberedCell {
+    int row = 0;
+    int col = 0;
+    int number = 0;
+};
+
+struct CrosswordNumbering {
+    QVector<NumberedCell> cells; // in reading order, numbered from 1
+    QVector<ClueEntry> across;   // in list order
+    QVector<ClueEntry> down;
+};
+
+// Finds where each placed word starts a run of letters, across and down, and numbers
+// those first cells in reading order, one number per cell: a cell that starts both an
+// Across and a Down entry has one number in both lists, and a word placed twice has a
+// number at each place.
+//
+// A run is compared with the placed words after every letter, so across, a placed word
+// at the start of a longer one gives way to it. Down, both keep a row under the cell's
+// one number, the longer word first: it is what the cells spell down to the next
+// blocked cell.
+CrosswordNumbering numberCrossword(const QVector<QVector<QString>>& cells,
+                                   const QStringList& placedWords, const QStringList& placedClues);
+
+} // namespace quillory

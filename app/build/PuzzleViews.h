@@ -1,0 +1,69 @@
+#pragma once
+
+#include "build/BuildServices.h"
+#include "build/CrosswordNumbering.h"
+#include "build/GenerationDriver.h"
+#include "document/ProgramState.h"
+#include "document/PuzzleDocument.h"
+#include "model/MainFormModel.h"
+#include "platform/ModalDialogs.h"
+
+#include <QColor>
+
+#include <random>
+
+namespace quillory {
+
+// Blocked crossword cells: solid, and as far from the white letter cells as a colour can be.
+inline const QColor kCrosswordBlockedColour = QColor(0, 0, 0);
+// Crossword cells are this size on every screen; the letters typed keep the screen's
+// cell font size.
+inline constexpr int kCrosswordCellTwips = 400;
+
+// The three puzzle views: the crossword, the word search with clues and the word search.
+// Each switches the main form into its view, lays the grid out for it and fills the two
+// lists under the grid.
+//
+// The progress announcement (play) and the window's layout pass (screen scaling) are not
+// built yet: they do nothing here.
+class PuzzleViews : public BuildServices {
+public:
+    PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+                ModalDialogs& dialogs, GenerationDriver& driver);
+
+    void mnuViewCrossWord_Click() { CrosswordGen(); }
+    void mnuViewWordSearchWithClues_Click() { WordSearchWithCluesGen(); }
+    void mnuViewWordSearch_Click() { WordSearchGen(); }
+
+    void formResize() override {}
+    void announceProgress() override {}
+    void colourCrossword() override;
+    void CrosswordGen() override;
+    void WordSearchWithCluesGen() override;
+    void WordSearchGen() override;
+
+    void CWFillGrid();
+    void wsFillgrid();
+    void fillBlockedCells();
+
+private:
+    void enterCrossword();
+    void clearCrosswordLists();
+    void fillCrosswordControl();
+    void writeNumbering(const CrosswordNumbering& numbering);
+    void addClueRow(ListControl& list, const ClueEntry& entry, bool across);
+    void restoreNormalColours();
+    void fillWordSearchControl();
+    void buildWordSearch();
+    void showTitle(const QString& viewName, const QString& spokenName);
+    void selectHeadings();
+
+    PuzzleDocument& doc_;
+    ProgramState& state_;
+    MainFormModel& form_;
+    ModalDialogs& dialogs_;
+    GenerationDriver& driver_;
+    std::mt19937 random_;
+};
+
+} // namespace quillory

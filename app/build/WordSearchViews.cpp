@@ -1,0 +1,118 @@
+#include "build/CellSize.h"
+#include "build/FillerLetters.h"
+#include "build/PuzzleViews.h"
+
+#include "editor/ModeStates.h"
+#include "platform/RuntimeError.h"
+
+namespace quillory {
+namespace {
+
+inline const QString kWordsFoundHeading = QStringLiteral("Words Found");
+
+void enterWordSearch(PuzzleDocument& doc, ProgramState& state, qint16 kind) {
+    state.clearViewFlags();
+    (kind == kWordSearchKind ? state.wordSearchShown : state.wordSearchCluesShown) = true;
+    doc.editing = false;
+}
+
+} // namespace
+
+void PuzzleViews::WordSearchWithCluesGen() {
+    try {
+        showTitle(QStringLiteral("Word Search With Clues"),
+                  QStringLiteral("word search with clues"));
+        doc_.play.puzzleComplete = false;
+        doc_.puzzleKind = kWordSearchCluesKind;
+        doc_.play.foundCount = 0;
+        form_.lstWordListDisplay.clear();
+        form_.lstClueListDisplay.clear();
+        for (int i = 0; i < doc_.puzzle.placedCount; ++i)
+            form_.lstClueListDisplay.addItem(doc_.puzzle.placedClues.value(i));
+        enterWordSearch(doc_, state_, kWordSearchCluesKind);
+        applyWordSearchCluesViewState(form_);
+        buildWordSearch();
+        form_.lstWordListDisplay.insertItem(0, kWordsFoundHeading);
+        form_.lstClueListDisplay.insertItem(0, QStringLiteral("List of Clues"));
+        selectHeadings();
+        form_.lblTitle.show();
+        announceProgress();
+    } catch (const std::exception& error) {
+        doc_.building = false;
+        reportError(dialogs_, error, QStringLiteral("WordSearchWithCluesGen"),
+                    ErrorOwner::MainForm);
+    }
+}
+
+void PuzzleViews::WordSearchGen() {
+    doc_.play.puzzleComplete = false;
+    doc_.puzzleKind = kWordSearchKind;
+    showTitle(QStringLiteral("Word Search"), QStringLiteral("word search"));
+    form_.sbStatusBar.setSimpleText(
+        QString::number(doc_.play.foundCount) + QStringLiteral(" out of ") +
+        QString::number(doc_.puzzle.placedCount) + QStringLiteral(" words found"));
+    doc_.play.foundCount = 0;
+    enterWordSearch(doc_, state_, kWordSearchKind);
+    applyWordSearchViewState(form_, doc_);
+    form_.lstWordListDisplay.clear();
+    form_.lstClueListDisplay.clear();
+    for (QString& found : doc_.play.foundWords)
+        found.clear();
+    for (int i = 0; i < doc_.puzzle.placedCount; ++i)
+        form_.lstWordListDisplay.addItem(doc_.puzzle.placedWords.value(i));
+    buildWordSearch();
+    form_.lstWordListDisplay.insertItem(0, QStringLiteral("List of Words"));
+    form_.lstClueListDisplay.insertItem(0, kWordsFoundHeading);
+    selectHeadings();
+    form_.lblTitle.show();
+    announceProgress();
+}
+
+void PuzzleViews::buildWordSearch() {
+    form_.MSFlexGridQLW.hide();
+    doc_.building = true;
+    wsFillgrid();
+    fillBlockedCells();
+    doc_.building = false;
+}
+
+// Uses the grid the last layout left, the crossword's own if it was built since.
+void PuzzleViews::wsFillgrid() {
+    try {
+        restoreNormalColours();
+        fillWordSearchControl();
+        driver_.trimGrid();
+    } catch (const std::exception& error) {
+        reportError(dialogs_, error, QStringLiteral("wsFillgrid"), ErrorOwner::MainForm);
+    }
+}
+
+void PuzzleViews::fillWordSearchControl() {
+    GridModel& grid = form_.grid;
+    grid.beginBulkUpdate();
+    grid.clear();
+    grid.setRows(doc_.puzzle.gridRows);
+    grid.setCols(doc_.puzzle.gridCols);
+    const CellSize size = cellSizeForScreenWidth(state_.screenWidthPx);
+    grid.setAllRowHeights(size.twips);
+    grid.setAllColWidths(size.twips);
+    doc_.puzzle.cellFontSize = static_cast<qint16>(size.fontSize);
+    GridModel::Cell cell;
+    cell.alignment = Qt::AlignCenter;
+    cell.bold = true;
+    cell.fontSize = doc_.puzzle.cellFontSize;
+    for (int r = 0; r < doc_.puzzle.gridRows; ++r) {
+        for (int c = 0; c < doc_.puzzle.gridCols; ++c) {
+            cell.text = doc_.puzzle.gridText.mid(r * grid.cols() + c, 1);
+            grid.setCell(r, c, cell);
+        }
+    }
+    grid.endBulkUpdate();
+    grid.setCursor(doc_.puzzle.gridRows - 1, doc_.puzzle.gridCols - 1);
+}
+
+void PuzzleViews::fillBlockedCells() {
+    quillory::fillBlockedCells(form_.grid, random_);
+}
+
+} // namespace quillory
