@@ -1,6 +1,6 @@
 #include "build/GenerationDriver.h"
 
-#include "build/CellSize.h"
+#include "build/GridText.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextCodec.h"
 
@@ -122,22 +122,10 @@ void GenerationDriver::fillControl() {
         grid.setForeColor(QColor::fromRgb(*doc_.puzzle.normalForeColor));
         grid.setBackColor(QColor::fromRgb(*doc_.puzzle.normalBackColor));
     }
-    grid.setRows(doc_.puzzle.gridRows);
-    grid.setCols(doc_.puzzle.gridCols);
-    const CellSize size = cellSizeForScreenWidth(state_.screenWidthPx);
-    grid.setAllRowHeights(size.twips);
-    grid.setAllColWidths(size.twips);
-    doc_.puzzle.cellFontSize = static_cast<qint16>(size.fontSize);
-    GridModel::Cell cell;
-    cell.alignment = Qt::AlignCenter;
-    cell.bold = true;
-    cell.fontSize = doc_.puzzle.cellFontSize;
+    showGridText(grid, doc_.puzzle, state_.screenWidthPx);
     for (int r = 0; r < doc_.puzzle.gridRows; ++r) {
-        for (int c = 0; c < doc_.puzzle.gridCols; ++c) {
-            cell.text = doc_.puzzle.gridText.mid(r * grid.cols() + c, 1);
-            grid.setCell(r, c, cell);
-            doc_.puzzle.gridCells[r][c] = cell.text;
-        }
+        for (int c = 0; c < doc_.puzzle.gridCols; ++c)
+            doc_.puzzle.gridCells[r][c] = grid.text(r, c);
     }
     grid.endBulkUpdate();
     // Filling walks the cursor over every cell, so it ends on the last one.

@@ -1,5 +1,5 @@
-#include "build/CellSize.h"
 #include "build/FillerLetters.h"
+#include "build/GridText.h"
 #include "build/PuzzleViews.h"
 
 #include "editor/ModeStates.h"
@@ -91,22 +91,7 @@ void PuzzleViews::fillWordSearchControl() {
     GridModel& grid = form_.grid;
     grid.beginBulkUpdate();
     grid.clear();
-    grid.setRows(doc_.puzzle.gridRows);
-    grid.setCols(doc_.puzzle.gridCols);
-    const CellSize size = cellSizeForScreenWidth(state_.screenWidthPx);
-    grid.setAllRowHeights(size.twips);
-    grid.setAllColWidths(size.twips);
-    doc_.puzzle.cellFontSize = static_cast<qint16>(size.fontSize);
-    GridModel::Cell cell;
-    cell.alignment = Qt::AlignCenter;
-    cell.bold = true;
-    cell.fontSize = doc_.puzzle.cellFontSize;
-    for (int r = 0; r < doc_.puzzle.gridRows; ++r) {
-        for (int c = 0; c < doc_.puzzle.gridCols; ++c) {
-            cell.text = doc_.puzzle.gridText.mid(r * grid.cols() + c, 1);
-            grid.setCell(r, c, cell);
-        }
-    }
+    showGridText(grid, doc_.puzzle, state_.screenWidthPx);
     grid.endBulkUpdate();
     grid.setCursor(doc_.puzzle.gridRows - 1, doc_.puzzle.gridCols - 1);
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "document/PuzzleDocument.h"
+#include "model/GridModel.h"
+
+namespace quillory {
+
+// Puts the puzzle's grid text into the grid control, one large bold letter a cell, with
+// the cell size the screen takes; the cursor ends on the last cell, as filling leaves it.
+void showGridText(GridModel& grid, Puzzle& puzzle, int screenWidthPx);
+
+} // namespace quillory
