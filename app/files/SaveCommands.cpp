@@ -70,11 +70,15 @@ void PuzzleFiles::saveFileAs() {
                                     proposed.isEmpty() ? rememberedFolder(QStringLiteral("sCurDir"))
                                                        : QString(),
                                     proposed, kPuzzleFilter};
-    const std::optional<QString> chosen = dialogs_.saveFileName(request);
+    std::optional<QString> chosen = dialogs_.saveFileName(request);
     if (!chosen || chosen->isEmpty()) {
         restoreHook();
         return;
     }
+    // A name typed without an extension still makes a puzzle file, so that the file
+    // manager opens it in this program.
+    if (QFileInfo(*chosen).suffix().isEmpty())
+        *chosen += QStringLiteral(".qyl");
     if (const auto why = writeListTo(*chosen, false)) {
         reportSaveFailure(*chosen, *why);
         restoreHook();

@@ -122,6 +122,7 @@ class FileCommandsTest : public QObject {
     Q_OBJECT
 private slots:
     void typedListSavesAndOpensAgain();
+    void nameTypedWithoutExtensionIsAPuzzleFile();
     void openChoosesTheViewByKind_data();
     void openChoosesTheViewByKind();
     void openAsksBeforeReplacingAModifiedList();
@@ -148,6 +149,17 @@ private slots:
     void exportFailureIsSaid();
     void cipherKeyAndMasterValueComeFromSettings();
 };
+
+void FileCommandsTest::nameTypedWithoutExtensionIsAPuzzleFile() {
+    Session s;
+    typeAnimals(s);
+    s.saveAs(s.path("Animals"));
+    QVERIFY(QFileInfo::exists(s.path("Animals.qyl")));
+    QVERIFY(!QFileInfo::exists(s.path("Animals")));
+    QCOMPARE(s.doc.puzzleFilePath, s.path("Animals.qyl"));
+    s.saveAs(s.path("Animals.txt"));
+    QVERIFY(QFileInfo::exists(s.path("Animals.txt")));
+}
 
 // Done when a list typed into the program is saved and read back the same.
 void FileCommandsTest::typedListSavesAndOpensAgain() {
