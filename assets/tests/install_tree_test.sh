@@ -5,8 +5,21 @@
 set -euo pipefail
 build=$1
 stage=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$stage"' EXIT
 pid=
+# The program is stopped and gone before its home is removed: it may still be writing there.
+cleanup() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        for _ in $(seq 1 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$stage" || true
+}
+trap cleanup EXIT
 prefix=/opt/quillory
 DESTDIR=$stage cmake --install "$build" --prefix "$prefix" >/dev/null
 root=$stage$prefix
