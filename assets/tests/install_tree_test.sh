@@ -42,11 +42,13 @@ done
 # The installed tool finds the installed library by itself.
 "$root/bin/tessary" 3 3 "CAT" | head -n 1 | grep -qx "3 3 1" || fail "installed tessary"
 
-# The installed program, in a home of its own, reports where it found its sounds.
+# The installed program, in a home of its own, reports where it found its sounds. Its
+# speech points at a socket nobody serves, so no speech server is started for the test.
 home=$stage/home
 mkdir -p -m 700 "$home/run"
 log=$stage/wrenly.log
 HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run \
+    SPEECHD_ADDRESS="unix_socket:$stage/no-speech-server" \
     QT_LOGGING_RULES="quillory.sounds.info=true;qt.speech*=false" \
     "$root/bin/wrenly" >"$log" 2>&1 &
 pid=$!
