@@ -23,6 +23,9 @@ struct ProgramState {
     bool soundPlayerReady = false;
     bool soundLossTold = false; // the student was told that sound is gone
     std::shared_ptr<Speech> speech;
+    // A running screen reader speaks the grid's cells itself; the recorded cell and letter
+    // echo then stays quiet so that nothing is heard twice. Feedback, tunes and prompts play.
+    bool screenReaderReadsGrid = false;
 
     // Receives the value of the last settings read.
     QVariant regValue;
