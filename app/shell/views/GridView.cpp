@@ -1,8 +1,10 @@
 #include "shell/views/GridView.h"
 
+#include "shell/views/GridAccessible.h"
 #include "shell/views/GridCellDelegate.h"
 #include "shell/views/GridTableAdapter.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QHeaderView>
 
@@ -15,6 +17,7 @@ constexpr int kTwipsPerPixel = 15;
 
 GridView::GridView(GridModel& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), adapter_(new GridTableAdapter(grid, this)) {
+    GridAccessible::installFactory();
     setModel(adapter_);
     setItemDelegate(new GridCellDelegate(this));
     horizontalHeader()->hide();
@@ -24,6 +27,9 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setTabKeyNavigation(false);
     connect(&grid, &GridModel::reset, this, [this] {
+        if (auto* table =
+                dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(this)))
+            table->dropCells();
         applySizes();
         applyCursor();
     });
@@ -59,9 +65,12 @@ void GridView::applyCursor() {
     applying_ = false;
 }
 
+// The table view's own accessible events number the cells as the model does, hidden
+// columns included, which is not the table a screen reader is shown; so the item view's
+// work is done here without them and the cell is reported in the table's own numbering.
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    // The base class keeps the accessible focus in step; without it arrow moves go silent.
-    QTableView::currentChanged(current, previous);
+    QAbstractItemView::currentChanged(current, previous);
+    announceCurrentCell();
     if (applying_ || !current.isValid())
         return;
     const bool extending = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ||
@@ -72,6 +81,32 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     else
         grid_.setCursor(current.row(), current.column());
     applyCursor();
+}
+
+// A moving selection is heard through the cell its corner reaches, reported as the
+// current cell; selection events of their own would say it twice.
+void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+// The window reports the grid itself as focused after this handler returns; the cell is
+// reported after that, so that it is what a screen reader lands on.
+void GridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    QMetaObject::invokeMethod(this, &GridView::announceCurrentCell, Qt::QueuedConnection);
+}
+
+// One focus event for the cell under the cursor, while the grid has the keyboard: that
+// is what a screen reader speaks, once per move.
+void GridView::announceCurrentCell() {
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    auto* table = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(this));
+    QAccessibleInterface* cell = table ? table->cellOf(currentIndex()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent event(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {

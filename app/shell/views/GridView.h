@@ -17,6 +17,9 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -24,6 +27,7 @@ private:
     void applySizes();
     void applyCursor();
     void reportViewport();
+    void announceCurrentCell();
 
     GridModel& grid_;
     GridTableAdapter* adapter_;

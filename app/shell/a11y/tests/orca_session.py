@@ -1,0 +1,394 @@
+"""A private desktop with a screen reader, for tests that listen to the program as a blind
+student does: an X server, a window manager, a session bus with the accessibility bus, a
+speech-server stand-in for the program's own voice, the screen reader with its debug
+file, and the program. Every process is started in a session of its own and every
+process of those sessions is ended on leaving, whatever happened.
+"""
+
+import json
+import os
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import tempfile
+import threading
+import time
+
+SETTINGS_KEY = "Software\\Pellaro\\Quillory\\Settings"
+
+
+class Skip(Exception):
+    """The machine cannot run the screen reader; the message says why."""
+
+
+class SpeechServerStandIn:
+    """Answers the program's speech connection as a working speech server would, so that
+    self-voicing starts and no failure box interrupts the screen reader. Nothing is said.
+    """
+
+    def __init__(self, path):
+        self.path = path
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.bind(path)
+        self.sock.listen(4)
+        self.spoken = []
+        self.commands = []
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def _accept(self):
+        while True:
+            try:
+                client, _ = self.sock.accept()
+            except OSError:
+                return
+            threading.Thread(target=self._serve, args=(client,), daemon=True).start()
+
+    def _answer(self, command):
+        self.commands.append(command)
+        if command == "LIST OUTPUT_MODULES":
+            return b"250-espeak-ng\r\n250 OK MODULE LIST SENT\r\n"
+        if command.startswith("LIST SYNTHESIS_VOICES"):
+            return (b"249-Bishnupriya Manipuri\tbpy\tnone\r\n"
+                    b"249-English (America)\ten-US\tnone\r\n249 OK VOICE LIST SENT\r\n")
+        if command == "GET OUTPUT_MODULE":
+            return b"251-espeak-ng\r\n251 OK GET RETURNED\r\n"
+        return b"200 OK\r\n"
+
+    def _serve(self, client):
+        receiving, text, pending = False, [], b""
+        while True:
+            try:
+                data = client.recv(4096)
+            except OSError:
+                return
+            if not data:
+                return
+            pending += data
+            while b"\n" in pending:
+                raw, pending = pending.split(b"\n", 1)
+                line = raw.decode("utf-8", "replace").strip()
+                if receiving:
+                    if line == ".":
+                        receiving = False
+                        self.spoken.append(" ".join(text))
+                        text = []
+                        client.sendall(b"225-1\r\n225 OK MESSAGE QUEUED\r\n")
+                    else:
+                        text.append(line)
+                elif line.upper() == "SPEAK":
+                    receiving = True
+                    client.sendall(b"230 OK RECEIVING DATA\r\n")
+                else:
+                    client.sendall(self._answer(line))
+
+    def close(self):
+        self.sock.close()
+
+
+def session_members(sid):
+    """Process ids whose session is sid."""
+    members = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[3]) == sid:
+            members.append(int(entry))
+    return members
+
+
+class OrcaSession:
+    def __init__(self, program, orca, workdir=None):
+        self.program = program
+        self.orca = orca
+        self.dir = tempfile.mkdtemp(prefix="quillory-orca-", dir=workdir)
+        self.sessions = []  # session ids of everything started here
+        self.env = None
+        self.app = None
+        self.orca_process = None
+        self.speech_log = os.path.join(self.dir, "orca-debug.log")
+        self.read_offset = 0
+        self.stand_ins = []
+
+    # -- processes -------------------------------------------------------------------------
+
+    def _start(self, argv, env=None, **kwargs):
+        process = subprocess.Popen(argv, env=env or self.env, start_new_session=True,
+                                   stdin=subprocess.DEVNULL, **kwargs)
+        self.sessions.append(process.pid)
+        return process
+
+    def close(self):
+        """Ends every process started here, the ones they started included."""
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            alive = [pid for sid in self.sessions for pid in session_members(sid)]
+            for pid in alive:
+                try:
+                    os.kill(pid, sig)
+                except ProcessLookupError:
+                    pass
+            deadline = time.time() + 3
+            while alive and time.time() < deadline:
+                alive = [pid for sid in self.sessions for pid in session_members(sid)]
+                time.sleep(0.05)
+            if not alive:
+                break
+        for stand_in in self.stand_ins:
+            stand_in.close()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # -- the desktop -----------------------------------------------------------------------
+
+    def start_desktop(self):
+        home = os.path.join(self.dir, "home")
+        runtime = os.path.join(self.dir, "run")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        env = {
+            "PATH": "/usr/local/bin:/usr/bin:/bin",
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "XDG_RUNTIME_DIR": runtime,
+            "LANG": "C.UTF-8",
+            "NO_AT_BRIDGE": "0",
+        }
+        read_fd, write_fd = os.pipe()
+        self._start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+                     "-nolisten", "tcp"], env=env, pass_fds=(write_fd,),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        display = self._read_line(read_fd, 20, "the X server did not start")
+        env["DISPLAY"] = ":" + display
+        bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        address = self._read_line(bus.stdout.fileno(), 10, "the session bus did not start")
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env = env
+        self._start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL)
+        # Starts the accessibility bus and its registry, as a desktop session does.
+        launcher = "/usr/libexec/at-spi-bus-launcher"
+        if not os.path.exists(launcher):
+            raise Skip("at-spi-bus-launcher is not installed (package at-spi2-core)")
+        self._start([launcher, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL)
+        self._wait_for(lambda: self._bus_has("org.a11y.Bus"), 10,
+                       "the accessibility bus did not start")
+
+    def _read_line(self, fd, seconds, failure):
+        data = b""
+        deadline = time.time() + seconds
+        while b"\n" not in data:
+            remaining = deadline - time.time()
+            if remaining <= 0:
+                raise Skip(failure)
+            import select
+            ready, _, _ = select.select([fd], [], [], remaining)
+            if not ready:
+                continue
+            chunk = os.read(fd, 256)
+            if not chunk:
+                raise Skip(failure)
+            data += chunk
+        return data.split(b"\n", 1)[0].decode().strip()
+
+    def _bus_has(self, name):
+        result = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+            env=self.env, capture_output=True, text=True, timeout=10)
+        return "boolean true" in result.stdout
+
+    def _wait_for(self, condition, seconds, failure, exception=Skip):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if condition():
+                return
+            time.sleep(0.1)
+        raise exception(failure)
+
+    # -- the screen reader -----------------------------------------------------------------
+
+    def start_orca(self, general_settings=None):
+        """Starts the screen reader with its default settings, but for the ones given."""
+        if not self.orca or not os.path.exists(self.orca):
+            raise Skip("the screen reader is not installed (run ./build.sh, which installs it)")
+        prefs = os.path.join(self.dir, "orca-prefs")
+        os.makedirs(prefs)
+        if general_settings:
+            profile = dict(general_settings, profile=["Default", "default"], pronunciations={},
+                           keybindings={})
+            with open(os.path.join(prefs, "user-settings.conf"), "w") as out:
+                json.dump({"general": general_settings, "pronunciations": {}, "keybindings": {},
+                           "profiles": {"default": profile}}, out)
+        env = dict(self.env)
+        # The screen reader talks to a stand-in of its own: what it says is in its debug file.
+        socket_path = os.path.join(self.dir, "orca-speechd.sock")
+        self.stand_ins.append(SpeechServerStandIn(socket_path))
+        env["SPEECHD_ADDRESS"] = "unix_socket:" + socket_path
+        pythonpath = os.path.join(os.path.dirname(os.path.dirname(self.orca)),
+                                  "lib", "python3", "dist-packages")
+        if os.path.isdir(pythonpath):
+            env["PYTHONPATH"] = pythonpath
+        flushing = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_flushing.py")
+        self.orca_process = self._start(["/usr/bin/python3", flushing, self.orca, "--replace",
+                                         "-u", prefs,
+                     "--debug-file", self.speech_log],
+                    env=env, stdout=open(os.path.join(self.dir, "orca.out"), "w"),
+                    stderr=subprocess.STDOUT)
+        self._wait_for(self._orca_listening, 30,
+                       "the screen reader did not come up: " + self._orca_output())
+        # What a desktop does when the user turns the screen reader on.
+        subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+             "string:ScreenReaderEnabled", "variant:boolean:true"],
+            env=self.env, capture_output=True, check=True, timeout=10)
+        self.wait_speech_quiet(0.5, 5)
+
+    def _orca_listening(self):
+        try:
+            with open(self.speech_log, "rb") as log:
+                return b"EVENT MANAGER: Activated" in log.read()
+        except OSError:
+            return False
+
+    def _screen_reader_enabled(self):
+        result = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.freedesktop.DBus.Properties.Get", "string:org.a11y.Status",
+             "string:ScreenReaderEnabled"], env=self.env, capture_output=True, text=True,
+            timeout=10)
+        return "boolean true" in result.stdout
+
+    def _orca_output(self):
+        try:
+            with open(os.path.join(self.dir, "orca.out")) as out:
+                return out.read()[-2000:]
+        except OSError:
+            return ""
+
+    # -- the program -----------------------------------------------------------------------
+
+    def write_settings(self, values):
+        folder = os.path.join(self.env["XDG_CONFIG_HOME"], "quillory")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "settings.reg"), "w") as out:
+            out.write("[%s]\n" % SETTINGS_KEY)
+            for name, value in values.items():
+                out.write('"%s"="%s"\n' % (name, value))
+
+    def start_program(self, arguments):
+        env = dict(self.env)
+        socket_path = os.path.join(self.dir, "speechd.sock")
+        self.stand_ins.append(SpeechServerStandIn(socket_path))
+        env.update({
+            "SPEECHD_ADDRESS": "unix_socket:" + socket_path,
+            "SDL_AUDIODRIVER": "dummy",
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_ACCESSIBILITY": "1",
+            "QT_LOGGING_RULES": "qt.speech*=false",
+        })
+        self.app = self._start([self.program] + arguments, env=env,
+                               stdout=open(os.path.join(self.dir, "program.out"), "w"),
+                               stderr=subprocess.STDOUT)
+        return self.app
+
+    def program_alive(self):
+        return self.app is not None and self.app.poll() is None
+
+    def program_memory_kib(self):
+        with open("/proc/%d/status" % self.app.pid) as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        return 0
+
+    def orca_alive(self):
+        return self.orca_process is not None and self.orca_process.poll() is None
+
+    def program_output(self):
+        with open(os.path.join(self.dir, "program.out")) as out:
+            return out.read()[-3000:]
+
+    # -- keys and speech -------------------------------------------------------------------
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "40"] + list(keys), env=self.env,
+                       check=True, timeout=20)
+
+    def type_text(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "60", text], env=self.env, check=True,
+                       timeout=20)
+
+    def _speech_lines(self):
+        """Lines the screen reader spoke since the last take, as (text, is_key_echo)."""
+        try:
+            with open(self.speech_log, "rb") as log:
+                log.seek(self.read_offset)
+                data = log.read()
+        except OSError:
+            return [], 0
+        # A spoken text is logged as 'text'{voice}; a key it echoes as 'name ' {voice}.
+        found = re.findall(r"SPEECH OUTPUT: '(.*?)'( voice=\w+)?( ?)\{'",
+                           data.decode("utf-8", "replace"))
+        return [(text, space == " ") for text, _, space in found], len(data)
+
+    def take(self, first_within=5.0, quiet=0.7):
+        """Waits for what the screen reader says next: up to first_within seconds for it to
+        start, then until it has been quiet for `quiet` seconds. Returns the utterances,
+        key echoes left out, each without the pause mark the reader adds at its end, and
+        the key echoes apart."""
+        deadline = time.time() + first_within
+        while time.time() < deadline:
+            lines, _ = self._speech_lines()
+            if any(not echo for _, echo in lines):
+                break
+            time.sleep(0.05)
+        self.wait_speech_quiet(quiet, 10)
+        lines, consumed = self._speech_lines()
+        self.read_offset += consumed
+        said = [re.sub(r"\.$", "", text) for text, echo in lines if not echo]
+        echoed = [text.strip() for text, echo in lines if echo]
+        return said, echoed
+
+    def wait_speech_quiet(self, quiet, limit):
+        """Waits until the debug file has not grown for `quiet` seconds, at most `limit`."""
+        deadline = time.time() + limit
+        last_size, last_change = -1, time.time()
+        while time.time() < deadline:
+            try:
+                size = os.path.getsize(self.speech_log)
+            except OSError:
+                size = 0
+            if size != last_size:
+                last_size, last_change = size, time.time()
+            elif time.time() - last_change >= quiet:
+                return
+            time.sleep(0.05)
+
+    def wait_for_speech(self, pattern, limit):
+        """Waits until the screen reader says something matching pattern; returns all it
+        said up to then (and until it is quiet), or None."""
+        deadline = time.time() + limit
+        while time.time() < deadline:
+            lines, _ = self._speech_lines()
+            if any(re.search(pattern, re.sub(r"\.$", "", text))
+                   for text, echo in lines if not echo):
+                return self.take(0, 0.7)[0]
+            time.sleep(0.1)
+        return None

@@ -1,0 +1,118 @@
+#!/usr/bin/python3
+"""A blind student's crossword, heard through the screen reader: the program and the
+screen reader run on a private desktop, the keys are pressed as the student presses them,
+and what the screen reader says after each key is checked against what the student must
+hear. Exit status 77 means the screen reader could not run here (the reason is printed);
+with QUILLORY_REQUIRE_SCREEN_READER=1 that is a failure instead.
+
+    screen_reader_test.py PROGRAM SCREEN_READER MAKE_PUZZLE_FILE
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_session import OrcaSession, Skip  # noqa: E402
+
+# GARDEN is the longest word, so it runs across; CAT shares only its A, so it runs down
+# through the A. Trimmed, the grid is three rows of six, every other cell blocked:
+#     *  1  *  *  *  *
+#     2  .  .  .  .  .
+#     *  .  *  *  *  *
+WORDS = ["GARDEN", "where flowers grow", "CAT", "a pet that purrs"]
+
+
+class Transcript:
+    def __init__(self, session):
+        self.session = session
+        self.failures = []
+        self.log = []
+
+    def press(self, keys, expected, why):
+        """Presses keys and checks that the screen reader says exactly `expected`."""
+        self.session.key(*keys.split())
+        said, echoed = self.session.take(first_within=4.0 if expected else 1.5)
+        self.log.append("%-14s -> %s%s" % (keys, said, "  (keys echoed: %s)" % echoed
+                                          if echoed else ""))
+        if said != expected:
+            self.failures.append("%s: after %s the screen reader said %s, expected %s"
+                                 % (why, keys, said, expected))
+        return said
+
+    def check(self, ok, message):
+        if not ok:
+            self.failures.append(message)
+
+
+def walk_crossword(t):
+    # The cursor starts on a cell drawn at random; Ctrl+Home takes it to the first cell,
+    # which is said once if the cursor was elsewhere.
+    t.session.key("ctrl+Home")
+    said, _ = t.session.take(first_within=1.5)
+    t.log.append("%-14s -> %s" % ("ctrl+Home", said))
+    t.check(said in ([], ["blocked"]), "Ctrl+Home said %s, expected blocked once" % said)
+
+    t.press("Right", ["1, empty"], "a numbered cell says its number")
+    t.press("Down", ["empty"], "an empty letter cell")
+    t.press("Down", ["empty"], "the last cell of CAT")
+    t.press("Down", [], "the bottom edge moves nothing")
+    t.press("Left", ["blocked"], "a blocked cell")
+    t.press("Left", [], "the hidden columns on the left are not cells")
+    t.press("Up", ["2, empty"], "GARDEN's number")
+    for column in range(2, 7):
+        t.press("Right", ["empty"], "GARDEN's letter %d" % column)
+    t.press("Right", [], "the right edge moves nothing")
+    said = t.press("KP_Enter", None, "where am I")
+    t.failures = [f for f in t.failures if not f.startswith("where am I")]
+    t.check(any("column 6 of 6" in s and "row 2 of 3" in s for s in said),
+            "where am I said %s, expected column 6 of 6 and row 2 of 3" % said)
+    t.press("Up", ["blocked"], "above the end of GARDEN")
+
+
+def run(program, orca, make_puzzle):
+    with OrcaSession(program, orca) as session:
+        puzzle = os.path.join(session.dir, "garden.qyl")
+        os.spawnv(os.P_WAIT, make_puzzle, [make_puzzle, puzzle] + WORDS)
+        session.start_desktop()
+        # The student reads the grid one cell at a time: out of the box the screen reader
+        # reads a table's whole row on every move up or down (its Orca+F11 command and its
+        # "Speak full row" preference switch that off, as a student playing does).
+        session.start_orca({"readFullRowInGUITable": False})
+        session.take(first_within=0)
+        session.write_settings({"SelfVoice": "False"})
+        session.start_program([puzzle])
+        t = Transcript(session)
+
+        said = session.wait_for_speech(r"^1, empty$|^2, empty$|^empty$|^blocked$", 20)
+        t.log.append("%-14s -> %s" % ("(start)", said))
+        t.check(said is not None and "Puzzle grid" in said,
+                "the grid was not announced when the program started: %s" % said)
+        walk_crossword(t)
+
+        t.check(session.program_alive(), "the program ended")
+        t.check(session.orca_alive(), "the screen reader ended")
+        print("\n".join(t.log))
+        if t.failures:
+            print("\nFAILED:\n  " + "\n  ".join(t.failures))
+            print("\nprogram output:\n" + session.program_output())
+            return 1
+        return 0
+
+
+def main():
+    try:
+        started = time.time()
+        status = run(*sys.argv[1:4])
+        print("took %.1f s" % (time.time() - started))
+        return status
+    except Skip as why:
+        if os.environ.get("QUILLORY_REQUIRE_SCREEN_READER") == "1":
+            print("FAILED: the screen reader must run here, but %s" % why)
+            return 1
+        print("skipped: %s" % why)
+        return 77
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,164 @@
+#include "shell/views/GridAccessible.h"
+
+#include "shell/views/GridCellAccessible.h"
+#include "shell/views/GridView.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace quillory {
+namespace {
+
+QAccessibleInterface* gridFactory(const QString&, QObject* object) {
+    if (auto* grid = qobject_cast<GridView*>(object))
+        return new GridAccessible(grid);
+    return nullptr;
+}
+
+} // namespace
+
+GridAccessible::GridAccessible(QTableView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+
+GridAccessible::~GridAccessible() {
+    dropCells();
+}
+
+void GridAccessible::installFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(gridFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QTableView* GridAccessible::view() const {
+    return static_cast<QTableView*>(widget());
+}
+
+QAccessible::Role GridAccessible::role() const {
+    return QAccessible::Table;
+}
+
+QList<int> GridAccessible::shownRows() const {
+    QList<int> rows;
+    if (!view()->model())
+        return rows;
+    for (int r = 0; r < view()->model()->rowCount(); ++r) {
+        if (!view()->isRowHidden(r))
+            rows.append(r);
+    }
+    return rows;
+}
+
+QList<int> GridAccessible::shownColumns() const {
+    QList<int> columns;
+    if (!view()->model())
+        return columns;
+    for (int c = 0; c < view()->model()->columnCount(); ++c) {
+        if (!view()->isColumnHidden(c))
+            columns.append(c);
+    }
+    return columns;
+}
+
+int GridAccessible::rowCount() const {
+    return static_cast<int>(shownRows().size());
+}
+
+int GridAccessible::columnCount() const {
+    return static_cast<int>(shownColumns().size());
+}
+
+int GridAccessible::childCount() const {
+    return rowCount() * columnCount();
+}
+
+QPoint GridAccessible::tablePosition(const QModelIndex& index) const {
+    if (!index.isValid())
+        return {-1, -1};
+    const qsizetype row = shownRows().indexOf(index.row());
+    const qsizetype column = shownColumns().indexOf(index.column());
+    if (row < 0 || column < 0)
+        return {-1, -1};
+    return {static_cast<int>(column), static_cast<int>(row)};
+}
+
+QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
+    const QList<int> rows = shownRows();
+    const QList<int> columns = shownColumns();
+    if (row < 0 || column < 0 || row >= rows.size() || column >= columns.size())
+        return nullptr;
+    const QPoint key(columns[column], rows[row]);
+    GridCellAccessible*& cell = cells_[key];
+    if (!cell) {
+        cell = new GridCellAccessible(view(), const_cast<GridAccessible*>(this), key.y(), key.x());
+        QAccessible::registerAccessibleInterface(cell);
+    }
+    return cell;
+}
+
+QAccessibleInterface* GridAccessible::cellOf(const QModelIndex& index) const {
+    const QPoint position = tablePosition(index);
+    return position.x() < 0 ? nullptr : cellAt(position.y(), position.x());
+}
+
+QAccessibleInterface* GridAccessible::child(int index) const {
+    const int columns = columnCount();
+    if (index < 0 || columns == 0 || index >= childCount())
+        return nullptr;
+    return cellAt(index / columns, index % columns);
+}
+
+int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (!child || child->parent() != this)
+        return -1;
+    auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+    if (!cell || cell->rowIndex() < 0 || cell->columnIndex() < 0)
+        return -1;
+    return cell->rowIndex() * columnCount() + cell->columnIndex();
+}
+
+QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
+    const QPoint local = view()->viewport()->mapFromGlobal(QPoint(x, y));
+    return cellOf(view()->indexAt(local));
+}
+
+QAccessibleInterface* GridAccessible::focusChild() const {
+    return view()->hasFocus() ? cellOf(view()->currentIndex()) : nullptr;
+}
+
+int GridAccessible::selectedCellCount() const {
+    return static_cast<int>(selectedCells().size());
+}
+
+QList<QAccessibleInterface*> GridAccessible::selectedCells() const {
+    QList<QAccessibleInterface*> cells;
+    if (!view()->selectionModel())
+        return cells;
+    for (const QModelIndex& index : view()->selectionModel()->selectedIndexes()) {
+        if (QAccessibleInterface* cell = cellOf(index))
+            cells.append(cell);
+    }
+    return cells;
+}
+
+void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+// A cell reads its text afresh each time, so a changed letter needs nothing; a grid of
+// another shape gets new cells.
+void GridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
+    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged)
+        dropCells();
+}
+
+void GridAccessible::dropCells() {
+    for (GridCellAccessible* cell : std::as_const(cells_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+    cells_.clear();
+}
+
+} // namespace quillory

@@ -1,0 +1,86 @@
+#include "shell/views/GridCellAccessible.h"
+
+#include "shell/views/GridAccessible.h"
+
+#include <QTableView>
+#include <QWidget>
+
+namespace quillory {
+
+GridCellAccessible::GridCellAccessible(QTableView* view, GridAccessible* table, int row, int column)
+    : view_(view), table_(table), row_(row), column_(column) {}
+
+QModelIndex GridCellAccessible::index() const {
+    if (!view_ || !view_->model())
+        return {};
+    return view_->model()->index(row_, column_);
+}
+
+bool GridCellAccessible::isValid() const {
+    return index().isValid();
+}
+
+QWindow* GridCellAccessible::window() const {
+    return table_ ? table_->window() : nullptr;
+}
+
+QAccessibleInterface* GridCellAccessible::parent() const {
+    return table_;
+}
+
+QAccessibleInterface* GridCellAccessible::table() const {
+    return table_;
+}
+
+QString GridCellAccessible::text(QAccessible::Text type) const {
+    if (type != QAccessible::Name)
+        return {};
+    return index().data(Qt::AccessibleTextRole).toString();
+}
+
+QRect GridCellAccessible::rect() const {
+    const QModelIndex cell = index();
+    if (!cell.isValid())
+        return {};
+    const QRect local = view_->visualRect(cell);
+    return QRect(view_->viewport()->mapToGlobal(local.topLeft()), local.size());
+}
+
+QAccessible::State GridCellAccessible::state() const {
+    QAccessible::State state;
+    const QModelIndex cell = index();
+    if (!cell.isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    state.focusable = true;
+    state.selectable = true;
+    state.multiSelectable = true;
+    state.selected = isSelected();
+    state.focused = view_->hasFocus() && view_->currentIndex() == cell;
+    const QRect shown = view_->visualRect(cell);
+    state.offscreen = !view_->isVisible() || !view_->viewport()->rect().intersects(shown);
+    state.invisible = !view_->isVisible();
+    return state;
+}
+
+void* GridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableCellInterface)
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    return nullptr;
+}
+
+bool GridCellAccessible::isSelected() const {
+    const QModelIndex cell = index();
+    return cell.isValid() && view_->selectionModel() && view_->selectionModel()->isSelected(cell);
+}
+
+int GridCellAccessible::rowIndex() const {
+    return table_ ? table_->tablePosition(index()).y() : -1;
+}
+
+int GridCellAccessible::columnIndex() const {
+    return table_ ? table_->tablePosition(index()).x() : -1;
+}
+
+} // namespace quillory
