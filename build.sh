@@ -11,6 +11,11 @@ packages=(
     libgl-dev libsdl2-dev espeak-ng
     libgtest-dev libbenchmark-dev
     xvfb xauth
+    # The screen reader test: a private desktop, the accessibility bus, the keys pressed, and
+    # what the screen reader needs to run (its package itself is unpacked, see below)
+    dbus at-spi2-core openbox xdotool python3-gi python3-pyatspi gir1.2-atspi-2.0
+    libatk-adaptor gir1.2-gtk-3.0 gir1.2-wnck-3.0 gir1.2-pango-1.0 gir1.2-gstreamer-1.0
+    python3-brlapi python3-cairo python3-louis python3-speechd gsettings-desktop-schemas xkbset
     # icons drawn at build time, and the checks of the install tree and the package
     librsvg2-bin desktop-file-utils appstream libxml2-utils man-db dpkg-dev lintian
 )
@@ -33,6 +38,25 @@ install_missing_packages() {
         "${missing[@]}"
 }
 
+# The screen reader's package would bring a speech server to the machine, which the tests
+# keep away from; so it is unpacked into the build tree instead of installed, and runs from
+# there with the packages above.
+unpack_screen_reader() {
+    local target=build/screen-reader
+    [ -x "$target/usr/bin/orca" ] && return
+    local download
+    download=$(mktemp -d)
+    if ! (cd "$download" && apt-get download -qq orca); then
+        local sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        "${sudo[@]}" apt-get update -qq
+        (cd "$download" && apt-get download -qq orca)
+    fi
+    mkdir -p "$target"
+    dpkg-deb -x "$download"/orca_*.deb "$target"
+    rm -rf "$download"
+}
+
 build() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build -j2
@@ -47,14 +71,16 @@ run)
     exec build/bin/wrenly "$@"
     ;;
 test)
+    unpack_screen_reader
     build
     cd build
     # Headless, silent and in a home of its own, so the tests touch nothing of the user's.
     home=$(mktemp -d)
     mkdir -m 700 "$home/run"
     trap 'rm -rf "$home"' EXIT
+    # Here the screen reader test may not be skipped: everything it needs is installed above.
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
-        QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+        QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QUILLORY_REQUIRE_SCREEN_READER=1 \
         ctest -j2 --output-on-failure --timeout 300
     ;;
 *)
