@@ -69,6 +69,8 @@ const QList<MenuSpec>& menuTable() {
          "&Tools",
          {{&MainMenu::mnuToolsSpeechSettings, "mnuToolsSpeechSettings", "Speech &Settings...",
            "Ctrl+Shift+F12", true, false, false},
+          {&MainMenu::mnuToolsScreenReaderGrid, "mnuToolsScreenReaderGrid",
+           "&Let the screen reader read the grid", "", true, true, false},
           kSeparator,
           {&MainMenu::mnuSetpassword, "mnuSetpassword", "Set &Password...", "", true, false, false},
           kSeparator,

@@ -45,6 +45,7 @@ public:
     QAction* mnuHotKeysStatusLine = nullptr;
     QAction* mnuHotKeysSelfVoicing = nullptr;
     QAction* mnuToolsSpeechSettings = nullptr;
+    QAction* mnuToolsScreenReaderGrid = nullptr;
     QAction* mnuSetpassword = nullptr;
     QAction* mnuToolsRegenPuzzle = nullptr;
     QAction* mnuHelpTopics = nullptr;

@@ -68,7 +68,8 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
       routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)),
       views_(doc, state, form_, dialogs, driver_), driver_(doc, state, form_, dialogs, views_),
       files_(doc, state, form_, dialogs, settings, driver_, views_),
-      editor_(doc, state, form_, dialogs, driver_, views_, files_) {
+      editor_(doc, state, form_, dialogs, driver_, views_, files_),
+      screenReader_(state, form_, settings, dialogs) {
     files_.setEditor(editor_);
     setObjectName(QStringLiteral("frmQuillory"));
     setAccessibleName(QStringLiteral("Quillory"));
@@ -98,8 +99,10 @@ void MainWindow::buildControls() {
     grid->setAccessibleName(QStringLiteral("Puzzle grid"));
     grid->setGeometry(twips(240, 360, 8295, 3585));
     bindVisibility(form_.MSFlexGridQLW, grid);
-    auto* title = place<QLabel>(central, QStringLiteral("lblTitle"), QStringLiteral("Puzzle title"),
-                                twips(120, 0, 3675, 360));
+    // A label is read by its text (the category); what it is goes in its description.
+    auto* title =
+        place<QLabel>(central, QStringLiteral("lblTitle"), QString(), twips(120, 0, 3675, 360));
+    title->setAccessibleDescription(QStringLiteral("Puzzle title"));
     title->setTextFormat(Qt::PlainText);
     title->setAttribute(Qt::WA_TranslucentBackground);
     bindLabel(form_.lblTitle, title);
@@ -180,6 +183,8 @@ void MainWindow::start(const QStringList& arguments) {
     routines_.Form_Initialize();
     showMaximized();
     started_ = true;
+    // Asked with the window on screen, so that the screen reader reads the question.
+    screenReader_.start(this, screenReaderProbe_);
 }
 
 void MainWindow::bringToFront() {

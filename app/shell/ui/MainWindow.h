@@ -12,6 +12,7 @@
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/UpdateComponent.h"
+#include "shell/a11y/ScreenReaderChoice.h"
 
 #include <QMainWindow>
 
@@ -36,6 +37,9 @@ public:
 
     // Start-up from the command line to the shown window.
     void start(const QStringList& arguments);
+    // How start-up finds out whether a screen reader is running (the desktop's own by
+    // default; tests give their own).
+    void setScreenReaderProbe(ScreenReaderProbe probe) { screenReaderProbe_ = std::move(probe); }
     // Another copy asked this one to come forward.
     void bringToFront();
 
@@ -79,6 +83,8 @@ private:
     PuzzleFiles files_;
     WordListEditor editor_;
     std::unique_ptr<UpdateComponent> updater_;
+    ScreenReaderChoice screenReader_;
+    ScreenReaderProbe screenReaderProbe_ = probeScreenReader;
     bool windowHooked_ = false;
     bool unloading_ = false;
     bool started_ = false;

@@ -48,6 +48,8 @@ void MainWindow::connectCommands() {
         mnuToolsSpeechSettings_Click(state_);
         state_.hookActive = !state_.gridUnfocused;
     });
+    onCommand(form_.menu.mnuToolsScreenReaderGrid,
+              [this] { screenReader_.mnuToolsScreenReaderGrid_Click(); });
     onCommand(form_.menu.mnuHotKeysCurrentCategory, [this] { editor_.readCategory(); });
     onCommand(form_.menu.mnuToolsRegenPuzzle, [this] { driver_.mnuToolsRegenPuzzle_Click(); });
     connectHelpCommands();

@@ -88,7 +88,8 @@ void bindListView(ListControl& model, QListView* list) {
 void bindStatusBar(StatusBarModel& model, QStatusBar* bar) {
     auto* label = new QLabel(bar);
     label->setObjectName(QStringLiteral("sbStatusBarText"));
-    label->setAccessibleName(QStringLiteral("Status"));
+    // Read by its text ("0 out of 12 words"); what it is goes in its description.
+    label->setAccessibleDescription(QStringLiteral("Status"));
     bar->addWidget(label, 1);
     auto apply = [&model, bar, label] {
         label->setText(model.text());

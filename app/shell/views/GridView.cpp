@@ -36,6 +36,9 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     connect(&grid, &GridModel::layoutChanged, this, &GridView::applySizes);
     connect(&grid, &GridModel::selectionChanged, this, &GridView::applyCursor);
     applySizes();
+    // The table has the model's current cell from the start: a table without one can
+    // crash a screen reader, and would pick a cell of its own when it gets the focus.
+    applyCursor();
 }
 
 void GridView::applySizes() {

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,7 @@ private slots:
     void controlsWithCaptionsAndVisibility_data();
     void controlsWithCaptionsAndVisibility();
     void everyControlHasAnAccessibleName();
+    void labelsThatInformAreReadByTheirText();
     void startsWithANewListThatTypingFills();
     void closingStoresTheFeedbackState();
     void gridAdapterIsASoundModelThatSpeaksCells();
@@ -76,6 +78,8 @@ void MainWindowTest::init() {
     qputenv("HOME", home_->path().toLocal8Bit());
     settings_ = std::make_unique<SettingsStore>(home_->filePath("settings.reg"));
     window_ = std::make_unique<MainWindow>(doc_, state_, *settings_, dialogs_, quietAudio());
+    // No screen reader here, whatever the machine runs.
+    window_->setScreenReaderProbe([](QObject*, std::function<void(bool)> done) { done(false); });
     window_->show();
 }
 
@@ -91,7 +95,8 @@ void MainWindowTest::menuBarInOrder() {
         "&Feedback (checked); -; Status &Bar (checked)",
         "Hot &Keys: Read &Current category F5; -; Read &Status Line F6; -; "
         "Self &Voicing Ctrl+F12 (checked)",
-        "&Tools: Speech &Settings... Ctrl+Shift+F12; -; Set &Password...; -; "
+        "&Tools: Speech &Settings... Ctrl+Shift+F12; &Let the screen reader read the grid; -; "
+        "Set &Password...; -; "
         "&Regenerate Puzzle F11",
         "&Help: &Help Topics F1; -; Check for &Updates...; -; &About Quillet...",
     };
@@ -156,6 +161,27 @@ void MainWindowTest::everyControlHasAnAccessibleName() {
             continue;
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     }
+}
+
+// A screen reader reads a label by its accessible name, which would hide what the label
+// shows: the heading and the status line are read by their text, and say what they are in
+// their description.
+void MainWindowTest::labelsThatInformAreReadByTheirText() {
+    window_->start({});
+    window_->form().lblTitle.setText(QStringLiteral("ANIMALS"));
+    window_->form().sbStatusBar.setSimpleText(QStringLiteral("0 out of 12 words"));
+    const std::pair<QLabel*, QString> labels[] = {
+        {window_->findChild<QLabel*>("lblTitle"), QStringLiteral("Puzzle title")},
+        {window_->statusBar()->findChild<QLabel*>("sbStatusBarText"), QStringLiteral("Status")},
+    };
+    for (const auto& [label, description] : labels) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(read->text(QAccessible::Name), label->text());
+        QCOMPARE(read->text(QAccessible::Description), description);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_->findChild<QLabel*>("lblTitle"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("ANIMALS"));
 }
 
 void MainWindowTest::startsWithANewListThatTypingFills() {

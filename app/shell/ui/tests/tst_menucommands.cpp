@@ -35,6 +35,8 @@ struct Session {
                                return fake;
                            }};
         window = std::make_unique<MainWindow>(doc, state, settings, dialogs, std::move(audio));
+        // No screen reader here, whatever the machine runs.
+        window->setScreenReaderProbe([](QObject*, std::function<void(bool)> done) { done(false); });
         window->show();
         window->start({});
         dialogs.messages.clear();
@@ -118,7 +120,7 @@ void MenuCommandsTest::noCommandIsSilent() {
     QFETCH(bool, speechStarts);
     const QStringList list = {"cat", "emu", "hen"};
     const int commandCount = static_cast<int>(MainMenu().commands().size());
-    QCOMPARE(commandCount, 23);
+    QCOMPARE(commandCount, 24);
     int triggered = 0;
     for (int command = 0; command < commandCount; ++command) {
         QTemporaryDir home;

@@ -1,0 +1,152 @@
+// The grid as a screen reader sees it: only the cells on screen, named with the echo's
+// words, and the cell under the cursor as the focused child after every move. (That each
+// move is reported once is heard in the screen reader test: the events flow only with a
+// screen reader's bus.)
+#include "model/CellSpeech.h"
+#include "shell/views/GridView.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QTest>
+
+using namespace quillory;
+
+namespace {
+
+// A trimmed crossword: two hidden columns on the left, then
+//     *  1  *  *
+//     2  .  A  .
+//     *  .  *  *
+void fillGrid(GridModel& grid) {
+    const QStringList rows = {"***1**", "**2 A ", "*** **"};
+    grid.beginBulkUpdate();
+    grid.setRows(3);
+    grid.setCols(6);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c)
+            grid.setText(r, c, QString(rows[r][c]));
+    grid.endBulkUpdate();
+    grid.setColWidth(0, 0);
+    grid.setColWidth(1, 0);
+    grid.setCursor(0, 3);
+}
+
+} // namespace
+
+class GridAccessibleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void onlyCellsOnScreenAreCells();
+    void theFocusedCellFollowsTheCursor_data();
+    void theFocusedCellFollowsTheCursor();
+    void programMovesMoveTheFocusedCell();
+    void aReshapedGridGetsNewCells();
+
+private:
+    QAccessibleTableInterface* table() const {
+        return QAccessible::queryAccessibleInterface(view_)->tableInterface();
+    }
+
+    GridModel* grid_ = nullptr;
+    GridView* view_ = nullptr;
+};
+
+void GridAccessibleTest::init() {
+    grid_ = new GridModel;
+    fillGrid(*grid_);
+    view_ = new GridView(*grid_);
+    view_->resize(400, 300);
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_));
+    // There is no window manager to activate it.
+    QApplication::setActiveWindow(view_);
+    view_->setFocus();
+    QVERIFY(view_->hasFocus());
+    QCoreApplication::processEvents();
+}
+
+void GridAccessibleTest::cleanup() {
+    delete view_;
+    delete grid_;
+}
+
+void GridAccessibleTest::onlyCellsOnScreenAreCells() {
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view_);
+    QCOMPARE(grid->role(), QAccessible::Table);
+    QCOMPARE(table()->rowCount(), 3);
+    QCOMPARE(table()->columnCount(), 4);
+    QCOMPARE(grid->childCount(), 12);
+    QStringList names;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            names << table()->cellAt(r, c)->text(QAccessible::Name);
+    QCOMPARE(names,
+             QStringList({"blocked", spokenCellText("1"), "blocked", "blocked", spokenCellText("2"),
+                          "empty", "A", "empty", "blocked", "empty", "blocked", "blocked"}));
+    QAccessibleInterface* cell = table()->cellAt(1, 2);
+    QCOMPARE(cell->tableCellInterface()->rowIndex(), 1);
+    QCOMPARE(cell->tableCellInterface()->columnIndex(), 2);
+    QCOMPARE(grid->indexOfChild(cell), 6);
+    QCOMPARE(grid->child(6), cell);
+    QVERIFY(!table()->cellAt(0, 4));
+    QVERIFY(!table()->cellAt(3, 0));
+}
+
+void GridAccessibleTest::theFocusedCellFollowsTheCursor_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("focused"); // name@row,column
+
+    QTest::addRow("where the cursor starts") << QList<int>{} << "1, empty@0,1";
+    QTest::addRow("down a column") << QList<int>{Qt::Key_Down, Qt::Key_Down} << "empty@2,1";
+    QTest::addRow("the bottom edge holds")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << "empty@2,1";
+    QTest::addRow("the hidden columns are not reached")
+        << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left} << "blocked@0,0";
+    QTest::addRow("along a row to the right edge")
+        << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << "empty@1,3";
+}
+
+QString describe(QAccessibleInterface* cell) {
+    if (!cell)
+        return QStringLiteral("none");
+    return QStringLiteral("%1@%2,%3")
+        .arg(cell->text(QAccessible::Name))
+        .arg(cell->tableCellInterface()->rowIndex())
+        .arg(cell->tableCellInterface()->columnIndex());
+}
+
+void GridAccessibleTest::theFocusedCellFollowsTheCursor() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, focused);
+    for (int key : keys)
+        QTest::keyClick(view_, Qt::Key(key));
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view_);
+    QCOMPARE(describe(grid->focusChild()), focused);
+    QVERIFY(grid->focusChild()->state().focused);
+}
+
+// Letter entry steps the cursor on from the logic; the screen reader follows that too.
+void GridAccessibleTest::programMovesMoveTheFocusedCell() {
+    grid_->setCursor(1, 4);
+    QCOMPARE(describe(QAccessible::queryAccessibleInterface(view_)->focusChild()),
+             QStringLiteral("A@1,2"));
+    view_->clearFocus();
+    QVERIFY(!QAccessible::queryAccessibleInterface(view_)->focusChild());
+}
+
+void GridAccessibleTest::aReshapedGridGetsNewCells() {
+    QCOMPARE(table()->cellAt(0, 1)->text(QAccessible::Name), spokenCellText("1"));
+    grid_->removeRow(0);
+    QCOMPARE(table()->rowCount(), 2);
+    QCOMPARE(table()->cellAt(0, 1)->text(QAccessible::Name), "empty");
+    QVERIFY(view_->currentIndex().isValid());
+    grid_->setColWidth(2, 0);
+    QCOMPARE(table()->columnCount(), 3);
+    QCOMPARE(table()->cellAt(0, 0)->text(QAccessible::Name), "empty");
+}
+
+QTEST_MAIN(GridAccessibleTest)
+#include "tst_gridaccessible.moc"

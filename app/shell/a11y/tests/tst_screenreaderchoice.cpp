@@ -1,0 +1,155 @@
+// Who reads the grid: the stored choice, the question asked once when a screen reader is
+// found running, and the Tools menu item that changes it.
+#include "audio/testing/FakeSoundPlayer.h"
+#include "audio/testing/FakeSpeech.h"
+#include "shell/a11y/ScreenReaderChoice.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillory;
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir home;
+    SettingsStore settings{home.filePath("settings.reg")};
+    ProgramState state;
+    MainFormModel form;
+    testing::ScriptedDialogs dialogs;
+    ScreenReaderChoice choice{state, form, settings, dialogs};
+    int probes = 0;
+
+    // A probe that answers later, from the event loop, as the real one does.
+    ScreenReaderProbe probe(bool running) {
+        return [this, running](QObject* context, std::function<void(bool)> done) {
+            ++probes;
+            QMetaObject::invokeMethod(
+                context, [done, running] { done(running); }, Qt::QueuedConnection);
+        };
+    }
+    QString stored() const {
+        QVariant value;
+        settings.readSetting(kSettingsKey, kScreenReaderGridSetting, value);
+        return value.toString();
+    }
+};
+
+} // namespace
+
+class ScreenReaderChoiceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUp_data();
+    void startUp();
+    void menuItemSwitchesAndIsHeard();
+    void questionRestsTheGridKeys();
+};
+
+void ScreenReaderChoiceTest::startUp_data() {
+    QTest::addColumn<QString>("stored"); // "" when never stored
+    QTest::addColumn<bool>("readerRunning");
+    QTest::addColumn<int>("answer"); // MessageAnswer, when asked
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("readerReadsGrid");
+    QTest::addColumn<QString>("storedAfter");
+
+    const int yes = int(MessageAnswer::Yes), no = int(MessageAnswer::No);
+    QTest::addRow("first run, reader running, yes") << "" << true << yes << true << true << "True";
+    QTest::addRow("first run, reader running, no") << "" << true << no << true << false << "False";
+    QTest::addRow("first run, no reader") << "" << false << yes << false << false << "";
+    QTest::addRow("stored on, never asked") << "True" << true << no << false << true << "True";
+    QTest::addRow("stored off, never asked") << "False" << true << yes << false << false << "False";
+    QTest::addRow("stored nonsense counts as never")
+        << "maybe" << true << yes << true << true << "True";
+}
+
+void ScreenReaderChoiceTest::startUp() {
+    QFETCH(QString, stored);
+    QFETCH(bool, readerRunning);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, readerReadsGrid);
+    QFETCH(QString, storedAfter);
+
+    Fixture f;
+    if (!stored.isEmpty())
+        f.settings.writeSetting(kSettingsKey, kScreenReaderGridSetting, stored, REG_SZ);
+    f.dialogs.answers.push_back(MessageAnswer(answer));
+    QObject context;
+    f.choice.start(&context, f.probe(readerRunning));
+    // Nothing is asked before the answer arrives: start-up does not wait for the bus.
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(f.dialogs.messages.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(f.dialogs.messages[0].text, kScreenReaderQuestion);
+        QCOMPARE(f.dialogs.messages[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(f.dialogs.messages[0].icon, MessageIcon::Question);
+    }
+    QCOMPARE(f.state.screenReaderReadsGrid, readerReadsGrid);
+    QCOMPARE(f.form.menu.mnuToolsScreenReaderGrid->isChecked(), readerReadsGrid);
+    QCOMPARE(f.stored(), storedAfter);
+}
+
+void ScreenReaderChoiceTest::menuItemSwitchesAndIsHeard() {
+    Fixture f;
+    auto player = std::make_shared<testing::FakeSoundPlayer>();
+    auto speech = std::make_shared<testing::FakeSpeech>();
+    f.state.soundPlayer = player;
+    f.state.soundPlayerReady = true;
+    f.state.speech = speech;
+    f.state.selfVoicing = true;
+    QObject context;
+    f.choice.start(&context, f.probe(false));
+    QCoreApplication::processEvents();
+
+    f.choice.mnuToolsScreenReaderGrid_Click();
+    QVERIFY(f.state.screenReaderReadsGrid);
+    QVERIFY(f.form.menu.mnuToolsScreenReaderGrid->isChecked());
+    QCOMPARE(f.stored(), QStringLiteral("True"));
+    f.choice.mnuToolsScreenReaderGrid_Click();
+    QVERIFY(!f.state.screenReaderReadsGrid);
+    QVERIFY(!f.form.menu.mnuToolsScreenReaderGrid->isChecked());
+    QCOMPARE(f.stored(), QStringLiteral("False"));
+
+    QStringList played;
+    for (const QString& call : player->calls)
+        if (call.startsWith(QLatin1String("PlayFile ")))
+            played << call.section(u'/', -1);
+    QCOMPARE(played, QStringList({"on.wav", "off.wav"}));
+    QCOMPARE(speech->calls, QStringList({"speakText " + kScreenReaderReadsGrid,
+                                         "speakText " + kProgramReadsGrid}));
+}
+
+// While the question is open the grid's key filter must not act, and afterwards it acts
+// again only if the grid had the focus.
+void ScreenReaderChoiceTest::questionRestsTheGridKeys() {
+    Fixture f;
+    f.state.hookActive = true;
+    f.state.gridUnfocused = false;
+    bool activeWhileAsked = true;
+    struct Watching : testing::ScriptedDialogs {
+        ProgramState* state = nullptr;
+        bool* seen = nullptr;
+        MessageAnswer messageBox(const QString& text, MessageButtons buttons, MessageIcon icon,
+                                 const QString& title) override {
+            *seen = state->hookActive;
+            return ScriptedDialogs::messageBox(text, buttons, icon, title);
+        }
+    } dialogs;
+    dialogs.state = &f.state;
+    dialogs.seen = &activeWhileAsked;
+    ScreenReaderChoice choice(f.state, f.form, f.settings, dialogs);
+    QObject context;
+    choice.start(&context, f.probe(true));
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(!activeWhileAsked);
+    QVERIFY(f.state.hookActive);
+}
+
+QTEST_MAIN(ScreenReaderChoiceTest)
+#include "tst_screenreaderchoice.moc"
