@@ -292,6 +292,17 @@ class OrcaSession:
             for name, value in values.items():
                 out.write('"%s"="%s"\n' % (name, value))
 
+    def stored_setting(self, name):
+        """A value of the program's settings file, or None."""
+        path = os.path.join(self.env["XDG_CONFIG_HOME"], "quillory", "settings.reg")
+        try:
+            with open(path) as settings:
+                found = re.search(r'^"%s"="(.*)"$' % re.escape(name), settings.read(),
+                                  re.MULTILINE | re.IGNORECASE)
+        except OSError:
+            return None
+        return found.group(1) if found else None
+
     def start_program(self, arguments):
         env = dict(self.env)
         socket_path = os.path.join(self.dir, "speechd.sock")
@@ -321,15 +332,29 @@ class OrcaSession:
     def orca_alive(self):
         return self.orca_process is not None and self.orca_process.poll() is None
 
+    def orca_working(self):
+        """Whether the screen reader is still handling events (its debug file grows), or,
+        once it has caught up, reads the cell a move reaches. Says which, or ''."""
+        before = os.path.getsize(self.speech_log)
+        time.sleep(3)
+        if os.path.getsize(self.speech_log) > before:
+            return "still working through the moves"
+        self.take(first_within=0)
+        self.key("ctrl+Home")
+        self.take(first_within=3)
+        self.key("Right")
+        said, _ = self.take(first_within=8)
+        return "caught up, and read %s" % said if len(said) == 1 else ""
+
     def program_output(self):
         with open(os.path.join(self.dir, "program.out")) as out:
             return out.read()[-3000:]
 
     # -- keys and speech -------------------------------------------------------------------
 
-    def key(self, *keys):
-        subprocess.run(["xdotool", "key", "--delay", "40"] + list(keys), env=self.env,
-                       check=True, timeout=20)
+    def key(self, *keys, delay_ms=40):
+        subprocess.run(["xdotool", "key", "--delay", str(delay_ms)] + list(keys), env=self.env,
+                       check=True, timeout=60)
 
     def type_text(self, text):
         subprocess.run(["xdotool", "type", "--delay", "60", text], env=self.env, check=True,

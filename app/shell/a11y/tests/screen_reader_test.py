@@ -21,6 +21,7 @@ from orca_session import OrcaSession, Skip  # noqa: E402
 #     2  .  .  .  .  .
 #     *  .  *  *  *  *
 WORDS = ["GARDEN", "where flowers grow", "CAT", "a pet that purrs"]
+CELL_WORDS = {"blocked", "empty", "1, empty", "2, empty"}
 
 
 class Transcript:
@@ -70,6 +71,17 @@ def walk_crossword(t):
     t.press("Up", ["blocked"], "above the end of GARDEN")
 
 
+def read_lists(t):
+    t.press("Tab", ["ACROSS", "List with 2 items"], "the Across list, named by its heading")
+    t.press("Down", ["2. ACROSS: where flowers grow"], "a row of the Across list")
+    t.press("Tab", ["DOWN", "List with 2 items"], "the Down list")
+    t.press("Down", ["1. DOWN: a pet that purrs"], "a row of the Down list")
+    said = t.press("Tab", None, "back to the grid")
+    t.failures = [f for f in t.failures if not f.startswith("back to the grid")]
+    t.check(said[-1:] == ["blocked"] and "Puzzle grid" in said,
+            "coming back to the grid said %s, expected it to end with its cell" % said)
+
+
 def run(program, orca, make_puzzle):
     with OrcaSession(program, orca) as session:
         puzzle = os.path.join(session.dir, "garden.qyl")
@@ -80,15 +92,23 @@ def run(program, orca, make_puzzle):
         # "Speak full row" preference switch that off, as a student playing does).
         session.start_orca({"readFullRowInGUITable": False})
         session.take(first_within=0)
-        session.write_settings({"SelfVoice": "False"})
+        session.write_settings({"SelfVoice": "False"})  # the student's voice is the reader's
         session.start_program([puzzle])
         t = Transcript(session)
 
-        said = session.wait_for_speech(r"^1, empty$|^2, empty$|^empty$|^blocked$", 20)
+        # The first run with a screen reader asks who reads the grid, in a box the screen
+        # reader reads; Enter takes the default answer, Yes.
+        said = session.wait_for_speech(r"A screen reader is running", 30)
         t.log.append("%-14s -> %s" % ("(start)", said))
-        t.check(said is not None and "Puzzle grid" in said,
-                "the grid was not announced when the program started: %s" % said)
+        t.check(said is not None, "the question was not heard at start-up")
+        said = t.press("Return", None, "back to the grid")
+        t.failures = [f for f in t.failures if not f.startswith("back to the grid")]
+        t.check(bool(said) and "Puzzle grid" in said and said[-1] in CELL_WORDS,
+                "the grid's current cell was not read on coming back: %s" % said)
+        t.check(session.stored_setting("ScreenReaderReadsGrid") == "True",
+                "the answer was not kept in the settings")
         walk_crossword(t)
+        read_lists(t)
 
         t.check(session.program_alive(), "the program ended")
         t.check(session.orca_alive(), "the screen reader ended")
