@@ -27,8 +27,7 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setTabKeyNavigation(false);
     connect(&grid, &GridModel::reset, this, [this] {
-        if (auto* table =
-                dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(this)))
+        if (GridAccessible* table = accessibleTable())
             table->dropCells();
         applySizes();
         applyCursor();
@@ -104,12 +103,16 @@ void GridView::focusInEvent(QFocusEvent* event) {
 void GridView::announceCurrentCell() {
     if (!QAccessible::isActive() || !hasFocus())
         return;
-    auto* table = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(this));
+    GridAccessible* table = accessibleTable();
     QAccessibleInterface* cell = table ? table->cellOf(currentIndex()) : nullptr;
     if (!cell)
         return;
     QAccessibleEvent event(cell, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
+}
+
+GridAccessible* GridView::accessibleTable() {
+    return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(this));
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {

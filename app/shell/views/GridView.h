@@ -6,6 +6,7 @@
 
 namespace quillory {
 
+class GridAccessible;
 class GridTableAdapter;
 
 // The puzzle grid on screen: a table without headings that mirrors the grid model's
@@ -28,6 +29,7 @@ private:
     void applyCursor();
     void reportViewport();
     void announceCurrentCell();
+    GridAccessible* accessibleTable();
 
     GridModel& grid_;
     GridTableAdapter* adapter_;
