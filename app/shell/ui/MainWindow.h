@@ -9,6 +9,7 @@
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
+#include "shell/Enlargement.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/UpdateComponent.h"
@@ -19,6 +20,7 @@
 #include <memory>
 
 class QComboBox;
+class QScrollArea;
 
 namespace quillory {
 
@@ -54,6 +56,9 @@ private:
     void connectEditor();
     void onCommand(QAction* action, std::function<void()> handler);
     void watchFocus(QWidget* widget);
+    void connectSizeCommands();
+    void layoutPass();
+    void fitFormArea();
 
     // ShellServices
     void scaleForm() override;
@@ -79,6 +84,10 @@ private:
     PuzzleFiles files_;
     WordListEditor editor_;
     std::unique_ptr<UpdateComponent> updater_;
+    Enlargement enlargement_;
+    QScrollArea* scroller_ = nullptr;
+    QObject* formViewport_ = nullptr; // compared only, never followed
+    class GridView* gridView_ = nullptr;
     bool windowHooked_ = false;
     bool unloading_ = false;
     bool started_ = false;
