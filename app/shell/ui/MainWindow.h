@@ -9,6 +9,7 @@
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
+#include "shell/Enlargement.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/UpdateComponent.h"
@@ -20,6 +21,7 @@
 #include <memory>
 
 class QComboBox;
+class QScrollArea;
 
 namespace quillory {
 
@@ -58,6 +60,9 @@ private:
     void connectEditor();
     void onCommand(QAction* action, std::function<void()> handler);
     void watchFocus(QWidget* widget);
+    void connectSizeCommands();
+    void layoutPass();
+    void fitFormArea();
 
     // ShellServices
     void scaleForm() override;
@@ -83,6 +88,10 @@ private:
     PuzzleFiles files_;
     WordListEditor editor_;
     std::unique_ptr<UpdateComponent> updater_;
+    Enlargement enlargement_;
+    QScrollArea* scroller_ = nullptr;
+    QObject* formViewport_ = nullptr; // compared only, never followed
+    class GridView* gridView_ = nullptr;
     ScreenReaderChoice screenReader_;
     ScreenReaderProbe screenReaderProbe_ = probeScreenReader;
     bool windowHooked_ = false;
