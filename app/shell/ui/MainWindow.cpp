@@ -92,6 +92,9 @@ void MainWindow::buildControls() {
     scroller_->setObjectName(QStringLiteral("formArea"));
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(false);
+    // The area only holds the controls: a stop of its own on the Tab key would be a
+    // nameless place for a screen reader, and would take the first focus from the grid.
+    scroller_->setFocusPolicy(Qt::NoFocus);
     formViewport_ = scroller_->viewport();
     formViewport_->installEventFilter(this);
     setCentralWidget(scroller_);

@@ -154,9 +154,11 @@ void MainWindowTest::controlsWithCaptionsAndVisibility() {
 
 void MainWindowTest::everyControlHasAnAccessibleName() {
     for (QWidget* widget : window_->findChildren<QWidget*>()) {
+        // A place the Tab key stops at is a control to a screen reader user.
         const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
                              qobject_cast<QAbstractButton*>(widget) ||
-                             qobject_cast<QAbstractItemView*>(widget);
+                             qobject_cast<QAbstractItemView*>(widget) ||
+                             (widget->focusPolicy() & Qt::TabFocus);
         // The parts Qt builds inside a control (a combo box's edit field, a table's corner
         // button) are announced through the control itself.
         if (!control || widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
