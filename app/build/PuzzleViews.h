@@ -24,8 +24,7 @@ inline constexpr int kCrosswordCellTwips = 400;
 // Each switches the main form into its view, lays the grid out for it and fills the two
 // lists under the grid.
 //
-// The progress announcement (play) and the window's layout pass (screen scaling) are not
-// built yet: they do nothing here.
+// The window's layout pass (screen scaling) is not built yet: it does nothing here.
 class PuzzleViews : public BuildServices {
 public:
     PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
@@ -36,7 +35,7 @@ public:
     void mnuViewWordSearch_Click() { WordSearchGen(); }
 
     void formResize() override {}
-    void announceProgress() override {}
+    void announceProgress() override;
     void colourCrossword() override;
     void CrosswordGen() override;
     void WordSearchWithCluesGen() override;

@@ -9,6 +9,8 @@
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
+#include "play/GridPlay.h"
+#include "play/ListPlay.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/UpdateComponent.h"
@@ -19,6 +21,7 @@
 #include <memory>
 
 class QComboBox;
+class QKeyEvent;
 
 namespace quillory {
 
@@ -52,6 +55,10 @@ private:
     UpdateComponent& updater();
     void connectExportKey();
     void connectEditor();
+    void connectPlay();
+    bool gridKeyPress(QKeyEvent* key);
+    bool playEvent(QObject* watched, QEvent* event);
+    ListControl* playList(QObject* watched);
     void onCommand(QAction* action, std::function<void()> handler);
     void watchFocus(QWidget* widget);
 
@@ -78,6 +85,8 @@ private:
     GenerationDriver driver_;
     PuzzleFiles files_;
     WordListEditor editor_;
+    GridPlay gridPlay_;
+    ListPlay listPlay_;
     std::unique_ptr<UpdateComponent> updater_;
     bool windowHooked_ = false;
     bool unloading_ = false;
