@@ -88,6 +88,9 @@ struct Session {
         settings = std::make_unique<SettingsStore>(home.filePath("settings.reg"));
         window = std::make_unique<MainWindow>(doc, state, *settings, dialogs, std::move(audio));
         window->start({});
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qFatal("The window did not become active");
         auto* wordBox = window->findChild<QLineEdit*>("txtWords");
         auto* clueBox = window->findChild<QLineEdit*>("txtClues");
         for (const char* word : {"KANGAROO", "BEE", "PIGEON", "CATERPILLAR", "DEER"}) {
@@ -100,6 +103,8 @@ struct Session {
         window->form().menu.mnuViewCrossWord->trigger();
         grid = window->findChild<QWidget*>("MSFlexGridQLW");
         grid->setFocus();
+        if (!state.hookActive)
+            qFatal("The grid did not get the focus");
         // A cell with a cell on its right, so Right and Left go back and forth inside.
         window->form().grid.setCursor(0, state.firstGridCol);
     }
@@ -146,6 +151,8 @@ void keyToFirstQueuedFile(benchmark::State& state) {
         player->firstQueued.reset();
         const Clock::time_point start = Clock::now();
         session.arrow();
+        if (!player->firstQueued)
+            state.SkipWithError("The key was not echoed");
         const double seconds =
             std::chrono::duration<double>(player->firstQueued.value_or(start) - start).count();
         state.SetIterationTime(seconds);
@@ -179,6 +186,8 @@ void keyToFirstSamplesOnTheDevice(benchmark::State& state) {
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         session.arrow();
+        if (!player->framesAtStart)
+            state.SkipWithError("The key was not echoed");
         while (player->framesAtStart && player->inner->framesDelivered() <= *player->framesAtStart)
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
