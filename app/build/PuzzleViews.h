@@ -10,6 +10,7 @@
 
 #include <QColor>
 
+#include <functional>
 #include <random>
 
 namespace quillory {
@@ -24,7 +25,7 @@ inline constexpr int kCrosswordCellTwips = 400;
 // Each switches the main form into its view, lays the grid out for it and fills the two
 // lists under the grid.
 //
-// The window's layout pass (screen scaling) is not built yet: it does nothing here.
+// The window's layout pass belongs to the window, which hands it in.
 class PuzzleViews : public BuildServices {
 public:
     PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
@@ -34,7 +35,11 @@ public:
     void mnuViewWordSearchWithClues_Click() { WordSearchWithCluesGen(); }
     void mnuViewWordSearch_Click() { WordSearchGen(); }
 
-    void formResize() override {}
+    void setLayoutPass(std::function<void()> pass) { layoutPass_ = std::move(pass); }
+    void formResize() override {
+        if (layoutPass_)
+            layoutPass_();
+    }
     void announceProgress() override;
     void colourCrossword() override;
     void CrosswordGen() override;
@@ -63,6 +68,7 @@ private:
     ModalDialogs& dialogs_;
     GenerationDriver& driver_;
     std::mt19937 random_;
+    std::function<void()> layoutPass_;
 };
 
 } // namespace quillory

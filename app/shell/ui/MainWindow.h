@@ -11,6 +11,7 @@
 #include "platform/SettingsStore.h"
 #include "play/GridPlay.h"
 #include "play/ListPlay.h"
+#include "shell/Enlargement.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/UpdateComponent.h"
@@ -22,6 +23,7 @@
 
 class QComboBox;
 class QKeyEvent;
+class QScrollArea;
 
 namespace quillory {
 
@@ -61,6 +63,9 @@ private:
     ListControl* playList(QObject* watched);
     void onCommand(QAction* action, std::function<void()> handler);
     void watchFocus(QWidget* widget);
+    void connectSizeCommands();
+    void layoutPass();
+    void fitFormArea();
 
     // ShellServices
     void scaleForm() override;
@@ -88,6 +93,10 @@ private:
     GridPlay gridPlay_;
     ListPlay listPlay_;
     std::unique_ptr<UpdateComponent> updater_;
+    Enlargement enlargement_;
+    QScrollArea* scroller_ = nullptr;
+    QObject* formViewport_ = nullptr; // compared only, never followed
+    class GridView* gridView_ = nullptr;
     bool windowHooked_ = false;
     bool unloading_ = false;
     bool started_ = false;

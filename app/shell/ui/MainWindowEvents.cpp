@@ -59,6 +59,7 @@ void MainWindow::connectCommands() {
     connectHelpCommands();
     connectUnbuiltCommands();
     connectExportKey();
+    connectSizeCommands();
 }
 
 // Alt+Shift+S writes the list as text, from any mode and with Ctrl held or not. It is no
@@ -149,6 +150,8 @@ void MainWindow::watchFocus(QWidget* widget) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == formViewport_ && event->type() == QEvent::Resize)
+        layoutPass();
     if (playEvent(watched, event))
         return true;
     const QString name = watched->objectName();
