@@ -346,6 +346,23 @@ class OrcaSession:
         said, _ = self.take(first_within=8)
         return "caught up, and read %s" % said if len(said) == 1 else ""
 
+    def label_text(self, description):
+        """The name a screen reader reads for the program's label of that description (what
+        it reads when asked for the status bar, say), or None."""
+        finder = (
+            "import sys, pyatspi\n"
+            "def walk(node, depth=0):\n"
+            "    if node is None or depth > 30: return\n"
+            "    if node.getRole() == pyatspi.ROLE_LABEL and node.description == sys.argv[1]:\n"
+            "        print(node.name); sys.exit(0)\n"
+            "    for child in node: walk(child, depth + 1)\n"
+            "for app in pyatspi.Registry.getDesktop(0):\n"
+            "    if app is not None and app.name == 'Quillory': walk(app)\n"
+            "sys.exit(1)\n")
+        result = subprocess.run(["/usr/bin/python3", "-c", finder, description], env=self.env,
+                                capture_output=True, text=True, timeout=30)
+        return result.stdout.strip() if result.returncode == 0 else None
+
     def program_output(self):
         with open(os.path.join(self.dir, "program.out")) as out:
             return out.read()[-3000:]

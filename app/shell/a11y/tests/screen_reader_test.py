@@ -82,6 +82,30 @@ def read_lists(t):
             "coming back to the grid said %s, expected it to end with its cell" % said)
 
 
+def solve_garden(t):
+    """Types GARDEN into its cells and checks it with Space."""
+    t.press("Down", ["empty"], "below the blocked end")
+    for expected in ["empty", "empty", "empty", "empty", "2, empty"]:
+        t.press("Left", [expected], "back along GARDEN")
+    # Each letter is echoed once by the screen reader as it is typed, and the cursor steps
+    # on to the next cell, which is read; the last letter leaves the cursor where it is.
+    for letter, next_cell in zip("garden", ["empty"] * 5 + [None]):
+        t.session.key(letter)
+        said, echoed = t.session.take(first_within=4.0 if next_cell else 1.5)
+        t.log.append("%-14s -> %s  (keys echoed: %s)" % (letter, said, echoed))
+        t.check(echoed == [letter], "typing %s was echoed as %s" % (letter, echoed))
+        t.check(said == ([next_cell] if next_cell else []),
+                "after typing %s the screen reader said %s" % (letter, said))
+    t.press("Left", ["E"], "a typed letter is read back from its cell")
+    t.press("Up", ["blocked"], "above it")
+    t.press("Down", ["E"], "and down again")
+    t.press("space", [], "checking the word says nothing through the screen reader")
+    status = t.session.label_text("Status")
+    t.log.append("%-14s -> %s" % ("(status bar)", status))
+    t.check(status is not None and status.startswith("1 out of 2"),
+            "the status bar reads %r after GARDEN was found" % status)
+
+
 def run(program, orca, make_puzzle):
     with OrcaSession(program, orca) as session:
         puzzle = os.path.join(session.dir, "garden.qyl")
@@ -109,6 +133,7 @@ def run(program, orca, make_puzzle):
                 "the answer was not kept in the settings")
         walk_crossword(t)
         read_lists(t)
+        solve_garden(t)
 
         t.check(session.program_alive(), "the program ended")
         t.check(session.orca_alive(), "the screen reader ended")
