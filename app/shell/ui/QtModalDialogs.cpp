@@ -74,7 +74,8 @@ MessageAnswer QtModalDialogs::messageBox(const QString& text, MessageButtons but
     QMessageBox box(toQt(icon), title.isEmpty() ? QStringLiteral("Quillory") : title, text,
                     toQt(buttons), owner_);
     box.setTextFormat(Qt::PlainText);
-    box.setAccessibleDescription(text);
+    // The screen reader reads the box's text from its label; the same text as the box's
+    // description would be read a second time.
     return fromQt(box.exec());
 }
 

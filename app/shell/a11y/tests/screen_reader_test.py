@@ -124,7 +124,9 @@ def run(program, orca, make_puzzle):
         # reader reads; Enter takes the default answer, Yes.
         said = session.wait_for_speech(r"A screen reader is running", 30)
         t.log.append("%-14s -> %s" % ("(start)", said))
-        t.check(said is not None, "the question was not heard at start-up")
+        t.check(said is not None and sum("A screen reader is running" in line
+                                          for line in said) == 1,
+                "the question was not heard once at start-up")
         said = t.press("Return", None, "back to the grid")
         t.failures = [f for f in t.failures if not f.startswith("back to the grid")]
         t.check(bool(said) and "Puzzle grid" in said and said[-1] in CELL_WORDS,
