@@ -8,8 +8,6 @@ QString notBuiltText(NotBuilt command) {
         return QStringLiteral("Printing is not built yet: nothing was printed.");
     case NotBuilt::Emboss:
         return QStringLiteral("Embossing is not built yet: nothing was sent to the embosser.");
-    case NotBuilt::ReadStatusLine:
-        return QStringLiteral("Reading the status line aloud is not built yet: it was not read.");
     }
     return {};
 }

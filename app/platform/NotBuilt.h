@@ -9,7 +9,6 @@ namespace quillory {
 enum class NotBuilt {
     Print,
     Emboss,
-    ReadStatusLine,
 };
 
 // What the user is told: what is not built, and what was therefore not done.

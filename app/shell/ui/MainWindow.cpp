@@ -64,7 +64,9 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
       routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)),
       views_(doc, state, form_, dialogs, driver_), driver_(doc, state, form_, dialogs, views_),
       files_(doc, state, form_, dialogs, settings, driver_, views_),
-      editor_(doc, state, form_, dialogs, driver_, views_, files_), enlargement_(settings) {
+      editor_(doc, state, form_, dialogs, driver_, views_, files_),
+      gridPlay_(doc, state, form_, dialogs), listPlay_(doc, state, form_, dialogs),
+      enlargement_(settings) {
     files_.setEditor(editor_);
     views_.setLayoutPass([this] { layoutPass(); });
     setObjectName(QStringLiteral("frmQuillory"));
@@ -78,6 +80,7 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
     buildMenuBar();
     connectCommands();
     connectEditor();
+    connectPlay();
     connect(&form_, &MainFormModel::windowTitleChanged, this, &QWidget::setWindowTitle);
     setWindowTitle(form_.windowTitle());
 }

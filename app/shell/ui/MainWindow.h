@@ -9,6 +9,8 @@
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
+#include "play/GridPlay.h"
+#include "play/ListPlay.h"
 #include "shell/Enlargement.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
@@ -20,6 +22,7 @@
 #include <memory>
 
 class QComboBox;
+class QKeyEvent;
 class QScrollArea;
 
 namespace quillory {
@@ -54,6 +57,10 @@ private:
     UpdateComponent& updater();
     void connectExportKey();
     void connectEditor();
+    void connectPlay();
+    bool gridKeyPress(QKeyEvent* key);
+    bool playEvent(QObject* watched, QEvent* event);
+    ListControl* playList(QObject* watched);
     void onCommand(QAction* action, std::function<void()> handler);
     void watchFocus(QWidget* widget);
     void connectSizeCommands();
@@ -83,6 +90,8 @@ private:
     GenerationDriver driver_;
     PuzzleFiles files_;
     WordListEditor editor_;
+    GridPlay gridPlay_;
+    ListPlay listPlay_;
     std::unique_ptr<UpdateComponent> updater_;
     Enlargement enlargement_;
     QScrollArea* scroller_ = nullptr;
