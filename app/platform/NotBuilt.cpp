@@ -4,10 +4,6 @@ namespace quillory {
 
 QString notBuiltText(NotBuilt command) {
     switch (command) {
-    case NotBuilt::Print:
-        return QStringLiteral("Printing is not built yet: nothing was printed.");
-    case NotBuilt::Emboss:
-        return QStringLiteral("Embossing is not built yet: nothing was sent to the embosser.");
     case NotBuilt::ReadStatusLine:
         return QStringLiteral("Reading the status line aloud is not built yet: it was not read.");
     }

@@ -7,8 +7,6 @@ namespace quillory {
 // Commands of the menu bar whose work is not built yet. Each still answers the user, so
 // that silence is never taken for a saved list or a printed page.
 enum class NotBuilt {
-    Print,
-    Emboss,
     ReadStatusLine,
 };
 

@@ -68,7 +68,8 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
       routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)),
       views_(doc, state, form_, dialogs, driver_), driver_(doc, state, form_, dialogs, views_),
       files_(doc, state, form_, dialogs, settings, driver_, views_),
-      editor_(doc, state, form_, dialogs, driver_, views_, files_) {
+      editor_(doc, state, form_, dialogs, driver_, views_, files_),
+      output_(doc, state, form_, dialogs, settings) {
     files_.setEditor(editor_);
     setObjectName(QStringLiteral("frmQuillory"));
     setAccessibleName(QStringLiteral("Quillory"));

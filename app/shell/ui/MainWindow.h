@@ -7,6 +7,7 @@
 #include "editor/WordListEditor.h"
 #include "files/PuzzleFiles.h"
 #include "model/MainFormModel.h"
+#include "output/OutputCommands.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
 #include "shell/ShellRoutines.h"
@@ -78,6 +79,7 @@ private:
     GenerationDriver driver_;
     PuzzleFiles files_;
     WordListEditor editor_;
+    OutputCommands output_;
     std::unique_ptr<UpdateComponent> updater_;
     bool windowHooked_ = false;
     bool unloading_ = false;

@@ -36,6 +36,8 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuFileSave, [this] { files_.mnuFileSave_Click(); });
     onCommand(form_.menu.mnuFileSaveAs, [this] { files_.saveFileAs(); });
     onCommand(form_.menu.mnuFileImport, [this] { files_.mnuFileImport_Click(); });
+    onCommand(form_.menu.mnuFilePrint, [this] { output_.mnuFilePrint_Click(); });
+    onCommand(form_.menu.mnuFileEmboss, [this] { output_.mnuFileEmboss_Click(); });
     onCommand(form_.menu.mnuSetpassword, [this] { files_.mnuSetpassword_Click(); });
     onCommand(form_.menu.mnuViewStatusBar, [this] { editor_.mnuViewStatusBar_Click(); });
     onCommand(form_.menu.mnuViewFeedBack,
@@ -95,8 +97,6 @@ UpdateComponent& MainWindow::updater() {
 
 void MainWindow::connectUnbuiltCommands() {
     const std::pair<QAction*, NotBuilt> unbuilt[] = {
-        {form_.menu.mnuFilePrint, NotBuilt::Print},
-        {form_.menu.mnuFileEmboss, NotBuilt::Emboss},
         {form_.menu.mnuHotKeysStatusLine, NotBuilt::ReadStatusLine},
     };
     for (const auto& [action, command] : unbuilt)
