@@ -10,6 +10,7 @@
 
 #include <QColor>
 
+#include <functional>
 #include <random>
 
 namespace quillory {
@@ -24,8 +25,8 @@ inline constexpr int kCrosswordCellTwips = 400;
 // Each switches the main form into its view, lays the grid out for it and fills the two
 // lists under the grid.
 //
-// The progress announcement (play) and the window's layout pass (screen scaling) are not
-// built yet: they do nothing here.
+// The progress announcement (play) is not built yet: it does nothing here. The window's
+// layout pass belongs to the window, which hands it in.
 class PuzzleViews : public BuildServices {
 public:
     PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
@@ -35,7 +36,11 @@ public:
     void mnuViewWordSearchWithClues_Click() { WordSearchWithCluesGen(); }
     void mnuViewWordSearch_Click() { WordSearchGen(); }
 
-    void formResize() override {}
+    void setLayoutPass(std::function<void()> pass) { layoutPass_ = std::move(pass); }
+    void formResize() override {
+        if (layoutPass_)
+            layoutPass_();
+    }
     void announceProgress() override {}
     void colourCrossword() override;
     void CrosswordGen() override;
@@ -64,6 +69,7 @@ private:
     ModalDialogs& dialogs_;
     GenerationDriver& driver_;
     std::mt19937 random_;
+    std::function<void()> layoutPass_;
 };
 
 } // namespace quillory

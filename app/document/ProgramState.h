@@ -51,6 +51,11 @@ struct ProgramState {
     qint16 screenHeightPx = 0;
     bool firstScaling = true;
     bool resizeSeen = false;
+    // The window was laid out for this screen; its size in twips at the last scaling.
+    static constexpr qint16 designWidth = 640;
+    static constexpr qint16 designHeight = 480;
+    qint32 formWidth = 0;
+    qint32 formHeight = 0;
 
     bool anyViewShown() const { return crosswordShown || wordSearchCluesShown || wordSearchShown; }
     void clearViewFlags() { crosswordShown = wordSearchCluesShown = wordSearchShown = false; }

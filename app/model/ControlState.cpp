@@ -44,6 +44,20 @@ void ControlState::setBold(bool bold) {
     emit changed();
 }
 
+void ControlState::setGeometry(const QRectF& twips) {
+    if (geometry_ == twips)
+        return;
+    geometry_ = twips;
+    emit geometryChanged();
+}
+
+void ControlState::setFontSize(qreal points) {
+    if (fontSize_ == points)
+        return;
+    fontSize_ = points;
+    emit geometryChanged();
+}
+
 ListControl::ListControl(const QString& name, bool visible, QObject* parent)
     : ControlState(name, QString(), visible, parent) {}
 

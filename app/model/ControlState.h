@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRectF>
 #include <QStandardItemModel>
 #include <QString>
 
@@ -18,6 +19,12 @@ public:
     bool isEnabled() const { return enabled_; }
     bool isDefault() const { return default_; }
     bool isBold() const { return bold_; }
+    // Place and size in twips within the control's container, and the font size in points
+    // (0: the control has no font of its own). Screen scaling moves both.
+    const QRectF& geometry() const { return geometry_; }
+    qreal fontSize() const { return fontSize_; }
+    // A combo box's height is the one its font gives; scaling leaves it alone.
+    bool heightFollowsFont() const { return heightFollowsFont_; }
 
     void setText(const QString& text);
     void setVisible(bool visible);
@@ -25,11 +32,15 @@ public:
     // A default button is pressed by Enter.
     void setDefault(bool isDefault);
     void setBold(bool bold);
+    void setGeometry(const QRectF& twips);
+    void setFontSize(qreal points);
+    void setHeightFollowsFont(bool follows) { heightFollowsFont_ = follows; }
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
 
 signals:
     void changed();
+    void geometryChanged();
 
 private:
     QString text_;
@@ -37,6 +48,9 @@ private:
     bool enabled_ = true;
     bool default_ = false;
     bool bold_ = false;
+    QRectF geometry_;
+    qreal fontSize_ = 0;
+    bool heightFollowsFont_ = false;
 };
 
 // A combo box or list box: its rows, the selected row (-1 for none) and, for an

@@ -1,9 +1,50 @@
 #include "model/MainFormModel.h"
 
 namespace quillory {
+namespace {
+
+// The window was designed in this font for a 640 by 480 screen; the two entry boxes use a
+// smaller one.
+constexpr qreal kDesignFontSize = 13.5;
+constexpr qreal kEntryFontSize = 8.25;
+
+} // namespace
 
 MainFormModel::MainFormModel(QObject* parent) : QObject(parent) {
     sbStatusBar.setSimpleText(kEmptyListStatus);
+    placeAsDesigned();
+}
+
+// Places and fonts of the 640 by 480 design, in twips at 15 to the pixel. The editor's
+// controls sit inside the panel PicControls and are placed within it.
+void MainFormModel::placeAsDesigned() {
+    formGeometry_ = QRectF(0, 0, 9480, 6510);
+    const struct {
+        ControlState* control;
+        QRectF twips;
+        qreal font;
+    } design[] = {
+        {&lblTitle, {120, 0, 3675, 360}, kDesignFontSize},
+        {&MSFlexGridQLW, {240, 360, 8295, 3585}, kDesignFontSize},
+        {&PicControls, {0, 4200, 9135, 2295}, kDesignFontSize},
+        {&cboWordList, {0, 0, 9135, 480}, kDesignFontSize},
+        {&lstWordListDisplay, {0, 120, 9135, 780}, kDesignFontSize},
+        {&cboClueList, {0, 600, 9135, 480}, kDesignFontSize},
+        {&lstClueListDisplay, {0, 600, 9135, 780}, kDesignFontSize},
+        {&lblEnterWord, {0, 1080, 1935, 375}, kDesignFontSize},
+        {&lblEnterClues, {4680, 1080, 1935, 375}, kDesignFontSize},
+        {&txtWords, {0, 1440, 4215, 285}, kEntryFontSize},
+        {&txtClues, {4680, 1440, 4455, 285}, kEntryFontSize},
+        {&cmdAdd, {2640, 1800, 1215, 480}, kDesignFontSize},
+        {&cmdDelete, {4920, 1800, 1215, 495}, kDesignFontSize},
+    };
+    for (const auto& entry : design) {
+        entry.control->setGeometry(entry.twips);
+        entry.control->setFontSize(entry.font);
+    }
+    cboWordList.setHeightFollowsFont(true);
+    cboClueList.setHeightFollowsFont(true);
+    sbStatusBar.setFontSize(kDesignFontSize);
 }
 
 void MainFormModel::setWindowTitle(const QString& title) {
@@ -11,6 +52,20 @@ void MainFormModel::setWindowTitle(const QString& title) {
         return;
     windowTitle_ = title;
     emit windowTitleChanged(title);
+}
+
+void MainFormModel::setFormGeometry(const QRectF& twips) {
+    if (formGeometry_ == twips)
+        return;
+    formGeometry_ = twips;
+    emit formGeometryChanged();
+}
+
+QVector<ControlState*> MainFormModel::placedControls() {
+    return {&lblTitle,           &MSFlexGridQLW, &PicControls,        &cboWordList,
+            &lstWordListDisplay, &cboClueList,   &lstClueListDisplay, &lblEnterWord,
+            &lblEnterClues,      &txtWords,      &txtClues,           &cmdAdd,
+            &cmdDelete};
 }
 
 } // namespace quillory

@@ -6,6 +6,8 @@
 #include "model/StatusBarModel.h"
 
 #include <QObject>
+#include <QRectF>
+#include <QVector>
 
 namespace quillory {
 
@@ -21,6 +23,16 @@ public:
 
     void setWindowTitle(const QString& title);
     const QString& windowTitle() const { return windowTitle_; }
+
+    // The window's place and size in twips, as the logic last set them, and the width of
+    // its client area as the window reports it.
+    const QRectF& formGeometry() const { return formGeometry_; }
+    void setFormGeometry(const QRectF& twips);
+    qreal scaleWidth() const { return scaleWidth_; }
+    void setScaleWidth(qreal twips) { scaleWidth_ = twips; }
+
+    // Every control that has a place and a font, in the form's control order.
+    QVector<ControlState*> placedControls();
 
     MainMenu menu;
     // The grid's visibility; its cells are in `grid`.
@@ -44,9 +56,14 @@ public:
 
 signals:
     void windowTitleChanged(const QString& title);
+    void formGeometryChanged();
 
 private:
+    void placeAsDesigned();
+
     QString windowTitle_ = QStringLiteral("Quillory");
+    QRectF formGeometry_;
+    qreal scaleWidth_ = 0;
 };
 
 } // namespace quillory

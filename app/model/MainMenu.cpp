@@ -54,7 +54,10 @@ const QList<MenuSpec>& menuTable() {
            false, false},
           {&MainMenu::mnuViewFeedBack, "mnuViewFeedBack", "&Feedback", "", true, true, true},
           kSeparator,
-          {&MainMenu::mnuViewStatusBar, "mnuViewStatusBar", "Status &Bar", "", true, true, true}}},
+          {&MainMenu::mnuViewStatusBar, "mnuViewStatusBar", "Status &Bar", "", true, true, true},
+          kSeparator,
+          {&MainMenu::mnuViewLarger, "mnuViewLarger", "&Larger", "Ctrl++", true, false, false},
+          {&MainMenu::mnuViewSmaller, "mnuViewSmaller", "S&maller", "Ctrl+-", true, false, false}}},
         {"mnuHotKeys",
          "Hot &Keys",
          {{&MainMenu::mnuHotKeysCurrentCategory, "mnuHotKeysCurrentCategory",
@@ -114,6 +117,9 @@ MainMenu::MainMenu(QObject* parent) : QObject(parent) {
         }
         menus_.append(menu);
     }
+    // On most keyboards Plus needs Shift; the key that carries it works without.
+    mnuViewLarger->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
 }
 
 QList<QAction*> MainMenu::commands() const {

@@ -41,6 +41,8 @@ public:
     QAction* mnuViewWordSearch = nullptr;
     QAction* mnuViewFeedBack = nullptr;
     QAction* mnuViewStatusBar = nullptr;
+    QAction* mnuViewLarger = nullptr;
+    QAction* mnuViewSmaller = nullptr;
     QAction* mnuHotKeysCurrentCategory = nullptr;
     QAction* mnuHotKeysStatusLine = nullptr;
     QAction* mnuHotKeysSelfVoicing = nullptr;

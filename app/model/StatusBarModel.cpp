@@ -36,4 +36,11 @@ QString StatusBarModel::text() const {
     return simple_ ? simpleText_ : panels_.join(QStringLiteral(" "));
 }
 
+void StatusBarModel::setFontSize(qreal points) {
+    if (fontSize_ == points)
+        return;
+    fontSize_ = points;
+    emit changed();
+}
+
 } // namespace quillory

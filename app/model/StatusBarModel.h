@@ -22,6 +22,9 @@ public:
     void setPanelText(int panel, const QString& text);
     // What a screen reader or the status hot key reads.
     QString text() const;
+    // Font size in points; screen scaling changes it with every other control's.
+    qreal fontSize() const { return fontSize_; }
+    void setFontSize(qreal points);
 
 signals:
     void changed();
@@ -31,6 +34,7 @@ private:
     bool simple_ = true;
     QString simpleText_;
     QStringList panels_;
+    qreal fontSize_ = 0;
 };
 
 } // namespace quillory

@@ -2,6 +2,7 @@
 
 #include "audio/FeedbackCatalogue.h"
 #include "shell/HelpCommands.h"
+#include "shell/ScreenScaling.h"
 #include "shell/speech/SpeechSettingsDialog.h"
 #include "shell/ui/WidgetBinding.h"
 #include "shell/views/GridView.h"
@@ -17,46 +18,41 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 
 namespace quillory {
 namespace {
 
-// Controls are laid out in twips at 15 twips to the pixel until the window scales them.
-constexpr int kTwipsPerPixel = 15;
-
-QRect twips(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                 height / kTwipsPerPixel);
-}
-
 template <typename W>
-W* place(QWidget* parent, const QString& name, const QString& accessibleName, QRect geometry) {
+W* place(QWidget* parent, const QString& accessibleName, ControlState& model) {
     auto* widget = new W(parent);
-    widget->setObjectName(name);
+    widget->setObjectName(model.objectName());
     widget->setAccessibleName(accessibleName);
-    widget->setGeometry(geometry);
+    bindGeometry(model, widget);
     return widget;
 }
 
 // An editable combo box that neither adds what is typed as a row nor completes it from
 // another row: the text typed is the text the editor gets.
-QComboBox* placeEditableCombo(QWidget* parent, const QString& name, const QString& accessibleName,
-                              QRect geometry) {
-    auto* combo = place<QComboBox>(parent, name, accessibleName, geometry);
+QComboBox* placeEditableCombo(QWidget* parent, const QString& accessibleName, ListControl& model) {
+    auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
+    combo->setObjectName(model.objectName());
+    combo->setAccessibleName(accessibleName);
+    bindGeometry(model, combo);
     return combo;
 }
 
 // A list under the grid, named by a screen reader after its heading row.
-QListView* placeList(QWidget* parent, const QString& name, const QString& emptyName,
-                     QRect geometry) {
+QListView* placeList(QWidget* parent, const QString& emptyName, ListControl& model) {
     auto* list = new PuzzleListView(emptyName, parent);
-    list->setObjectName(name);
-    list->setGeometry(geometry);
+    list->setObjectName(model.objectName());
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    bindGeometry(model, list);
     return list;
 }
 
@@ -69,11 +65,13 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
       views_(doc, state, form_, dialogs, driver_), driver_(doc, state, form_, dialogs, views_),
       files_(doc, state, form_, dialogs, settings, driver_, views_),
       editor_(doc, state, form_, dialogs, driver_, views_, files_),
-      output_(doc, state, form_, dialogs, settings) {
+      output_(doc, state, form_, dialogs, settings), enlargement_(settings) {
     files_.setEditor(editor_);
+    views_.setLayoutPass([this] { layoutPass(); });
     setObjectName(QStringLiteral("frmQuillory"));
     setAccessibleName(QStringLiteral("Quillory"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-dictionary")));
+    // Menus and dialogs take the window's font; each control has its own, which scales.
     QFont font = QApplication::font();
     font.setPointSizeF(13.5);
     setFont(font);
@@ -87,73 +85,66 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
 
 MainWindow::~MainWindow() = default;
 
+// The controls sit where the form model places them; the scroll area keeps every one of
+// them within reach when the student enlarges everything beyond the window.
 void MainWindow::buildControls() {
-    auto* central = new QWidget(this);
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("formArea"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(false);
+    formViewport_ = scroller_->viewport();
+    formViewport_->installEventFilter(this);
+    setCentralWidget(scroller_);
+    auto* central = new QWidget;
     central->setObjectName(QStringLiteral("centralArea"));
-    // Room for every control at its design place until the window scales them.
-    central->setMinimumSize(twips(0, 0, 9480, 6510).size());
-    setCentralWidget(central);
+    scroller_->setWidget(central);
 
     auto* grid = new GridView(form_.grid, central);
     grid->setObjectName(QStringLiteral("MSFlexGridQLW"));
     grid->setAccessibleName(QStringLiteral("Puzzle grid"));
-    grid->setGeometry(twips(240, 360, 8295, 3585));
+    bindGeometry(form_.MSFlexGridQLW, grid);
     bindVisibility(form_.MSFlexGridQLW, grid);
-    auto* title = place<QLabel>(central, QStringLiteral("lblTitle"), QStringLiteral("Puzzle title"),
-                                twips(120, 0, 3675, 360));
+    gridView_ = grid;
+    auto* title = place<QLabel>(central, QStringLiteral("Puzzle title"), form_.lblTitle);
     title->setTextFormat(Qt::PlainText);
     title->setAttribute(Qt::WA_TranslucentBackground);
     bindLabel(form_.lblTitle, title);
 
-    auto* panel = place<QWidget>(central, QStringLiteral("PicControls"),
-                                 QStringLiteral("Word list editor"), twips(0, 4200, 9135, 2295));
+    auto* panel = place<QWidget>(central, QStringLiteral("Word list editor"), form_.PicControls);
     bindVisibility(form_.PicControls, panel);
 
     bindComboBox(form_.cboWordList,
-                 placeEditableCombo(panel, QStringLiteral("cboWordList"),
-                                    QStringLiteral("List of words"), twips(0, 0, 9135, 480)));
+                 placeEditableCombo(panel, QStringLiteral("List of words"), form_.cboWordList));
     bindListView(form_.lstWordListDisplay,
-                 placeList(panel, QStringLiteral("lstWordListDisplay"),
-                           QStringLiteral("Across clues"), twips(0, 120, 9135, 780)));
+                 placeList(panel, QStringLiteral("Across clues"), form_.lstWordListDisplay));
     bindComboBox(form_.cboClueList,
-                 placeEditableCombo(panel, QStringLiteral("cboClueList"),
-                                    QStringLiteral("List of clues"), twips(0, 600, 9135, 480)));
+                 placeEditableCombo(panel, QStringLiteral("List of clues"), form_.cboClueList));
     bindListView(form_.lstClueListDisplay,
-                 placeList(panel, QStringLiteral("lstClueListDisplay"),
-                           QStringLiteral("Down clues"), twips(0, 600, 9135, 780)));
+                 placeList(panel, QStringLiteral("Down clues"), form_.lstClueListDisplay));
 
-    auto* enterWord = place<QLabel>(panel, QStringLiteral("lblEnterWord"),
-                                    QStringLiteral("Enter a Word:"), twips(0, 1080, 1935, 375));
+    auto* enterWord = place<QLabel>(panel, QStringLiteral("Enter a Word:"), form_.lblEnterWord);
     bindLabel(form_.lblEnterWord, enterWord);
-    auto* enterClue =
-        place<QLabel>(panel, QStringLiteral("lblEnterClues"), QStringLiteral("Enter the Clue:"),
-                      twips(4680, 1080, 1935, 375));
+    auto* enterClue = place<QLabel>(panel, QStringLiteral("Enter the Clue:"), form_.lblEnterClues);
     bindLabel(form_.lblEnterClues, enterClue);
 
-    QFont small = font();
-    small.setPointSizeF(8.25);
-    auto* wordBox = place<QLineEdit>(panel, QStringLiteral("txtWords"),
-                                     QStringLiteral("Enter a Word:"), twips(0, 1440, 4215, 285));
-    wordBox->setFont(small);
+    auto* wordBox = place<QLineEdit>(panel, QStringLiteral("Enter a Word:"), form_.txtWords);
     enterWord->setBuddy(wordBox);
     bindLineEdit(form_.txtWords, wordBox);
-    auto* clueBox =
-        place<QLineEdit>(panel, QStringLiteral("txtClues"), QStringLiteral("Enter the Clue:"),
-                         twips(4680, 1440, 4455, 285));
-    clueBox->setFont(small);
+    auto* clueBox = place<QLineEdit>(panel, QStringLiteral("Enter the Clue:"), form_.txtClues);
     enterClue->setBuddy(clueBox);
     bindLineEdit(form_.txtClues, clueBox);
 
-    bindButton(form_.cmdAdd,
-               place<QPushButton>(panel, QStringLiteral("cmdAdd"), QStringLiteral("Add"),
-                                  twips(2640, 1800, 1215, 480)));
+    bindButton(form_.cmdAdd, place<QPushButton>(panel, QStringLiteral("Add"), form_.cmdAdd));
     bindButton(form_.cmdDelete,
-               place<QPushButton>(panel, QStringLiteral("cmdDelete"), QStringLiteral("Delete"),
-                                  twips(4920, 1800, 1215, 495)));
+               place<QPushButton>(panel, QStringLiteral("Delete"), form_.cmdDelete));
 
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
     statusBar()->setAccessibleName(QStringLiteral("Status bar"));
     bindStatusBar(form_.sbStatusBar, statusBar());
+
+    for (ControlState* control : {&form_.lblTitle, &form_.MSFlexGridQLW, &form_.PicControls})
+        connect(control, &ControlState::geometryChanged, this, &MainWindow::fitFormArea);
+    fitFormArea();
 }
 
 void MainWindow::buildMenuBar() {
@@ -204,12 +195,59 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// Screen scaling is not built yet: the controls keep their design positions. The screen
-// metrics are taken all the same, since the grid's cell size follows the screen width.
+// The screen is measured in the desktop's own pixels, so a desktop that already scales
+// its screen is not scaled again.
 void MainWindow::scaleForm() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    state_.screenWidthPx = static_cast<qint16>(screen.width());
-    state_.screenHeightPx = static_cast<qint16>(screen.height());
+    scaleAtStartup(form_, state_,
+                   ScreenMetrics{screen.width(), screen.height(), kTwipsPerPixel, kTwipsPerPixel});
+    // The status bar's font has grown with the rest, so its height is known now. The
+    // window manager's frame is only known once shown: a scroll bar's width is kept spare
+    // for it, so that no scroll bar is needed at the start.
+    const int usable = QGuiApplication::primaryScreen()->availableGeometry().height() -
+                       style()->pixelMetric(QStyle::PM_TitleBarHeight) -
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+                       menuBar()->sizeHint().height() - statusBar()->sizeHint().height();
+    fitControlsToHeight(form_, state_, usable * kTwipsPerPixel);
+    enlargeControls(enlargement_.factor(), form_);
+    gridView_->setEnlargement(enlargement_.factor());
+    const QRectF window = form_.formGeometry();
+    resize(qRound(window.width() / kTwipsPerPixel), qRound(window.height() / kTwipsPerPixel));
+}
+
+void MainWindow::layoutPass() {
+    form_.setScaleWidth(scroller_->viewport()->width() * kTwipsPerPixel);
+    quillory::layoutPass(form_, doc_, state_, QSizeF(width(), height()) * kTwipsPerPixel,
+                         scroller_->viewport()->height() * kTwipsPerPixel, enlargement_.factor());
+    fitFormArea();
+}
+
+// The area under the scroll bars holds every control. The grid has scroll bars of its own,
+// so it is narrowed to the window rather than widening the area.
+void MainWindow::fitFormArea() {
+    QWidget* area = scroller_->widget();
+    const QSize view = scroller_->viewport()->size();
+    const QRectF grid = form_.MSFlexGridQLW.geometry();
+    const int gridLeft = gridView_->x();
+    const int designed = qRound(grid.width() / kTwipsPerPixel);
+    const int spare = view.width() - gridLeft;
+    gridView_->resize(spare > 0 ? std::min(designed, spare) : designed, gridView_->height());
+    QRect bounds;
+    for (QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bounds |= child->geometry();
+    area->resize(std::max(view.width(), bounds.right() + 1),
+                 std::max(view.height(), bounds.bottom() + 1));
+}
+
+void MainWindow::connectSizeCommands() {
+    onCommand(form_.menu.mnuViewLarger, [this] {
+        if (changeEnlargement(+1, enlargement_, form_, state_, dialogs_))
+            gridView_->setEnlargement(enlargement_.factor());
+    });
+    onCommand(form_.menu.mnuViewSmaller, [this] {
+        if (changeEnlargement(-1, enlargement_, form_, state_, dialogs_))
+            gridView_->setEnlargement(enlargement_.factor());
+    });
 }
 
 void MainWindow::loadFeedbackSounds() {

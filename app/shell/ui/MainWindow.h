@@ -10,6 +10,7 @@
 #include "output/OutputCommands.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
+#include "shell/Enlargement.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/UpdateComponent.h"
@@ -20,6 +21,7 @@
 #include <memory>
 
 class QComboBox;
+class QScrollArea;
 
 namespace quillory {
 
@@ -55,6 +57,9 @@ private:
     void connectEditor();
     void onCommand(QAction* action, std::function<void()> handler);
     void watchFocus(QWidget* widget);
+    void connectSizeCommands();
+    void layoutPass();
+    void fitFormArea();
 
     // ShellServices
     void scaleForm() override;
@@ -81,6 +86,10 @@ private:
     WordListEditor editor_;
     OutputCommands output_;
     std::unique_ptr<UpdateComponent> updater_;
+    Enlargement enlargement_;
+    QScrollArea* scroller_ = nullptr;
+    QObject* formViewport_ = nullptr; // compared only, never followed
+    class GridView* gridView_ = nullptr;
     bool windowHooked_ = false;
     bool unloading_ = false;
     bool started_ = false;

@@ -55,6 +55,7 @@ void MainWindow::connectCommands() {
     connectHelpCommands();
     connectUnbuiltCommands();
     connectExportKey();
+    connectSizeCommands();
 }
 
 // Alt+Shift+S writes the list as text, from any mode and with Ctrl held or not. It is no
@@ -144,6 +145,8 @@ void MainWindow::watchFocus(QWidget* widget) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == formViewport_ && event->type() == QEvent::Resize)
+        layoutPass();
     const QString name = watched->objectName();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         // Opening a combo box's own list, or going to another window (a message box, say)

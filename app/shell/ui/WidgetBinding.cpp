@@ -7,7 +7,24 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <cmath>
+
 namespace quillory {
+namespace {
+
+int pixels(qreal twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+// A label as large as its text: the model learns the size the text took.
+void fitLabel(ControlState& model, QLabel* label) {
+    label->adjustSize();
+    const QRectF was = model.geometry();
+    model.setGeometry(QRectF(
+        was.topLeft(), QSizeF(label->width() * kTwipsPerPixel, label->height() * kTwipsPerPixel)));
+}
+
+} // namespace
 
 void bindVisibility(ControlState& model, QWidget* widget) {
     auto apply = [&model, widget] {
@@ -24,7 +41,7 @@ void bindLabel(ControlState& model, QLabel* label) {
         QFont font = label->font();
         font.setBold(model.isBold());
         label->setFont(font);
-        label->adjustSize();
+        fitLabel(model, label);
     };
     QObject::connect(&model, &ControlState::changed, label, apply);
     apply();
@@ -91,10 +108,33 @@ void bindStatusBar(StatusBarModel& model, QStatusBar* bar) {
     label->setAccessibleName(QStringLiteral("Status"));
     bar->addWidget(label, 1);
     auto apply = [&model, bar, label] {
+        if (model.fontSize() > 0 && bar->font().pointSizeF() != model.fontSize()) {
+            QFont font = bar->font();
+            font.setPointSizeF(model.fontSize());
+            bar->setFont(font);
+        }
         label->setText(model.text());
         bar->setVisible(model.isVisible());
     };
     QObject::connect(&model, &StatusBarModel::changed, bar, apply);
+    apply();
+}
+
+void bindGeometry(ControlState& model, QWidget* widget) {
+    auto apply = [&model, widget] {
+        if (model.fontSize() > 0 && widget->font().pointSizeF() != model.fontSize()) {
+            QFont font = widget->font();
+            font.setPointSizeF(model.fontSize());
+            widget->setFont(font);
+        }
+        const QRectF r = model.geometry();
+        const int height =
+            model.heightFollowsFont() ? widget->sizeHint().height() : pixels(r.height());
+        widget->setGeometry(pixels(r.left()), pixels(r.top()), pixels(r.width()), height);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            fitLabel(model, label);
+    };
+    QObject::connect(&model, &ControlState::geometryChanged, widget, apply);
     apply();
 }
 

@@ -22,5 +22,11 @@ void bindButton(ControlState& model, QAbstractButton* button);
 void bindComboBox(ListControl& model, QComboBox* combo);
 void bindListView(ListControl& model, QListView* list);
 void bindStatusBar(StatusBarModel& model, QStatusBar* bar);
+// Places the widget where its model says, in twips at 15 to the pixel, in its model's
+// font size. A label takes the size of its text, which is written back to the model so
+// that the layout pass can centre it.
+void bindGeometry(ControlState& model, QWidget* widget);
+
+inline constexpr int kTwipsPerPixel = 15;
 
 } // namespace quillory

@@ -19,6 +19,13 @@ void paintFrames(QPainter* painter, const QStyleOptionViewItem& option, bool blo
 
 } // namespace
 
+void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                       const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (enlargement_ != 1.0 && option->font.pointSizeF() > 0)
+        option->font.setPointSizeF(option->font.pointSizeF() * enlargement_);
+}
+
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     const QString text = index.data(Qt::DisplayRole).toString();

@@ -13,11 +13,18 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The student's own enlargement, applied to the letters on top of the cell's size.
+    void setEnlargement(double factor) { enlargement_ = factor; }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     void paintNumberedCell(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index, const QString& number,
                            const QString& letter) const;
+
+    double enlargement_ = 1.0;
 };
 
 } // namespace quillory

@@ -14,11 +14,15 @@ constexpr int kTwipsPerPixel = 15;
 } // namespace
 
 GridView::GridView(GridModel& grid, QWidget* parent)
-    : QTableView(parent), grid_(grid), adapter_(new GridTableAdapter(grid, this)) {
+    : QTableView(parent), grid_(grid), adapter_(new GridTableAdapter(grid, this)),
+      delegate_(new GridCellDelegate(this)) {
     setModel(adapter_);
-    setItemDelegate(new GridCellDelegate(this));
+    setItemDelegate(delegate_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // The hidden headers would otherwise keep every cell as large as their own font.
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
     setShowGrid(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -32,14 +36,24 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     applySizes();
 }
 
+void GridView::setEnlargement(double factor) {
+    enlargement_ = factor;
+    delegate_->setEnlargement(factor);
+    applySizes();
+}
+
+int GridView::pixels(int twips) const {
+    return static_cast<int>(twips * enlargement_ / kTwipsPerPixel);
+}
+
 void GridView::applySizes() {
     for (int r = 0; r < grid_.rows(); ++r)
-        setRowHeight(r, grid_.rowHeight(r) / kTwipsPerPixel);
+        setRowHeight(r, pixels(grid_.rowHeight(r)));
     for (int c = 0; c < grid_.cols(); ++c) {
         const int width = grid_.colWidth(c);
         setColumnHidden(c, width == 0);
         if (width > 0)
-            setColumnWidth(c, width / kTwipsPerPixel);
+            setColumnWidth(c, pixels(width));
     }
     reportViewport();
 }
@@ -86,8 +100,8 @@ void GridView::resizeEvent(QResizeEvent* event) {
 }
 
 void GridView::reportViewport() {
-    grid_.setViewportSize(viewport()->width() * kTwipsPerPixel,
-                          viewport()->height() * kTwipsPerPixel);
+    grid_.setViewportSize(static_cast<int>(viewport()->width() * kTwipsPerPixel / enlargement_),
+                          static_cast<int>(viewport()->height() * kTwipsPerPixel / enlargement_));
 }
 
 } // namespace quillory

@@ -6,6 +6,7 @@
 
 namespace quillory {
 
+class GridCellDelegate;
 class GridTableAdapter;
 
 // The puzzle grid on screen: a table without headings that mirrors the grid model's
@@ -14,6 +15,9 @@ class GridView : public QTableView {
     Q_OBJECT
 public:
     GridView(GridModel& grid, QWidget* parent = nullptr);
+    // Cells drawn this many times their size in the model, for a student who asked for
+    // everything larger.
+    void setEnlargement(double factor);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -24,9 +28,12 @@ private:
     void applySizes();
     void applyCursor();
     void reportViewport();
+    int pixels(int twips) const;
 
     GridModel& grid_;
     GridTableAdapter* adapter_;
+    GridCellDelegate* delegate_;
+    double enlargement_ = 1.0;
     bool applying_ = false;
     bool pressing_ = false;
 };

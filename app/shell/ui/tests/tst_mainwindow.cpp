@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +59,7 @@ private slots:
     void controlsWithCaptionsAndVisibility();
     void everyControlHasAnAccessibleName();
     void startsWithANewListThatTypingFills();
+    void controlsFollowTheScalingAndTheEnlargement();
     void closingStoresTheFeedbackState();
     void gridAdapterIsASoundModelThatSpeaksCells();
     void aboutBoxSpeaksBothTextsInOrder();
@@ -88,7 +90,7 @@ void MainWindowTest::menuBarInOrder() {
         "&Import Text File... Ctrl+I; -; &Print... Ctrl+P; -; &Emboss... Ctrl+E; -; &Close",
         "&edit: &edit List Ctrl+L (disabled)",
         "&View: &CrossWord Puzzle; &Word Search with Clues Puzzle; Word &Search Puzzle; "
-        "&Feedback (checked); -; Status &Bar (checked)",
+        "&Feedback (checked); -; Status &Bar (checked); -; &Larger Ctrl++; S&maller Ctrl+-",
         "Hot &Keys: Read &Current category F5; -; Read &Status Line F6; -; "
         "Self &Voicing Ctrl+F12 (checked)",
         "&Tools: Speech &Settings... Ctrl+Shift+F12; -; Set &Password...; -; "
@@ -156,6 +158,36 @@ void MainWindowTest::everyControlHasAnAccessibleName() {
             continue;
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     }
+}
+
+// The widgets show what the form model places; Larger grows controls, fonts and cells,
+// and the next start opens at the size the student chose.
+void MainWindowTest::controlsFollowTheScalingAndTheEnlargement() {
+    window_->start({});
+    auto* add = window_->findChild<QAbstractButton*>("cmdAdd");
+    const QRectF placed = window_->form().cmdAdd.geometry();
+    QCOMPARE(add->geometry(), QRect(qRound(placed.left() / 15), qRound(placed.top() / 15),
+                                    qRound(placed.width() / 15), qRound(placed.height() / 15)));
+    const qreal font = window_->form().cmdAdd.fontSize();
+    QVERIFY2(font > 13.5, qPrintable(QString::number(font)));
+    QCOMPARE(add->font().pointSizeF(), font);
+    QCOMPARE(state_.screenWidthPx, QGuiApplication::primaryScreen()->geometry().width());
+
+    window_->form().grid.setCols(3);
+    window_->form().grid.setRows(3);
+    window_->form().grid.setAllColWidths(600);
+    auto* grid = window_->findChild<QTableView*>("MSFlexGridQLW");
+    QCOMPARE(grid->columnWidth(1), 40);
+    window_->form().menu.mnuViewLarger->trigger();
+    window_->form().menu.mnuViewLarger->trigger();
+    QCOMPARE(add->font().pointSizeF(), font * 1.25);
+    QCOMPARE(grid->columnWidth(1), 50);
+
+    window_.reset();
+    window_ = std::make_unique<MainWindow>(doc_, state_, *settings_, dialogs_, quietAudio());
+    window_->show();
+    window_->start({});
+    QCOMPARE(window_->findChild<QAbstractButton*>("cmdAdd")->font().pointSizeF(), font * 1.25);
 }
 
 void MainWindowTest::startsWithANewListThatTypingFills() {

@@ -68,6 +68,7 @@ struct Session {
             QStringList(doc.list.clues.begin(), doc.list.clues.begin() + doc.list.wordCount)
                 .join(u','),
             QString::number(doc.regenerated),
+            QString::number(window->form().cmdAdd.fontSize()),
         };
         for (QAction* action : window->form().menu.commands())
             lines << QStringLiteral("%1 %2%3%4")
@@ -119,7 +120,7 @@ void MenuCommandsTest::noCommandIsSilent() {
     QFETCH(bool, speechStarts);
     const QStringList list = {"cat", "emu", "hen"};
     const int commandCount = static_cast<int>(MainMenu().commands().size());
-    QCOMPARE(commandCount, 23);
+    QCOMPARE(commandCount, 25);
     int triggered = 0;
     for (int command = 0; command < commandCount; ++command) {
         QTemporaryDir home;

@@ -1,0 +1,124 @@
+#include "shell/ScreenScaling.h"
+
+#include <cmath>
+
+namespace quillory {
+namespace {
+
+QRectF scaled(const QRectF& r, double x, double y) {
+    return QRectF(x * r.left(), y * r.top(), x * r.width(), y * r.height());
+}
+
+void scaleControl(ControlState& control, double x, double y, double font) {
+    const QRectF r = control.geometry();
+    if (control.heightFollowsFont())
+        control.setGeometry(QRectF(x * r.left(), y * r.top(), x * r.width(), r.height()));
+    else
+        control.setGeometry(scaled(r, x, y));
+    if (control.fontSize() > 0)
+        control.setFontSize(font * control.fontSize());
+}
+
+void setLeft(ControlState& control, double left) {
+    QRectF r = control.geometry();
+    // A control that is wider than the window starts at its left edge, so that its
+    // start is never out of reach.
+    r.moveLeft(std::max(0.0, left));
+    control.setGeometry(r);
+}
+
+void rememberFormSize(const QSizeF& size, ProgramState& state) {
+    state.formWidth = static_cast<qint32>(std::lround(size.width()));
+    state.formHeight = static_cast<qint32>(std::lround(size.height()));
+}
+
+void scaleControls(double x, double y, MainFormModel& form) {
+    const double font = (x + y) / 2;
+    for (ControlState* control : form.placedControls())
+        scaleControl(*control, x, y, font);
+    form.sbStatusBar.setFontSize(font * form.sbStatusBar.fontSize());
+}
+
+} // namespace
+
+void resizeControls(double x, double y, MainFormModel& form, const ProgramState& state) {
+    scaleControls(x, y, form);
+    if (state.firstScaling)
+        form.setFormGeometry(scaled(form.formGeometry(), x, y));
+}
+
+void enlargeControls(double ratio, MainFormModel& form) {
+    scaleControls(ratio, ratio, form);
+}
+
+void scaleAtStartup(MainFormModel& form, ProgramState& state, const ScreenMetrics& screen) {
+    state.hookActive = false;
+    state.firstScaling = true;
+    state.resizeSeen = false;
+    state.twipsPerPixelX = static_cast<qint16>(screen.twipsPerPixelX);
+    state.twipsPerPixelY = static_cast<qint16>(screen.twipsPerPixelY);
+    state.screenWidthPx = static_cast<qint16>(screen.widthPx);
+    state.screenHeightPx = static_cast<qint16>(screen.heightPx);
+    const double x = double(state.screenWidthPx) / ProgramState::designWidth;
+    const double y = double(state.screenHeightPx) / ProgramState::designHeight;
+    resizeControls(x, y, form, state);
+    rememberFormSize(form.formGeometry().size(), state);
+}
+
+void fitControlsToHeight(MainFormModel& form, ProgramState& state, double usableHeightTwips) {
+    double bottom = 0;
+    for (ControlState* control : {&form.lblTitle, &form.MSFlexGridQLW, &form.PicControls})
+        bottom = std::max(bottom, control->geometry().bottom());
+    if (bottom <= usableHeightTwips || usableHeightTwips <= 0)
+        return;
+    resizeControls(1.0, usableHeightTwips / bottom, form, state);
+    if (state.firstScaling)
+        rememberFormSize(form.formGeometry().size(), state);
+}
+
+void Form_Resize(MainFormModel& form, PuzzleDocument& doc, ProgramState& state,
+                 const QSizeF& windowTwips) {
+    if (!doc.puzzle.gridSized)
+        return;
+    const double scaleWidth = form.scaleWidth();
+    const double gridWidth = doc.puzzle.gridWidth;
+    const double w = form.MSFlexGridQLW.geometry().width();
+    const double headingWidth = form.lblTitle.geometry().width();
+    // When the grid control is at least as wide as its visible columns, the heading
+    // sits a little right of the centre and the visible grid a little left of it.
+    if (w < gridWidth) {
+        setLeft(form.lblTitle, (scaleWidth - headingWidth) / 2);
+        setLeft(form.MSFlexGridQLW, (scaleWidth - w) / 2);
+    } else {
+        setLeft(form.lblTitle, (scaleWidth - headingWidth) / 1.75);
+        setLeft(form.MSFlexGridQLW, (scaleWidth - gridWidth) / 2.25);
+    }
+    setLeft(form.PicControls, (scaleWidth - form.PicControls.geometry().width()) / 2);
+    if (!state.resizeSeen) {
+        state.resizeSeen = true;
+        return;
+    }
+    state.firstScaling = false;
+    if (state.formWidth > 0 && state.formHeight > 0)
+        resizeControls(windowTwips.width() / state.formWidth,
+                       windowTwips.height() / state.formHeight, form, state);
+    rememberFormSize(windowTwips, state);
+    doc.puzzle.gridSized = false;
+}
+
+} // namespace quillory
+
+namespace quillory {
+
+// The window opens maximised, so its real size differs from the one the start-up pass
+// gave it, and the first rescaling grows the controls by that difference; the fit keeps
+// the editor panel above the status bar all the same.
+void layoutPass(MainFormModel& form, PuzzleDocument& doc, ProgramState& state,
+                const QSizeF& windowTwips, double clientHeightTwips, double enlargement) {
+    const bool rescales = doc.puzzle.gridSized && state.resizeSeen;
+    Form_Resize(form, doc, state, windowTwips);
+    if (rescales)
+        fitControlsToHeight(form, state, clientHeightTwips * std::max(1.0, enlargement));
+}
+
+} // namespace quillory
