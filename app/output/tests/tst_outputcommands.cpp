@@ -24,6 +24,7 @@ class OutputCommandsTest : public QObject {
 private slots:
     void embossCrosswordToABrailleFile();
     void wrongWidthIsAskedAgain();
+    void pageLengthFromTheSettings();
     void tooManyColumnsForThirtyCells();
     void cancelledOrNothingToOutput();
     void printToPdfFile();
@@ -82,6 +83,23 @@ void OutputCommandsTest::wrongWidthIsAskedAgain() {
         QVERIFY(bytes.contains(
             "\r\n" + LouisTranslator(kDefaultBrailleTable).translate(word.toLower()).toLatin1() +
             "\r\n"));
+}
+
+// An embosser with short pages: the grid and its title start on a new page.
+void OutputCommandsTest::pageLengthFromTheSettings() {
+    OutputFixture f("Animals");
+    f.setList(kAntelope);
+    f.views.mnuViewCrossWord_Click();
+    const QByteArray title = QByteArray(11, ' ') + ",,ANIMALS\r\n";
+    for (const quint32 lines : {100u, 12u}) {
+        f.settings.writeSetting(kSettingsKey, "EmbossLinesPerPage", lines, REG_DWORD);
+        f.dialogs.inputs = {QString("30")};
+        f.dialogs.printChoices = {toFile(f.home.filePath("animals.brf"))};
+        f.output.mnuFileEmboss_Click();
+        const QByteArray bytes = readAll(f.home.filePath("animals.brf"));
+        QCOMPARE(bytes.count(title), 2);
+        QCOMPARE(bytes.contains("\f" + title), lines == 12);
+    }
 }
 
 void OutputCommandsTest::tooManyColumnsForThirtyCells() {
