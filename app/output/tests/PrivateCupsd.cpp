@@ -107,17 +107,23 @@ QString PrivateCupsd::start() {
     return QStringLiteral("cupsd did not answer on port ") + QString::number(port_);
 }
 
+void PrivateCupsd::clearDevice() const {
+    QFile::remove(outputPath());
+}
+
 QByteArray PrivateCupsd::deviceOutput(qsizetype bytes, int timeoutMs) const {
     QElapsedTimer clock;
     clock.start();
     QByteArray data;
+    QByteArray before;
     do {
         QFile file(outputPath());
         if (file.open(QIODevice::ReadOnly))
             data = file.readAll();
-        if (data.size() >= bytes)
+        if (data.size() >= bytes && data == before)
             break;
-        QThread::msleep(50);
+        before = data;
+        QThread::msleep(100);
     } while (clock.elapsed() < timeoutMs);
     return data;
 }

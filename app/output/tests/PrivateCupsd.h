@@ -21,7 +21,10 @@ public:
     // Empty when the server answers; otherwise why it could not be started.
     QString start();
     int port() const { return port_; }
-    // What the device received, once it holds at least `bytes` bytes or the time is up.
+    // Forgets what the device received so far.
+    void clearDevice() const;
+    // What the device received since it was cleared, once it holds at least `bytes` bytes
+    // and has stopped growing, or the time is up.
     QByteArray deviceOutput(qsizetype bytes, int timeoutMs = 10000) const;
 
 private:

@@ -44,6 +44,7 @@ void CupsJobTest::embossedBytesReachTheDevice() {
     f.dialogs.messages.clear();
     f.dialogs.inputs = {QString("40")};
     f.dialogs.printChoices = {toQueue(PrivateCupsd::kQueue)};
+    cupsd_.clearDevice();
     f.output.mnuFileEmboss_Click();
     QVERIFY(f.state.hookActive); // the window is not held while the server works
     runToTheEnd(f);
@@ -63,6 +64,7 @@ void CupsJobTest::printedPagesReachTheDeviceAsPdf() {
     f.views.mnuViewWordSearch_Click();
     f.dialogs.messages.clear();
     f.dialogs.printChoices = {toQueue(PrivateCupsd::kQueue)};
+    cupsd_.clearDevice();
     f.output.mnuFilePrint_Click();
     runToTheEnd(f);
     QCOMPARE(f.dialogs.messageTexts(), QStringList{"The puzzle was sent to the printer embosser."});
