@@ -6,6 +6,7 @@
 #include "editor/ModeStates.h"
 #include "editor/WordListEditor.h"
 #include "platform/RuntimeError.h"
+#include "play/Progress.h"
 
 #include <chrono>
 
@@ -37,6 +38,11 @@ void PuzzleViews::showTitle(const QString& viewName, const QString& spokenName) 
     // The category is on screen in the title; it is spoken only while self-voicing, so that
     // choosing a view does not stop at a message box.
     speakText(state_, categoryAnnouncement(doc_));
+}
+
+void PuzzleViews::announceProgress() {
+    PlayContext ctx{doc_, state_, form_, dialogs_};
+    quillory::announceProgress(ctx);
 }
 
 void PuzzleViews::selectHeadings() {

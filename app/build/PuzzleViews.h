@@ -25,8 +25,7 @@ inline constexpr int kCrosswordCellTwips = 400;
 // Each switches the main form into its view, lays the grid out for it and fills the two
 // lists under the grid.
 //
-// The progress announcement (play) is not built yet: it does nothing here. The window's
-// layout pass belongs to the window, which hands it in.
+// The window's layout pass belongs to the window, which hands it in.
 class PuzzleViews : public BuildServices {
 public:
     PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
@@ -41,7 +40,7 @@ public:
         if (layoutPass_)
             layoutPass_();
     }
-    void announceProgress() override {}
+    void announceProgress() override;
     void colourCrossword() override;
     void CrosswordGen() override;
     void WordSearchWithCluesGen() override;

@@ -47,8 +47,8 @@ public:
     void saveFileAs() override;
     QString masterListPassword() override;
     bool passListLock() override;
-    // The number echo belongs to play, which is not built yet: it says nothing.
-    void echoLetterCount(int) override {}
+    // The recorded number, then "letters".
+    void echoLetterCount(int letters) override;
 
     static QString lastGamePath();
 

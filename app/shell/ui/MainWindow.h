@@ -10,6 +10,8 @@
 #include "output/OutputCommands.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
+#include "play/GridPlay.h"
+#include "play/ListPlay.h"
 #include "shell/Enlargement.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
@@ -21,6 +23,7 @@
 #include <memory>
 
 class QComboBox;
+class QKeyEvent;
 class QScrollArea;
 
 namespace quillory {
@@ -50,11 +53,14 @@ private:
     void buildControls();
     void buildMenuBar();
     void connectCommands();
-    void connectUnbuiltCommands();
     void connectHelpCommands();
     UpdateComponent& updater();
     void connectExportKey();
     void connectEditor();
+    void connectPlay();
+    bool gridKeyPress(QKeyEvent* key);
+    bool playEvent(QObject* watched, QEvent* event);
+    ListControl* playList(QObject* watched);
     void onCommand(QAction* action, std::function<void()> handler);
     void watchFocus(QWidget* widget);
     void connectSizeCommands();
@@ -85,6 +91,8 @@ private:
     PuzzleFiles files_;
     WordListEditor editor_;
     OutputCommands output_;
+    GridPlay gridPlay_;
+    ListPlay listPlay_;
     std::unique_ptr<UpdateComponent> updater_;
     Enlargement enlargement_;
     QScrollArea* scroller_ = nullptr;

@@ -1,7 +1,7 @@
 #include "shell/ui/MainWindow.h"
 
 #include "audio/AudioMenuCommands.h"
-#include "platform/NotBuilt.h"
+#include "play/Progress.h"
 #include "shell/FeedUpdateComponent.h"
 #include "shell/HelpCommands.h"
 
@@ -51,9 +51,13 @@ void MainWindow::connectCommands() {
         state_.hookActive = !state_.gridUnfocused;
     });
     onCommand(form_.menu.mnuHotKeysCurrentCategory, [this] { editor_.readCategory(); });
-    onCommand(form_.menu.mnuToolsRegenPuzzle, [this] { driver_.mnuToolsRegenPuzzle_Click(); });
+    onCommand(form_.menu.mnuToolsRegenPuzzle, [this] {
+        if (confirmRegenerate(gridPlay_.context()))
+            driver_.mnuToolsRegenPuzzle_Click();
+    });
+    onCommand(form_.menu.mnuHotKeysStatusLine,
+              [this] { mnuHotKeysStatusLine_Click(gridPlay_.context()); });
     connectHelpCommands();
-    connectUnbuiltCommands();
     connectExportKey();
     connectSizeCommands();
 }
@@ -94,14 +98,6 @@ UpdateComponent& MainWindow::updater() {
             });
     }
     return *updater_;
-}
-
-void MainWindow::connectUnbuiltCommands() {
-    const std::pair<QAction*, NotBuilt> unbuilt[] = {
-        {form_.menu.mnuHotKeysStatusLine, NotBuilt::ReadStatusLine},
-    };
-    for (const auto& [action, command] : unbuilt)
-        onCommand(action, [this, command] { reportNotBuilt(dialogs_, command); });
 }
 
 void MainWindow::connectEditor() {
@@ -147,6 +143,8 @@ void MainWindow::watchFocus(QWidget* widget) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == formViewport_ && event->type() == QEvent::Resize)
         layoutPass();
+    if (playEvent(watched, event))
+        return true;
     const QString name = watched->objectName();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         // Opening a combo box's own list, or going to another window (a message box, say)
@@ -170,6 +168,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             editor_.txtWords_GotFocus();
         else if (name == QLatin1String("txtClues"))
             editor_.txtClues_GotFocus();
+        else if (name == QLatin1String("MSFlexGridQLW"))
+            gridPlay_.gotFocus();
+        else if (ListControl* list = playList(watched))
+            listPlay_.gotFocus(*list);
     } else if (event->type() == QEvent::FocusOut) {
         if (name == QLatin1String("txtWords"))
             editor_.txtWords_LostFocus();
@@ -179,6 +181,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             editor_.cboWordList_LostFocus();
         else if (name == QLatin1String("cboClueList"))
             editor_.cboClueList_LostFocus();
+        else if (name == QLatin1String("MSFlexGridQLW"))
+            gridPlay_.lostFocus();
+        else if (playList(watched))
+            listPlay_.lostFocus();
     } else if (event->type() == QEvent::KeyPress && name == QLatin1String("cboWordList")) {
         // The combo box hands its keys straight to its edit field, so they are caught here.
         auto* key = static_cast<QKeyEvent*>(event);

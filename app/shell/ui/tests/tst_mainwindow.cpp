@@ -211,7 +211,7 @@ void MainWindowTest::startsWithANewListThatTypingFills() {
              QStringLiteral("0 out of 2 words"));
     auto* words = window_->findChild<QComboBox*>("cboWordList");
     QCOMPARE(words->count(), 3);
-    QVERIFY(dialogs_.messages.isEmpty());
+    QVERIFY2(dialogs_.messages.isEmpty(), qPrintable(dialogs_.messageTexts().join(" | ")));
 
     // Typing over a word in the list upper-cases it and stores it on the next click, under
     // the rules Add follows: the blank goes.

@@ -1,0 +1,102 @@
+#include "play/ClueJumps.h"
+
+#include "play/CellTexts.h"
+
+namespace quillory {
+namespace {
+
+inline const QString kProgramTitle = QStringLiteral("Quillory");
+
+QString firstTwo(const QString& selectionText) {
+    return selectionText.size() >= 3 ? selectionText.left(2) : selectionText;
+}
+
+void selectClue(PlayContext& ctx, ListControl& list, int row) {
+    list.setCurrentIndex(row);
+    ctx.doc.play.echoOnEnterCell = false;
+    ctx.dialogs.setFocus(list.objectName());
+}
+
+} // namespace
+
+int clueRow(const ListControl& list, int number) {
+    for (int row = 0; row < list.count(); ++row) {
+        const QStandardItem* item = list.items().item(row);
+        if (item && item->data(Qt::UserRole).isValid() &&
+            item->data(Qt::UserRole).toInt() == number)
+            return row;
+    }
+    return -1;
+}
+
+bool jumpToClue(PlayContext& ctx, const QString& selectionText) {
+    const std::optional<int> number = leadingClueNumber(selectionText);
+    if (!number)
+        return false;
+    ListControl& across = ctx.form.lstWordListDisplay;
+    ListControl& down = ctx.form.lstClueListDisplay;
+    ListControl& first = ctx.doc.play.directionDown ? down : across;
+    ListControl& second = ctx.doc.play.directionDown ? across : down;
+    for (ListControl* list : {&first, &second}) {
+        const int row = clueRow(*list, *number);
+        if (row >= 0) {
+            selectClue(ctx, *list, row);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DoubleClickJumps::select(PlayContext& ctx, ListControl& list, int row, const QString& number) {
+    lastJumpNumber_ = number;
+    selectClue(ctx, list, row);
+    return true;
+}
+
+bool DoubleClickJumps::jump(PlayContext& ctx, const QString& selectionText) {
+    const QString number = firstTwo(selectionText);
+    if (number != lastJumpNumber_) {
+        acrossAllowed_ = true;
+        jumpedAcross_ = false;
+    }
+    const std::optional<int> value = leadingClueNumber(number);
+    if (!value)
+        return false;
+    // Two rounds at most: the second either finds the Across entry or rules it out.
+    for (int round = 0; round < 2; ++round) {
+        if (acrossAllowed_ && !jumpedAcross_) {
+            const int row = clueRow(ctx.form.lstWordListDisplay, *value);
+            jumpedAcross_ = true;
+            if (row >= 0)
+                return select(ctx, ctx.form.lstWordListDisplay, row, number);
+            acrossAllowed_ = false;
+        }
+        if (!jumpedAcross_)
+            return false;
+        const int row = clueRow(ctx.form.lstClueListDisplay, *value);
+        if (row >= 0) {
+            if (acrossAllowed_)
+                jumpedAcross_ = false;
+            return select(ctx, ctx.form.lstClueListDisplay, row, number);
+        }
+        jumpedAcross_ = false;
+    }
+    return false;
+}
+
+void revealAnswer(PlayContext& ctx, bool listUnlocked) {
+    const QString text = ctx.currentText();
+    if (!listUnlocked || !isBareNumber(text))
+        return;
+    const int number = text.toInt();
+    const Puzzle& puzzle = ctx.doc.puzzle;
+    const bool down = ctx.doc.play.directionDown;
+    const QString answer = (down ? puzzle.downWords : puzzle.acrossWords).value(number);
+    if (answer.isEmpty())
+        return;
+    const QString clue = (down ? puzzle.downClues : puzzle.acrossClues).value(number);
+    ctx.dialogs.messageBox(clue + u' ' + answer, MessageButtons::Ok, MessageIcon::None,
+                           kProgramTitle);
+}
+
+} // namespace quillory

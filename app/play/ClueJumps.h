@@ -1,0 +1,33 @@
+#pragma once
+
+#include "play/PlayContext.h"
+
+namespace quillory {
+
+// From a crossword cell to its clue in the lists under the grid, and the answer reveal.
+
+// The row of the list whose item data is the clue number, or -1.
+int clueRow(const ListControl& list, int number);
+// Enter on a numbered cell: selects the clue of that number, the current direction's
+// list first, and gives that list the focus. True when it jumped.
+bool jumpToClue(PlayContext& ctx, const QString& selectionText);
+
+// Double-clicks on the same number go Across, Down, Across, ... when it has both
+// entries, and always to its one entry otherwise; another number starts with Across.
+class DoubleClickJumps {
+public:
+    bool jump(PlayContext& ctx, const QString& selectionText);
+
+private:
+    bool select(PlayContext& ctx, ListControl& list, int row, const QString& number);
+
+    QString lastJumpNumber_;
+    bool jumpedAcross_ = false;
+    bool acrossAllowed_ = false;
+};
+
+// Alt+A on a bare number of an unlocked list: shows the clue and the answer of that
+// number in the current direction. A number with no entry there shows nothing.
+void revealAnswer(PlayContext& ctx, bool listUnlocked);
+
+} // namespace quillory

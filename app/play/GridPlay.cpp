@@ -1,0 +1,210 @@
+#include "play/GridPlay.h"
+
+#include "audio/SoundErrorReport.h"
+#include "audio/SoundPaths.h"
+#include "audio/SoundPlayer.h"
+#include "platform/RuntimeError.h"
+#include "play/CellEcho.h"
+#include "play/CellTexts.h"
+#include "play/LetterEntry.h"
+#include "play/Progress.h"
+#include "play/WordMatching.h"
+
+#include <QFileInfo>
+
+namespace quillory {
+
+bool isArrowKey(Qt::Key key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+GridPlay::GridPlay(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+                   ModalDialogs& dialogs, QObject* parent)
+    : QObject(parent), ctx_{doc, state, form, dialogs} {
+    connect(&form.grid, &GridModel::cellEntered, this, &GridPlay::enterCell);
+    connect(&form.grid, &GridModel::selectionChanged, this, &GridPlay::selectionChanged);
+}
+
+void GridPlay::reportFailure(const std::exception& error, const char* procedure) {
+    reportError(ctx_.dialogs, error, QString::fromLatin1(procedure), ErrorOwner::MainForm);
+}
+
+// Arrows are heard from the first time the grid has the focus, also right after start-up.
+void GridPlay::gotFocus() {
+    ctx_.state.hookActive = true;
+    ctx_.state.gridUnfocused = false;
+    ctx_.doc.play.echoOnEnterCell = true;
+    echoGridCell(ctx_, ctx_.currentText());
+}
+
+void GridPlay::lostFocus() {
+    ctx_.state.hookActive = false;
+    ctx_.state.gridUnfocused = true;
+    if (ctx_.state.soundPlayerReady)
+        withSoundPlayer(ctx_.state, ctx_.dialogs,
+                        [](SoundPlayer& player) { player.EmptyFileQueue(); });
+}
+
+void GridPlay::click() {
+    ctx_.doc.play.echoOnEnterCell = true;
+}
+
+void GridPlay::doubleClick() {
+    if (ctx_.state.crosswordShown)
+        doubleClicks_.jump(ctx_, ctx_.grid().clipboardText());
+}
+
+void GridPlay::scrolled() {
+    if (!ctx_.doc.play.scrollPending)
+        return;
+    ctx_.grid().setTopRow(ctx_.grid().row());
+    ctx_.grid().setLeftCol(ctx_.grid().col());
+    ctx_.doc.play.scrollPending = false;
+}
+
+void GridPlay::enterCell() {
+    try {
+        const QString text = ctx_.currentText();
+        if (ctx_.state.letterJustTyped) {
+            // Moved on by a typed letter: a letter already there is said after the typed
+            // one, queued behind it so that no key waits for a sound to end.
+            if (holdsTypedLetter(text)) {
+                ctx_.state.letterJustTyped = false;
+                echoGridCell(ctx_, text);
+            }
+        } else {
+            withSoundPlayer(ctx_.state, ctx_.dialogs,
+                            [](SoundPlayer& player) { player.EmptyFileQueue(); });
+            if (!ctx_.doc.building) {
+                if (ctx_.state.crosswordShown && pendingArrow_ != Qt::Key_unknown)
+                    ctx_.doc.play.directionDown =
+                        pendingArrow_ == Qt::Key_Up || pendingArrow_ == Qt::Key_Down;
+                if (ctx_.doc.play.echoOnEnterCell)
+                    echoGridCell(ctx_, text);
+            }
+        }
+    } catch (const std::exception& error) {
+        reportFailure(error, "MSFlexGridQLW_EnterCell");
+    }
+    pendingArrow_ = Qt::Key_unknown;
+    ctx_.state.letterJustTyped = false;
+}
+
+// Each step of a selection made with Shift is heard as the letter it reaches, in the
+// second voice.
+void GridPlay::selectionChanged() {
+    if (!ctx_.doc.play.shiftDown || ctx_.state.crosswordShown || ctx_.doc.building)
+        return;
+    const GridModel& grid = ctx_.grid();
+    const QString text = grid.text(grid.selectionRow(), grid.selectionCol());
+    if (!ctx_.state.soundPlayerReady || text.isEmpty() || !gridEchoOn(ctx_))
+        return;
+    withSoundPlayer(ctx_.state, ctx_.dialogs, [&](SoundPlayer& player) {
+        player.EmptyFileQueue();
+        player.QueueFile(letterFile(letterCode(text[0]), LetterVoice::Second));
+        player.PlayFileQueue();
+    });
+}
+
+void GridPlay::keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    try {
+        keyDownSteps(key, modifiers);
+    } catch (const std::exception& error) {
+        reportFailure(error, "MSFlexGridQLW_keydown");
+    }
+}
+
+void GridPlay::keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    PlayProgress& play = ctx_.doc.play;
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    const QString selection = ctx_.grid().clipboardText();
+    // An arrow key's selection change comes after its key-down: it must find shiftDown
+    // set while Shift is held.
+    if (isArrowKey(key)) {
+        pendingArrow_ = key;
+        play.shiftDown = modifiers.testFlag(Qt::ShiftModifier);
+    } else {
+        play.shiftDown = key == Qt::Key_Shift;
+    }
+    const bool space = key == Qt::Key_Space && !alt;
+    if (space && play.puzzleComplete)
+        announceCompletion(ctx_);
+    if (ctx_.state.crosswordShown) {
+        if (key == Qt::Key_A && alt && !ctx_.currentText().isEmpty())
+            revealAnswer(ctx_, listUnlocked());
+        if (key == Qt::Key_Delete)
+            deleteCell(ctx_);
+        if (space && play.lettersEntered) {
+            if (play.directionDown)
+                MatchWordsDown(ctx_, ctx_.grid().row(), ctx_.grid().col());
+            else
+                MatchWordsAcross(ctx_, ctx_.grid().row(), ctx_.grid().col());
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && jumpToClue(ctx_, selection))
+            return;
+    } else if (ctx_.wordSearchShown() && space && selection.size() >= 3) {
+        if (checkSelectedWord(ctx_, selection) != SelectionCheck::NotFound)
+            return;
+    }
+    ctx_.grid().setSelectedForeColor(kSelectionRed);
+}
+
+void GridPlay::keyPress(int code) {
+    try {
+        ctx_.doc.play.letterTyped = true;
+        if (!ctx_.state.crosswordShown)
+            return;
+        // Caps Lock or Shift give the capitals: they are the same letters.
+        if (code >= 'A' && code <= 'Z')
+            code += 'a' - 'A';
+        if (code >= 'a' && code <= 'z')
+            typeLetter(ctx_, QChar(code));
+        else if (code == 8)
+            backspaceCell(ctx_);
+    } catch (const std::exception& error) {
+        reportFailure(error, "MSFlexGridQLW_KeyPress");
+    }
+}
+
+void GridPlay::keyUp(Qt::Key key) {
+    if (key == Qt::Key_Shift)
+        ctx_.doc.play.shiftDown = false;
+}
+
+bool GridPlay::arrowAgainstEdge(Qt::Key key, bool shiftHeld, bool repeat) {
+    const GridModel& grid = ctx_.grid();
+    const int row = shiftHeld ? grid.selectionRow() : grid.row();
+    const int col = shiftHeld ? grid.selectionCol() : grid.col();
+    const bool edge = (key == Qt::Key_Down && row >= grid.rows() - 1) ||
+                      (key == Qt::Key_Up && row <= 0) ||
+                      (key == Qt::Key_Left && col <= ctx_.state.firstGridCol) ||
+                      (key == Qt::Key_Right && col >= grid.cols() - 1);
+    if (edge && !repeat && ctx_.state.hookActive)
+        playEdgeSound(ctx_.state.letterJustTyped && (key == Qt::Key_Down || key == Qt::Key_Right));
+    return edge;
+}
+
+// After a typed letter the edge is queued behind its echo instead of over it.
+void GridPlay::playEdgeSound(bool behindQueue) {
+    const QString edgeFile = promptFile(QStringLiteral("atedge"));
+    if (!QFileInfo::exists(edgeFile) || !ctx_.state.soundPlayer) {
+        beep();
+        return;
+    }
+    withSoundPlayer(ctx_.state, ctx_.dialogs, [&](SoundPlayer& player) {
+        if (behindQueue) {
+            player.QueueFile(edgeFile);
+            player.PlayFileQueue();
+        } else {
+            player.PlayFile(edgeFile, 0);
+        }
+    });
+}
+
+void GridPlay::ctrlPressed() {
+    if (ctx_.state.soundPlayerReady)
+        withSoundPlayer(ctx_.state, ctx_.dialogs,
+                        [](SoundPlayer& player) { player.EmptyFileQueue(); });
+}
+
+} // namespace quillory

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "play/ClueJumps.h"
+#include "play/PlayContext.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace quillory {
+
+// The grid's events during play. The window hands it the grid's keys (key-down with the
+// key and modifiers, the character of a key press, key-up), its focus, clicks and
+// scrolling; the cursor moves and selection changes come from the grid model itself, so
+// the program's own moves are heard (or kept quiet) the same way as the student's.
+class GridPlay : public QObject {
+    Q_OBJECT
+public:
+    GridPlay(PuzzleDocument& doc, ProgramState& state, MainFormModel& form, ModalDialogs& dialogs,
+             QObject* parent = nullptr);
+
+    // The answer reveal asks whether the list is unlocked; the edge of the grid beeps
+    // when its sound file is missing.
+    std::function<bool()> listUnlocked = [] { return true; };
+    std::function<void()> beep = [] {};
+
+    void gotFocus();
+    void lostFocus();
+    void click();
+    void doubleClick();
+    void scrolled();
+    // Key-down, before the grid moves its cursor for an arrow key.
+    void keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    // A character typed with Alt and Ctrl up: its code (8 for Backspace).
+    void keyPress(int characterCode);
+    void keyUp(Qt::Key key);
+    // The key filter, ahead of the grid: an arrow key that points out of the visible grid
+    // (from the cursor, or from the selection's moving corner while Shift is held) sounds
+    // the edge, once for each press (not on its repeats); true when it points out, so the
+    // grid must not move.
+    bool arrowAgainstEdge(Qt::Key key, bool shiftHeld, bool repeat = false);
+    // Ctrl anywhere in the window stops what is being said.
+    void ctrlPressed();
+
+    PlayContext& context() { return ctx_; }
+
+private:
+    void enterCell();
+    void selectionChanged();
+    void keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    void playEdgeSound(bool behindQueue);
+    void reportFailure(const std::exception& error, const char* procedure);
+
+    PlayContext ctx_;
+    // The arrow key pressed since the cell was last entered: it gives the direction.
+    Qt::Key pendingArrow_ = Qt::Key_unknown;
+    DoubleClickJumps doubleClicks_;
+};
+
+bool isArrowKey(Qt::Key key);
+
+} // namespace quillory

@@ -1,0 +1,120 @@
+#include "play/LetterEntry.h"
+
+#include "audio/SoundErrorReport.h"
+#include "audio/SoundPlayer.h"
+#include "play/CellEcho.h"
+#include "play/CellTexts.h"
+
+namespace quillory {
+namespace {
+
+struct Step {
+    int dr, dc;
+};
+
+Step direction(const PlayContext& ctx) {
+    return ctx.doc.play.directionDown ? Step{1, 0} : Step{0, 1};
+}
+
+bool atLastCell(const PlayContext& ctx) {
+    const GridModel& grid = ctx.grid();
+    return ctx.doc.play.directionDown ? grid.row() >= grid.rows() - 1
+                                      : grid.col() >= grid.cols() - 1;
+}
+
+bool atFirstCell(const PlayContext& ctx) {
+    return ctx.doc.play.directionDown ? ctx.grid().row() <= 0
+                                      : ctx.grid().col() <= ctx.state.firstGridCol;
+}
+
+void writeLetterCell(PlayContext& ctx, const QString& text, bool plainLetter) {
+    GridModel& grid = ctx.grid();
+    GridModel::Cell cell = grid.cell(grid.row(), grid.col());
+    cell.text = text;
+    if (plainLetter) {
+        cell.fontSize = ctx.doc.puzzle.cellFontSize;
+        cell.bold = true;
+    }
+    grid.setCell(grid.row(), grid.col(), cell);
+}
+
+// The step after a letter: the next cell's own echo waits behind the letter's, so
+// letterJustTyped is set only when the cursor really moves on.
+void stepOnAfterLetter(PlayContext& ctx, bool plainLetter) {
+    GridModel& grid = ctx.grid();
+    if (atLastCell(ctx))
+        return;
+    const Step step = direction(ctx);
+    ctx.state.letterJustTyped = true;
+    grid.setCursor(grid.row() + step.dr, grid.col() + step.dc);
+    ctx.state.letterJustTyped = false;
+    if (ctx.doc.play.directionDown) {
+        if (plainLetter && !grid.isRowVisible(grid.row()))
+            grid.setTopRow(grid.row());
+    } else if (!grid.isColVisible(grid.col())) {
+        grid.setLeftCol(grid.col());
+    }
+}
+
+void eraseCurrent(PlayContext& ctx) {
+    GridModel& grid = ctx.grid();
+    grid.setText(grid.row(), grid.col(), withoutLetter(ctx.currentText()));
+}
+
+} // namespace
+
+void typeLetter(PlayContext& ctx, QChar letter) {
+    withSoundPlayer(ctx.state, ctx.dialogs, [](SoundPlayer& player) { player.EmptyFileQueue(); });
+    ctx.doc.play.lettersEntered = true;
+    const QString text = ctx.currentText();
+    if (isBlockedCell(text))
+        return;
+    const QString typed = withTypedLetter(text, letter.toUpper());
+    const bool plainLetter = text.size() < 3 && !isBareNumber(text);
+    writeLetterCell(ctx, typed, plainLetter);
+    echoGridCell(ctx, typed);
+    stepOnAfterLetter(ctx, plainLetter);
+}
+
+void backspaceCell(PlayContext& ctx) {
+    GridModel& grid = ctx.grid();
+    const Step step = direction(ctx);
+    const QString here = ctx.currentText();
+    if (isBlockedCell(here)) {
+        // Right after a word the cursor sits on the "*" that ends it: the letter to erase
+        // is the word's last one, behind the cursor.
+        if (atFirstCell(ctx) ||
+            !holdsTypedLetter(grid.text(grid.row() - step.dr, grid.col() - step.dc)))
+            return;
+        grid.setCursor(grid.row() - step.dr, grid.col() - step.dc);
+        eraseCurrent(ctx);
+        return;
+    }
+    // At the far edge the cursor stays on the letter just typed: that is the one to erase.
+    if (atLastCell(ctx) && holdsTypedLetter(here)) {
+        eraseCurrent(ctx);
+        return;
+    }
+    if (atFirstCell(ctx))
+        return;
+    grid.setCursor(grid.row() - step.dr, grid.col() - step.dc);
+    const QString behind = ctx.currentText();
+    if (isBlockedCell(behind) || isBareNumber(behind)) {
+        grid.setCursor(grid.row() + step.dr, grid.col() + step.dc);
+        return;
+    }
+    eraseCurrent(ctx);
+}
+
+void deleteCell(PlayContext& ctx) {
+    const QString text = ctx.currentText();
+    if (isBlockedCell(text) || isBareNumber(text))
+        return;
+    eraseCurrent(ctx);
+    if (atLastCell(ctx))
+        return;
+    const Step step = direction(ctx);
+    ctx.grid().setCursor(ctx.grid().row() + step.dr, ctx.grid().col() + step.dc);
+}
+
+} // namespace quillory

@@ -1,0 +1,100 @@
+#include "play/ListPlay.h"
+
+#include "audio/AudioStartup.h"
+#include "play/CellEcho.h"
+#include "play/CellTexts.h"
+
+namespace quillory {
+namespace {
+
+QString lettersText(int count) {
+    return QString::number(count) + QStringLiteral(" letters");
+}
+
+} // namespace
+
+ListPlay::ListPlay(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+                   ModalDialogs& dialogs)
+    : ctx_{doc, state, form, dialogs} {}
+
+bool ListPlay::isAcross(const ListControl& list) const {
+    return &list == &ctx_.form.lstWordListDisplay;
+}
+
+int ListPlay::letterCount(const ListControl& list) const {
+    const QStringList& answers =
+        isAcross(list) ? ctx_.doc.puzzle.acrossDisplayAnswers : ctx_.doc.puzzle.downDisplayAnswers;
+    return static_cast<int>(answers.value(list.currentIndex()).size());
+}
+
+bool ListPlay::onClueRow(const ListControl& list) const {
+    return ctx_.state.crosswordShown && list.currentIndex() > 0;
+}
+
+void ListPlay::click(ListControl& list) {
+    if (!onClueRow(list))
+        return;
+    const QString text = lettersText(letterCount(list));
+    ctx_.form.sbStatusBar.setPanelText(1, text);
+    speakText(ctx_.state, text);
+}
+
+void ListPlay::gotFocus(ListControl& list) {
+    if (onClueRow(list) && ctx_.state.selfVoicing)
+        speakText(ctx_.state, lettersText(letterCount(list)));
+}
+
+void ListPlay::lostFocus() {
+    ctx_.doc.play.echoOnEnterCell = true;
+}
+
+bool ListPlay::keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (list.currentIndex() < 0 || !ctx_.state.crosswordShown)
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        jumpToEntry(list);
+        return true;
+    }
+    if (key != Qt::Key_Space || modifiers.testFlag(Qt::AltModifier))
+        return false;
+    if (ctx_.state.selfVoicing) {
+        speakText(ctx_.state, list.itemText(list.currentIndex()));
+        click(list);
+    } else {
+        echoLetterCount(ctx_, letterCount(list));
+    }
+    return true;
+}
+
+void ListPlay::doubleClick(ListControl& list) {
+    if (list.currentIndex() >= 0 && ctx_.state.crosswordShown)
+        jumpToEntry(list);
+}
+
+void ListPlay::jumpToEntry(ListControl& list) {
+    const QStandardItem* item = list.items().item(list.currentIndex());
+    if (!item || !item->data(Qt::UserRole).isValid())
+        return;
+    const int number = item->data(Qt::UserRole).toInt();
+    GridModel& grid = ctx_.grid();
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) {
+            if (leadingClueNumber(grid.text(r, c)) != number)
+                continue;
+            PlayProgress& play = ctx_.doc.play;
+            play.echoOnEnterCell = false;
+            grid.setCursor(r, c);
+            if (!grid.isRowVisible(r) || !grid.isColVisible(c)) {
+                grid.setTopRow(r);
+                grid.setLeftCol(c);
+            }
+            play.directionDown = !isAcross(list);
+            play.scrollPending = true;
+            play.echoOnEnterCell = true;
+            ctx_.dialogs.setFocus(grid.objectName());
+            return;
+        }
+    }
+}
+
+} // namespace quillory

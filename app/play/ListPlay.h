@@ -1,0 +1,35 @@
+#pragma once
+
+#include "play/PlayContext.h"
+
+namespace quillory {
+
+// The two lists under the grid during play. In the crossword they hold the Across and
+// the Down clues: a row says how long its answer is, Space reads it, Enter and a
+// double-click jump to its first cell in the grid. In the word searches only the focus
+// bookkeeping is done.
+class ListPlay {
+public:
+    ListPlay(PuzzleDocument& doc, ProgramState& state, MainFormModel& form, ModalDialogs& dialogs);
+
+    // The selected row changed, by the keys, the mouse or the program.
+    void click(ListControl& list);
+    void gotFocus(ListControl& list);
+    void lostFocus();
+    // True when the key was handled here (Enter, Space); other keys are the list's own.
+    bool keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers modifiers);
+    void doubleClick(ListControl& list);
+    // Puts the grid's cursor on the first cell of the selected row's entry, sets the
+    // direction from the list and gives the grid the focus.
+    void jumpToEntry(ListControl& list);
+
+private:
+    bool isAcross(const ListControl& list) const;
+    // The length of the selected row's answer.
+    int letterCount(const ListControl& list) const;
+    bool onClueRow(const ListControl& list) const;
+
+    PlayContext ctx_;
+};
+
+} // namespace quillory

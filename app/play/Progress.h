@@ -1,0 +1,30 @@
+#pragma once
+
+#include "play/PlayContext.h"
+
+namespace quillory {
+
+// "3 out of 12 words"
+QString progressText(int found, int total);
+
+// Says the status line: found, "out of", the placed count, "words".
+void readStatusLine(PlayContext& ctx);
+// The puzzle is solved: a tune played to its end, then the congratulation, "you got",
+// the found count, "out of", the placed count, "words".
+void announceCompletion(PlayContext& ctx);
+// After every build: shows the progress and says how many of the list's words were
+// placed (placed, "out of", the word count, "words"). The crossword shows the progress
+// in the first status panel and keeps the second for the letter count of the lists.
+void announceProgress(PlayContext& ctx);
+// Read Status Line (F6).
+void mnuHotKeysStatusLine_Click(PlayContext& ctx);
+
+// Regenerate Puzzle throws away the student's letters and finds. When there are any in
+// the puzzle on screen the student is asked first; true when the regeneration may go on.
+inline const QString kRegenerateQuestion = QStringLiteral(
+    "Regenerate the puzzle? The letters you typed and the words you found will be lost.");
+bool confirmRegenerate(PlayContext& ctx);
+// Letters typed into the crossword on screen, or words found in the puzzle on screen.
+bool studentWorkShown(const PlayContext& ctx);
+
+} // namespace quillory

@@ -1,0 +1,184 @@
+#include "PlayFixture.h"
+
+#include "build/CrosswordLists.h"
+#include "build/CrosswordNumbering.h"
+
+#include <QFile>
+
+namespace quillory::testing {
+namespace {
+
+const QStringList kCrossword = {"*CAT*D", "*A***O", "*R*ANT", "******", "***ELK"};
+const QStringList kCrosswordWords = {"CAT", "CAR", "DOT", "ANT", "ELK"};
+const QStringList kWordSearch = {"CATQ", "XDOG", "BEEZ"};
+const QStringList kWordSearchWords = {"CAT", "DOG", "BEE", "TOE"};
+
+QString queued(const QString& path) {
+    return QStringLiteral("QueueFile ") + path;
+}
+
+void setList(PuzzleDocument& doc, const QStringList& words) {
+    for (int i = 0; i < words.size(); ++i) {
+        doc.list.words[i] = words[i];
+        doc.list.clues[i] = QStringLiteral("clue of ") + words[i];
+    }
+    doc.list.wordCount = static_cast<qint16>(words.size());
+    doc.puzzle.placedWords = words;
+    doc.puzzle.placedClues.clear();
+    for (const QString& word : words)
+        doc.puzzle.placedClues << QStringLiteral("clue of ") + word;
+    doc.puzzle.placedCount = static_cast<qint16>(words.size());
+    doc.puzzle.generatedWordCount = static_cast<qint16>(words.size());
+}
+
+void fillGrid(GridModel& grid, PuzzleDocument& doc, const QStringList& picture) {
+    grid.setRows(picture.size());
+    grid.setCols(picture[0].size());
+    doc.puzzle.gridRows = static_cast<qint16>(picture.size());
+    doc.puzzle.gridCols = static_cast<qint16>(picture[0].size());
+    doc.puzzle.gridCells.clear();
+    for (int r = 0; r < picture.size(); ++r) {
+        doc.puzzle.gridCells.append(QVector<QString>());
+        for (int c = 0; c < picture[r].size(); ++c) {
+            doc.puzzle.gridCells[r].append(QString(picture[r][c]));
+            grid.setText(r, c, QString(picture[r][c]));
+        }
+    }
+    grid.setViewportSize(100000, 100000);
+}
+
+void addRow(ListControl& list, const ClueEntry& entry, bool across) {
+    list.addItem(clueRowText(entry, across));
+    list.items().item(list.count() - 1)->setData(entry.number, Qt::UserRole);
+}
+
+} // namespace
+
+QString L(const QString& code) {
+    return queued(letterFile(code));
+}
+QString L2(const QString& code) {
+    return queued(letterFile(code, LetterVoice::Second));
+}
+QString Nt(int number) {
+    return queued(numberFile(QString::number(number), NumberForm::PhraseEnd));
+}
+QString Np(int number) {
+    return queued(numberFile(QString::number(number), NumberForm::Continued));
+}
+QString P(const char* prompt) {
+    return queued(promptFile(QString::fromLatin1(prompt)));
+}
+QString Feedback(FeedbackFolder folder, const char* file) {
+    return queued(feedbackFolder(folder) + QString::fromLatin1(file));
+}
+
+PlayFixture::PlayFixture() {
+    state.soundPlayer = player;
+    state.soundPlayerReady = true;
+    state.speech = speech;
+    doc.sounds.goodSoundFiles = {QStringLiteral("right.wav")};
+    doc.sounds.goodNewsVoiceFiles = {QStringLiteral("welldone.wav")};
+    doc.sounds.badSoundFiles = {QStringLiteral("wrong.wav")};
+    doc.sounds.badNewsVoiceFiles = {QStringLiteral("tryagain.wav")};
+    doc.sounds.endingFiles = {QStringLiteral("tune.wav")};
+    grid.beep = [this] { ++beeps; };
+    setFeedback(true);
+}
+
+void PlayFixture::setFeedback(bool on) {
+    form.menu.mnuViewFeedBack->setChecked(on);
+}
+
+void PlayFixture::setSelfVoicing(bool on) {
+    state.selfVoicing = on;
+    speech->setSelfVoicing(on);
+}
+
+void PlayFixture::buildCrossword() {
+    setList(doc, kCrosswordWords);
+    doc.building = true;
+    fillGrid(form.grid, doc, kCrossword);
+    const CrosswordNumbering numbering =
+        numberCrossword(doc.puzzle.gridCells, doc.puzzle.placedWords, doc.puzzle.placedClues);
+    storeCrosswordLists(doc.puzzle, numbering);
+    for (int r = 0; r < form.grid.rows(); ++r)
+        for (int c = 0; c < form.grid.cols(); ++c)
+            if (cell(r, c) != QLatin1String("*"))
+                form.grid.setText(r, c, QStringLiteral(" "));
+    for (const NumberedCell& numbered : numbering.cells)
+        form.grid.setText(numbered.row, numbered.col, QString::number(numbered.number));
+    form.lstWordListDisplay.clear();
+    form.lstClueListDisplay.clear();
+    form.lstWordListDisplay.addItem(QStringLiteral("ACROSS"));
+    form.lstClueListDisplay.addItem(QStringLiteral("DOWN"));
+    for (const ClueEntry& entry : numbering.across)
+        addRow(form.lstWordListDisplay, entry, true);
+    for (const ClueEntry& entry : numbering.down)
+        addRow(form.lstClueListDisplay, entry, false);
+    state.clearViewFlags();
+    state.crosswordShown = true;
+    state.firstGridCol = 1;
+    form.grid.setColWidth(0, 0);
+    doc.puzzle.cellFontSize = 28;
+    form.grid.setCursor(0, 1);
+    doc.building = false;
+    form.sbStatusBar.setPanels({QStringLiteral("0 out of 5 words")});
+    player->calls.clear();
+}
+
+void PlayFixture::buildWordSearch(bool withClues) {
+    setList(doc, kWordSearchWords);
+    doc.building = true;
+    fillGrid(form.grid, doc, kWordSearch);
+    state.clearViewFlags();
+    (withClues ? state.wordSearchCluesShown : state.wordSearchShown) = true;
+    state.firstGridCol = 0;
+    form.lstWordListDisplay.clear();
+    form.lstClueListDisplay.clear();
+    ListControl& found = withClues ? form.lstWordListDisplay : form.lstClueListDisplay;
+    ListControl& other = withClues ? form.lstClueListDisplay : form.lstWordListDisplay;
+    found.addItem(QStringLiteral("Words Found"));
+    other.addItem(withClues ? QStringLiteral("List of Clues") : QStringLiteral("List of Words"));
+    for (const QString& word : kWordSearchWords)
+        other.addItem(withClues ? QStringLiteral("clue of ") + word : word);
+    form.grid.setCursor(2, 3);
+    doc.building = false;
+    form.sbStatusBar.setSimpleText(QStringLiteral("0 out of 4 words"));
+    player->calls.clear();
+}
+
+void PlayFixture::arrow(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    if (grid.arrowAgainstEdge(key, shift))
+        return;
+    grid.keyDown(key, modifiers);
+    GridModel& g = form.grid;
+    const int dr = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
+    const int dc = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
+    if (shift)
+        g.setSelectionCorner(g.selectionRow() + dr, g.selectionCol() + dc);
+    else
+        g.setCursor(g.row() + dr, g.col() + dc);
+}
+
+void PlayFixture::type(const QString& letters) {
+    for (QChar letter : letters) {
+        grid.keyDown(Qt::Key(letter.toUpper().unicode()), Qt::NoModifier);
+        grid.keyPress(letter.unicode());
+    }
+}
+
+void PlayFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    grid.keyDown(key, modifiers);
+    if (key == Qt::Key_Backspace)
+        grid.keyPress(8);
+}
+
+QStringList PlayFixture::take() {
+    const QStringList actions = player->actions();
+    player->calls.clear();
+    return actions;
+}
+
+} // namespace quillory::testing

@@ -1,0 +1,432 @@
+// The grid's keys and echo during play, driven through the grid's handlers with the
+// recording player: what is written, where the cursor goes and what is heard, in order.
+#include "PlayFixture.h"
+
+#include "platform/RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace quillory::testing {
+
+class GridPlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void echoesEachCellForm_data();
+    void echoesEachCellForm();
+    void typedLettersAreWrittenSaidAndSteppedOn();
+    void capitalsTypeTheSameLetters();
+    void typingOnABlockedCellOnlyEmptiesTheQueue();
+    void typingAtTheEdgeLeavesArrowsHeard();
+    void backspace_data();
+    void backspace();
+    void deleteErasesTheLetterAndStepsOn();
+    void arrowsAreHeardFromTheFirstFocusAndSetTheDirection();
+    void edgeSoundsOncePerArrowAgainstTheVisibleEdge_data();
+    void edgeSoundsOncePerArrowAgainstTheVisibleEdge();
+    void edgeBeepsWithoutItsFile();
+    void enterJumpsToTheClueOfTheCellsNumber();
+    void doubleClicksAlternateBetweenTheEntries();
+    void answerRevealOnlyOnAnUnlockedListAndARealEntry();
+    void spaceChecksNothingBeforeAnyLetter();
+    void selectionIsHeardInTheSecondVoice();
+    void screenReaderLeavesTheCellEchoToItself();
+    void ctrlEmptiesTheQueue();
+    void handlerErrorsNameTheirProcedure();
+};
+
+void GridPlayTest::echoesEachCellForm_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("crossword");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QStringList>("heard");
+    QTest::addRow("letter") << "A" << true << false << QStringList{L("41"), kPlay};
+    QTest::addRow("bare number") << "12" << true << false << QStringList{Nt(12), kPlay};
+    QTest::addRow("number with letter")
+        << "12 A" << true << false << QStringList{Np(12), L("41"), kPlay};
+    QTest::addRow("empty cell") << " " << true << false << QStringList{L("20"), kPlay};
+    QTest::addRow("blocked, crossword") << "*" << true << false << QStringList{P("out"), kPlay};
+    QTest::addRow("blocked, word search") << "*" << false << false << QStringList{L("38s"), kPlay};
+    QTest::addRow("found word's cell") << "E" << false << true << QStringList{L2("45"), kPlay};
+}
+
+// The focus echo says the current cell, whatever echoOnEnterCell says.
+void GridPlayTest::echoesEachCellForm() {
+    QFETCH(QString, text);
+    QFETCH(bool, crossword);
+    QFETCH(bool, found);
+    QFETCH(QStringList, heard);
+    PlayFixture f;
+    crossword ? f.buildCrossword() : f.buildWordSearch();
+    GridModel::Cell cell = f.form.grid.cell(f.form.grid.row(), f.form.grid.col());
+    cell.text = text;
+    if (found)
+        cell.backColor = kFoundGreen;
+    f.form.grid.setCell(f.form.grid.row(), f.form.grid.col(), cell);
+    f.grid.gotFocus();
+    QCOMPARE(f.take(), heard);
+}
+
+void GridPlayTest::typedLettersAreWrittenSaidAndSteppedOn() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.grid.gotFocus();
+    f.form.grid.setText(0, 3, "T"); // typed before: said after the A
+    f.take();
+    f.type("c");
+    QCOMPARE(f.cell(0, 1), "1 C");
+    QCOMPARE(f.take(), (QStringList{kEmpty, Np(1), L("43"), kPlay}));
+    QCOMPARE(f.form.grid.col(), 2);
+    f.type("a");
+    QCOMPARE(f.cell(0, 2), "A");
+    QVERIFY(f.form.grid.cell(0, 2).bold);
+    QCOMPARE(f.form.grid.cell(0, 2).fontSize, 28.0);
+    // The next cell's letter waits behind the typed one: nothing is emptied between.
+    QCOMPARE(f.take(), (QStringList{kEmpty, L("41"), kPlay, L("54"), kPlay}));
+    QCOMPARE(f.form.grid.col(), 3);
+    QVERIFY(!f.state.letterJustTyped);
+}
+
+void GridPlayTest::capitalsTypeTheSameLetters() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.type("CA");
+    QCOMPARE(f.cell(0, 1), "1 C");
+    QCOMPARE(f.cell(0, 2), "A");
+    f.grid.keyPress('T');
+    QCOMPARE(f.cell(0, 3), "T");
+}
+
+void GridPlayTest::typingOnABlockedCellOnlyEmptiesTheQueue() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.form.grid.setCursor(1, 2);
+    f.take();
+    f.type("x");
+    QCOMPARE(f.cell(1, 2), "*");
+    QCOMPARE(f.take(), QStringList{kEmpty});
+    QVERIFY(!f.state.letterJustTyped);
+    // The next arrow is heard and turns the direction.
+    f.grid.gotFocus();
+    f.take();
+    f.arrow(Qt::Key_Down);
+    QCOMPARE(f.take(), (QStringList{kEmpty, P("out"), kPlay}));
+    QVERIFY(f.doc.play.directionDown);
+}
+
+// A letter typed in the last column cannot step on: the next arrow is still a move of
+// its own, heard, and it sets the direction.
+void GridPlayTest::typingAtTheEdgeLeavesArrowsHeard() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.grid.gotFocus();
+    f.form.grid.setCursor(4, 5);
+    f.take();
+    f.type("k");
+    QCOMPARE(f.cell(4, 5), "K");
+    QCOMPARE(f.form.grid.col(), 5);
+    QVERIFY(!f.state.letterJustTyped);
+    f.take();
+    f.arrow(Qt::Key_Up);
+    QCOMPARE(f.take(), (QStringList{kEmpty, P("out"), kPlay}));
+    QVERIFY(f.doc.play.directionDown);
+    // At the bottom edge the same: Down then Left in the last row.
+    f.form.grid.setCursor(4, 5);
+    f.type("k");
+    f.take();
+    f.arrow(Qt::Key_Left);
+    QCOMPARE(f.take(), (QStringList{kEmpty, L("20"), kPlay}));
+    QVERIFY(!f.doc.play.directionDown);
+}
+
+void GridPlayTest::backspace_data() {
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<QStringList>("typed"); // cell texts set first: "row,col,text"
+    QTest::addColumn<QPoint>("cursor");     // (col, row)
+    QTest::addColumn<QPoint>("cursorAfter");
+    QTest::addColumn<QStringList>("cellsAfter");
+    QTest::addRow("down, row 0: nothing")
+        << true << QStringList{} << QPoint(1, 0) << QPoint(1, 0) << QStringList{"0,1,1"};
+    QTest::addRow("down, above is *: up and back, nothing erased")
+        << true << QStringList{"2,3,3 A"} << QPoint(3, 2) << QPoint(3, 2) << QStringList{"2,3,3 A"};
+    QTest::addRow("onto 1 C leaves the bare number")
+        << false << QStringList{"0,1,1 C"} << QPoint(2, 0) << QPoint(1, 0) << QStringList{"0,1,1"};
+    QTest::addRow("onto a letter leaves a blank")
+        << false << QStringList{"0,2,A"} << QPoint(3, 0) << QPoint(2, 0) << QStringList{"0,2, "};
+    QTest::addRow("onto a bare number: there and back")
+        << false << QStringList{} << QPoint(2, 0) << QPoint(2, 0) << QStringList{"0,1,1"};
+    QTest::addRow("on the * after a word: its last letter")
+        << false << QStringList{"0,1,1 C", "0,2,A", "0,3,T"} << QPoint(4, 0) << QPoint(3, 0)
+        << QStringList{"0,3, ", "0,2,A"};
+    QTest::addRow("on the * after a word, down")
+        << true << QStringList{"0,5,2 D", "1,5,O", "2,5,T"} << QPoint(5, 3) << QPoint(5, 2)
+        << QStringList{"2,5, ", "1,5,O"};
+    QTest::addRow("last column: the letter under the cursor")
+        << false << QStringList{"4,3,4 E", "4,4,L", "4,5,K"} << QPoint(5, 4) << QPoint(5, 4)
+        << QStringList{"4,5, ", "4,4,L"};
+}
+
+void GridPlayTest::backspace() {
+    QFETCH(bool, down);
+    QFETCH(QStringList, typed);
+    QFETCH(QPoint, cursor);
+    QFETCH(QPoint, cursorAfter);
+    QFETCH(QStringList, cellsAfter);
+    PlayFixture f;
+    f.buildCrossword();
+    f.doc.play.directionDown = down;
+    for (const QString& entry : typed) {
+        const QStringList parts = entry.split(u',');
+        f.form.grid.setText(parts[0].toInt(), parts[1].toInt(), parts[2]);
+    }
+    f.form.grid.setCursor(cursor.y(), cursor.x());
+    f.key(Qt::Key_Backspace);
+    QCOMPARE(QPoint(f.form.grid.col(), f.form.grid.row()), cursorAfter);
+    for (const QString& entry : cellsAfter) {
+        const QStringList parts = entry.split(u',');
+        QCOMPARE(f.cell(parts[0].toInt(), parts[1].toInt()), parts[2]);
+    }
+}
+
+void GridPlayTest::deleteErasesTheLetterAndStepsOn() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.grid.gotFocus();
+    f.form.grid.setText(0, 1, "12 A");
+    f.take();
+    f.key(Qt::Key_Delete);
+    QCOMPARE(f.cell(0, 1), "12");
+    QCOMPARE(f.form.grid.col(), 2);
+    QCOMPARE(f.take(), (QStringList{kEmpty, L("20"), kPlay}));
+    // On a bare number or "*" nothing happens and the cursor stays.
+    for (int col : {1, 4}) {
+        f.form.grid.setCursor(0, col);
+        f.take();
+        f.key(Qt::Key_Delete);
+        QCOMPARE(f.form.grid.col(), col);
+        QVERIFY(f.take().isEmpty());
+    }
+    // A selection of several cells is not what Delete judges: the current cell is.
+    f.form.grid.setText(2, 3, "3 A");
+    f.form.grid.setCursor(2, 3);
+    f.form.grid.setSelectionCorner(2, 5);
+    f.key(Qt::Key_Delete);
+    QCOMPARE(f.cell(2, 3), "3");
+}
+
+void GridPlayTest::arrowsAreHeardFromTheFirstFocusAndSetTheDirection() {
+    PlayFixture f;
+    f.buildCrossword();
+    QVERIFY(!f.doc.play.echoOnEnterCell);
+    f.grid.gotFocus();
+    QCOMPARE(f.take(), (QStringList{Nt(1), kPlay}));
+    QVERIFY(f.state.hookActive);
+    f.arrow(Qt::Key_Down);
+    QCOMPARE(f.take(), (QStringList{kEmpty, L("20"), kPlay}));
+    QVERIFY(f.doc.play.directionDown);
+    f.arrow(Qt::Key_Up);
+    f.arrow(Qt::Key_Right);
+    QVERIFY(!f.doc.play.directionDown);
+    // A move by the program takes no direction from an arrow pressed before it.
+    f.doc.play.directionDown = true;
+    f.form.grid.setCursor(2, 3);
+    QVERIFY(f.doc.play.directionDown);
+    f.grid.lostFocus();
+    QVERIFY(!f.state.hookActive);
+    QCOMPARE(f.take().last(), kEmpty);
+}
+
+void GridPlayTest::edgeSoundsOncePerArrowAgainstTheVisibleEdge_data() {
+    QTest::addColumn<QPoint>("from"); // (col, row)
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("edge");
+    QTest::addRow("right, last column") << QPoint(5, 2) << int(Qt::Key_Right) << false << true;
+    QTest::addRow("left, first visible column")
+        << QPoint(1, 2) << int(Qt::Key_Left) << false << true;
+    QTest::addRow("up, row 0") << QPoint(3, 0) << int(Qt::Key_Up) << false << true;
+    QTest::addRow("down, last row") << QPoint(3, 4) << int(Qt::Key_Down) << false << true;
+    QTest::addRow("inside") << QPoint(3, 2) << int(Qt::Key_Left) << false << false;
+    QTest::addRow("shift: the moving corner at the edge")
+        << QPoint(4, 2) << int(Qt::Key_Right) << true << true;
+}
+
+void GridPlayTest::edgeSoundsOncePerArrowAgainstTheVisibleEdge() {
+    QFETCH(QPoint, from);
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(bool, edge);
+    PlayFixture f;
+    QDir().mkpath(QFileInfo(promptFile("atedge")).path());
+    QVERIFY(QFile(promptFile("atedge")).open(QIODevice::WriteOnly));
+    f.buildCrossword();
+    f.grid.gotFocus();
+    f.form.grid.setCursor(from.y(), from.x());
+    if (shift)
+        f.form.grid.setSelectionCorner(from.y(), from.x() + 1);
+    f.take();
+    const QPoint before(f.form.grid.col(), f.form.grid.row());
+    QCOMPARE(f.grid.arrowAgainstEdge(Qt::Key(key), shift), edge);
+    const QStringList edgeSound{"PlayFile " + promptFile("atedge")};
+    QCOMPARE(f.take(), edge ? edgeSound : QStringList{});
+    // Its repeats while held say nothing more; with a menu open nothing plays at all.
+    f.grid.arrowAgainstEdge(Qt::Key(key), shift, true);
+    f.state.hookActive = false;
+    f.grid.arrowAgainstEdge(Qt::Key(key), shift);
+    QVERIFY(f.take().isEmpty());
+    QCOMPARE(QPoint(f.form.grid.col(), f.form.grid.row()), before);
+    QCOMPARE(f.beeps, 0);
+    QFile::remove(promptFile("atedge"));
+}
+
+void GridPlayTest::edgeBeepsWithoutItsFile() {
+    PlayFixture f;
+    QFile::remove(promptFile("atedge"));
+    f.buildCrossword();
+    f.grid.gotFocus();
+    f.take();
+    QVERIFY(f.grid.arrowAgainstEdge(Qt::Key_Up, false));
+    QCOMPARE(f.beeps, 1);
+    QVERIFY(f.take().isEmpty());
+}
+
+void GridPlayTest::enterJumpsToTheClueOfTheCellsNumber() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.doc.play.echoOnEnterCell = true;
+    // 3 has an Across entry only: found in the Across list either way.
+    f.form.grid.setText(2, 3, "3 A");
+    f.form.grid.setCursor(2, 3);
+    f.doc.play.directionDown = true;
+    f.key(Qt::Key_Return);
+    QCOMPARE(f.form.lstWordListDisplay.currentIndex(), 2);
+    QCOMPARE(f.dialogs.lastFocus(), "lstWordListDisplay");
+    QVERIFY(!f.doc.play.echoOnEnterCell);
+    // 1 has both: the current direction's list first.
+    f.form.grid.setCursor(0, 1);
+    f.key(Qt::Key_Enter);
+    QCOMPARE(f.form.lstClueListDisplay.currentIndex(), 1);
+    QCOMPARE(f.dialogs.lastFocus(), "lstClueListDisplay");
+    // A letter or a blank cell jumps nowhere.
+    f.dialogs.focusRequests.clear();
+    f.form.grid.setText(0, 2, "A");
+    for (int col : {2, 3}) {
+        f.form.grid.setCursor(0, col);
+        f.key(Qt::Key_Return);
+    }
+    QVERIFY(f.dialogs.focusRequests.isEmpty());
+}
+
+void GridPlayTest::doubleClicksAlternateBetweenTheEntries() {
+    PlayFixture f;
+    f.buildCrossword();
+    auto jumps = [&f](int row, int col, int times) {
+        f.form.grid.setCursor(row, col);
+        QStringList lists;
+        for (int i = 0; i < times; ++i) {
+            f.grid.doubleClick();
+            lists << f.dialogs.lastFocus();
+        }
+        return lists;
+    };
+    const QString across = "lstWordListDisplay", down = "lstClueListDisplay";
+    QCOMPARE(jumps(0, 1, 3), (QStringList{across, down, across}));
+    QCOMPARE(jumps(0, 5, 2), (QStringList{down, down}));
+    QCOMPARE(jumps(4, 3, 2), (QStringList{across, across}));
+    QCOMPARE(f.form.lstWordListDisplay.currentIndex(), 3);
+}
+
+void GridPlayTest::answerRevealOnlyOnAnUnlockedListAndARealEntry() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.doc.play.directionDown = true;
+    f.key(Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(f.dialogs.messageTexts(), QStringList{"clue of CAR CAR"});
+    // Cell 4 has no Down entry, and 4 is above the highest Down number.
+    f.form.grid.setCursor(4, 3);
+    f.key(Qt::Key_A, Qt::AltModifier);
+    f.form.grid.setCursor(0, 2);
+    f.key(Qt::Key_A, Qt::AltModifier);
+    f.grid.listUnlocked = [] { return false; };
+    f.form.grid.setCursor(0, 1);
+    f.key(Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(f.dialogs.messageTexts().size(), 1);
+}
+
+void GridPlayTest::spaceChecksNothingBeforeAnyLetter() {
+    PlayFixture f;
+    f.buildCrossword();
+    for (auto [row, col, text] : {std::tuple{0, 1, "1 C"}, {0, 2, "A"}, {0, 3, "R"}})
+        f.form.grid.setText(row, col, text);
+    f.form.grid.setCursor(0, 4);
+    f.take();
+    f.key(Qt::Key_Space);
+    QVERIFY(f.take().isEmpty());
+    f.doc.play.lettersEntered = true;
+    f.key(Qt::Key_Space);
+    QVERIFY(f.take().contains(Feedback(FeedbackFolder::BadSounds, "wrong.wav")));
+}
+
+void GridPlayTest::selectionIsHeardInTheSecondVoice() {
+    PlayFixture f;
+    f.buildWordSearch();
+    f.grid.gotFocus();
+    f.take();
+    f.form.grid.setCursor(0, 0);
+    QCOMPARE(f.take(), (QStringList{kEmpty, L("43"), kPlay}));
+    f.grid.keyDown(Qt::Key_Shift, Qt::ShiftModifier);
+    f.arrow(Qt::Key_Right, Qt::ShiftModifier);
+    f.arrow(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(f.take(), (QStringList{kEmpty, L2("41"), kPlay, kEmpty, L2("54"), kPlay}));
+    QCOMPARE(f.form.grid.clipboardText(), "C\tA\tT");
+    f.grid.keyUp(Qt::Key_Shift);
+    f.arrow(Qt::Key_Down);
+    QCOMPARE(f.take(), (QStringList{kEmpty, L("58"), kPlay}));
+}
+
+void GridPlayTest::screenReaderLeavesTheCellEchoToItself() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.state.screenReaderReadsGrid = true;
+    f.grid.gotFocus();
+    f.arrow(Qt::Key_Right);
+    f.form.grid.setCursor(0, 1);
+    f.take();
+    f.type("cat");
+    QCOMPARE(f.take(), (QStringList{kEmpty, kEmpty, kEmpty}));
+    // Feedback still plays, the found word spelled in it.
+    f.key(Qt::Key_Space);
+    const QStringList heard = f.take();
+    QCOMPARE(heard.mid(0, 5),
+             (QStringList{Feedback(FeedbackFolder::GoodSounds, "right.wav"), L("43"), L("41"),
+                          L("54"), Feedback(FeedbackFolder::GoodNewsVoices, "welldone.wav")}));
+}
+
+void GridPlayTest::ctrlEmptiesTheQueue() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.grid.ctrlPressed();
+    QCOMPARE(f.take(), QStringList{kEmpty});
+}
+
+void GridPlayTest::handlerErrorsNameTheirProcedure() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.grid.listUnlocked = []() -> bool {
+        throw RuntimeError(20001, "You have entered the wrong encryption string");
+    };
+    f.key(Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(f.dialogs.messageTexts(),
+             QStringList{"Error 20001 (You have entered the wrong encryption string) in "
+                         "procedure MSFlexGridQLW_keydown of Form frmQuillory"});
+}
+
+QObject* makeGridPlayTest() {
+    return new GridPlayTest;
+}
+
+} // namespace quillory::testing
+
+#include "tst_gridplay.moc"

@@ -1,0 +1,121 @@
+// The clue lists under the crossword: letter counts, reading a row, jumping to its entry.
+#include "PlayFixture.h"
+
+#include <QTest>
+
+namespace quillory::testing {
+
+class ListPlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void movingThroughAListSaysTheLetterCounts();
+    void spaceReadsTheRowOrPlaysItsCount_data();
+    void spaceReadsTheRowOrPlaysItsCount();
+    void enterOnADownClueJumpsToItsCell();
+    void enterOnTheHeadingOrInAWordSearchDoesNothing();
+    void leavingAListTurnsTheCursorEchoOn();
+};
+
+void ListPlayTest::movingThroughAListSaysTheLetterCounts() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.setSelfVoicing(true);
+    ListControl& across = f.form.lstWordListDisplay;
+    for (int row : {1, 2, 0, 3}) {
+        across.setCurrentIndex(row);
+        f.lists.click(across);
+    }
+    QCOMPARE(f.speech->spoken, (QStringList{"3 letters", "3 letters", "3 letters"}));
+    QCOMPARE(f.form.sbStatusBar.panels(), (QStringList{"0 out of 5 words", "3 letters"}));
+    f.lists.gotFocus(across);
+    QCOMPARE(f.speech->spoken.size(), 4);
+    QVERIFY(f.take().isEmpty());
+}
+
+void ListPlayTest::spaceReadsTheRowOrPlaysItsCount_data() {
+    QTest::addColumn<bool>("selfVoicing");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addColumn<QStringList>("heard");
+    QTest::addRow("self-voicing") << true << 1 << QStringList{"1. DOWN: clue of CAR", "3 letters"}
+                                  << QStringList{};
+    QTest::addRow("recorded") << false << 1 << QStringList{}
+                              << QStringList{kEmpty, Nt(3), kPlay, P("letters"), kPlay};
+    QTest::addRow("heading, self-voicing") << true << 0 << QStringList{"DOWN"} << QStringList{};
+    QTest::addRow("heading, recorded")
+        << false << 0 << QStringList{} << QStringList{kEmpty, Nt(0), kPlay, P("letters"), kPlay};
+}
+
+void ListPlayTest::spaceReadsTheRowOrPlaysItsCount() {
+    QFETCH(bool, selfVoicing);
+    QFETCH(int, row);
+    QFETCH(QStringList, spoken);
+    QFETCH(QStringList, heard);
+    PlayFixture f;
+    f.buildCrossword();
+    f.setSelfVoicing(selfVoicing);
+    ListControl& down = f.form.lstClueListDisplay;
+    down.setCurrentIndex(row);
+    QVERIFY(f.lists.keyDown(down, Qt::Key_Space, Qt::NoModifier));
+    QCOMPARE(f.speech->spoken, spoken);
+    QCOMPARE(f.take(), heard);
+}
+
+void ListPlayTest::enterOnADownClueJumpsToItsCell() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.form.grid.setText(0, 5, "2 D");
+    f.take();
+    ListControl& down = f.form.lstClueListDisplay;
+    down.setCurrentIndex(2);
+    QVERIFY(f.lists.keyDown(down, Qt::Key_Return, Qt::NoModifier));
+    QCOMPARE(f.form.grid.row(), 0);
+    QCOMPARE(f.form.grid.col(), 5);
+    QVERIFY(f.doc.play.directionDown);
+    QVERIFY(f.doc.play.scrollPending);
+    QCOMPARE(f.dialogs.lastFocus(), "MSFlexGridQLW");
+    // Placing the cursor says nothing; the grid's focus echo says the number and letter.
+    QCOMPARE(f.take(), QStringList{kEmpty});
+    f.grid.gotFocus();
+    QCOMPARE(f.take(), (QStringList{Np(2), L("44"), kPlay}));
+    f.grid.scrolled();
+    QCOMPARE(f.form.grid.leftCol(), 5);
+    QVERIFY(!f.doc.play.scrollPending);
+    // A double-click on an Across row jumps and turns the direction Across.
+    f.form.lstWordListDisplay.setCurrentIndex(2);
+    f.lists.doubleClick(f.form.lstWordListDisplay);
+    QCOMPARE(f.form.grid.row(), 2);
+    QCOMPARE(f.form.grid.col(), 3);
+    QVERIFY(!f.doc.play.directionDown);
+}
+
+void ListPlayTest::enterOnTheHeadingOrInAWordSearchDoesNothing() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.form.lstClueListDisplay.setCurrentIndex(0);
+    f.lists.keyDown(f.form.lstClueListDisplay, Qt::Key_Return, Qt::NoModifier);
+    QCOMPARE(f.form.grid.col(), 1);
+    f.buildWordSearch();
+    f.form.lstWordListDisplay.setCurrentIndex(1);
+    QVERIFY(!f.lists.keyDown(f.form.lstWordListDisplay, Qt::Key_Return, Qt::NoModifier));
+    QVERIFY(!f.lists.keyDown(f.form.lstWordListDisplay, Qt::Key_Space, Qt::NoModifier));
+    QVERIFY(f.dialogs.focusRequests.isEmpty());
+    QVERIFY(f.take().isEmpty());
+}
+
+void ListPlayTest::leavingAListTurnsTheCursorEchoOn() {
+    PlayFixture f;
+    f.buildCrossword();
+    QVERIFY(!f.doc.play.echoOnEnterCell);
+    f.lists.lostFocus();
+    f.form.grid.setCursor(1, 1);
+    QCOMPARE(f.take(), (QStringList{kEmpty, L("20"), kPlay}));
+}
+
+QObject* makeListPlayTest() {
+    return new ListPlayTest;
+}
+
+} // namespace quillory::testing
+
+#include "tst_listplay.moc"

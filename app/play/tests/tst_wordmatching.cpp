@@ -1,0 +1,322 @@
+// Checking words and counting progress: what is counted, shown and heard, in order.
+#include "PlayFixture.h"
+
+#include "play/Progress.h"
+#include "play/WordMatching.h"
+
+#include <QTest>
+
+namespace quillory::testing {
+namespace {
+
+QStringList goodNews(const QStringList& spelled = {}) {
+    return QStringList{Feedback(FeedbackFolder::GoodSounds, "right.wav")} + spelled +
+           QStringList{Feedback(FeedbackFolder::GoodNewsVoices, "welldone.wav"), kPlay};
+}
+
+QStringList badNews() {
+    return {kEmpty, Feedback(FeedbackFolder::BadSounds, "wrong.wav"),
+            Feedback(FeedbackFolder::BadNewsVoices, "tryagain.wav"), kPlay};
+}
+
+QStringList statusLine(int found, int total) {
+    return {Np(found), P("OutOf"), Np(total), P("words"), kPlay};
+}
+
+} // namespace
+
+class WordMatchingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aTypedEntryIsCountedAndPraised();
+    void anEntryNotFilledInIsSilent();
+    void aWrongEntryIsAnsweredEvenWithFeedbackOff_data();
+    void aWrongEntryIsAnsweredEvenWithFeedbackOff();
+    void aRepeatFindIsPraisedAndNotCounted();
+    void crossingEntriesAreCheckedFirst();
+    void noEntryAndTheEdgesAreQuiet();
+    void wordSearchSelectionsAreFoundEitherWayRound();
+    void wordSearchRepeatsAndMisses();
+    void wordSearchWithFeedbackOffStillCountsAndShows();
+    void theLastWordIsAnnouncedInOrder();
+    void readStatusLineOnF6_data();
+    void readStatusLineOnF6();
+    void progressIsAnnouncedAfterABuild();
+    void regenerateAsksOnlyWhenWorkWouldBeLost();
+};
+
+void WordMatchingTest::aTypedEntryIsCountedAndPraised() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.type("cat");
+    QCOMPARE(f.form.grid.col(), 4);
+    f.take();
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.doc.play.foundCount, 1);
+    QCOMPARE(f.form.sbStatusBar.panels().value(0), "1 out of 5 words");
+    QCOMPARE(f.take(), goodNews({L("43"), L("41"), L("54")}) + statusLine(1, 5));
+    QVERIFY(!f.doc.play.letterTyped);
+}
+
+void WordMatchingTest::anEntryNotFilledInIsSilent() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.type("ca");
+    f.take();
+    f.key(Qt::Key_Space);
+    QVERIFY(f.take().isEmpty());
+    QCOMPARE(f.doc.play.foundCount, 0);
+}
+
+void WordMatchingTest::aWrongEntryIsAnsweredEvenWithFeedbackOff_data() {
+    QTest::addColumn<bool>("feedback");
+    QTest::addRow("feedback on") << true;
+    QTest::addRow("feedback off") << false;
+}
+
+void WordMatchingTest::aWrongEntryIsAnsweredEvenWithFeedbackOff() {
+    QFETCH(bool, feedback);
+    PlayFixture f;
+    f.buildCrossword();
+    f.setFeedback(feedback);
+    f.type("car");
+    f.take();
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.take(), badNews());
+    QCOMPARE(f.doc.play.foundCount, 0);
+}
+
+void WordMatchingTest::aRepeatFindIsPraisedAndNotCounted() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.type("cat");
+    f.key(Qt::Key_Space);
+    f.take();
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.take(), goodNews({L("43"), L("41"), L("54")}));
+    QCOMPARE(f.doc.play.foundCount, 1);
+    QCOMPARE(f.form.sbStatusBar.panels().value(0), "1 out of 5 words");
+}
+
+// Space on the last letter of ANT, below the O of DOT: the Down entry is checked first.
+// And, direction Across on DOT's first cell, the Down entry through the cell below.
+void WordMatchingTest::crossingEntriesAreCheckedFirst() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.form.grid.setText(0, 5, "2 D");
+    f.form.grid.setText(1, 5, "O");
+    f.form.grid.setCursor(2, 3);
+    f.type("ant");
+    QCOMPARE(f.form.grid.col(), 5);
+    f.take();
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.take(), goodNews({L("44"), L("4F"), L("54")}) + statusLine(1, 5) +
+                           goodNews({L("41"), L("4E"), L("54")}) + statusLine(2, 5));
+
+    PlayFixture g;
+    g.buildCrossword();
+    g.doc.play.lettersEntered = true;
+    for (auto [row, text] : {std::pair{0, "2 D"}, {1, "O"}, {2, "T"}})
+        g.form.grid.setText(row, 5, text);
+    g.form.grid.setCursor(0, 5);
+    g.take();
+    g.key(Qt::Key_Space);
+    QCOMPARE(g.doc.play.foundWords[0], "DOT");
+    QCOMPARE(g.doc.play.foundCount, 1);
+}
+
+// Numbers without an entry in the direction, and walks that reach row 0 or the first
+// visible column: nothing is said, no error is shown.
+void WordMatchingTest::noEntryAndTheEdgesAreQuiet() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.doc.play.lettersEntered = true;
+    f.doc.play.directionDown = true;
+    f.form.grid.setText(4, 3, "4 E");
+    f.form.grid.setCursor(4, 3);
+    f.key(Qt::Key_Space);
+    f.doc.play.directionDown = false;
+    f.form.grid.setText(0, 2, "A");
+    f.form.grid.setCursor(1, 2);
+    f.take();
+    f.key(Qt::Key_Space);
+    checkAcrossWord(f.grid.context(), 1, 1);
+    checkDownWord(f.grid.context(), 0, 2);
+    QVERIFY(f.take().isEmpty());
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(f.doc.play.foundCount, 0);
+}
+
+void WordMatchingTest::wordSearchSelectionsAreFoundEitherWayRound() {
+    PlayFixture f;
+    f.buildWordSearch();
+    f.form.grid.setCursor(0, 2);
+    f.form.grid.setSelectionCorner(0, 0);
+    f.take();
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.doc.play.foundCount, 1);
+    QCOMPARE(f.form.lstClueListDisplay.itemText(1), "CAT");
+    QCOMPARE(f.form.sbStatusBar.text(), "1 out of 4 words");
+    QCOMPARE(f.take(), goodNews() + statusLine(1, 4));
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(f.form.grid.cell(0, c).backColor, std::optional<QColor>(kFoundGreen));
+    QVERIFY(!f.form.grid.cell(1, 0).backColor);
+    QCOMPARE(f.form.grid.selectedForeColor(), kFoundGreen);
+    // Down, in the word search with clues: its found list is the word list.
+    PlayFixture g;
+    g.buildWordSearch(true);
+    g.form.grid.setCursor(0, 2);
+    g.form.grid.setSelectionCorner(2, 2);
+    g.key(Qt::Key_Space);
+    QCOMPARE(g.form.lstWordListDisplay.itemText(1), "TOE");
+    // A found word's cell is said in the second voice.
+    g.take();
+    g.grid.gotFocus();
+    QCOMPARE(g.take(), (QStringList{L2("54"), kPlay}));
+}
+
+void WordMatchingTest::wordSearchRepeatsAndMisses() {
+    PlayFixture f;
+    f.buildWordSearch();
+    f.form.grid.setCursor(1, 1);
+    f.form.grid.setSelectionCorner(1, 3);
+    f.key(Qt::Key_Space);
+    f.take();
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.take(), goodNews());
+    QCOMPARE(f.doc.play.foundCount, 1);
+    QCOMPARE(f.form.lstClueListDisplay.count(), 2);
+    // Not a word: the bad news, and the selection turns red again.
+    f.form.grid.setCursor(1, 0);
+    f.form.grid.setSelectionCorner(1, 2);
+    f.take();
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.take(), badNews());
+    QCOMPARE(f.form.grid.selectedForeColor(), kSelectionRed);
+    f.setFeedback(false);
+    f.key(Qt::Key_Space);
+    QVERIFY(f.take().isEmpty());
+    // One cell is never checked.
+    f.setFeedback(true);
+    f.form.grid.setCursor(0, 0);
+    f.take();
+    f.key(Qt::Key_Space);
+    QVERIFY(f.take().isEmpty());
+}
+
+void WordMatchingTest::wordSearchWithFeedbackOffStillCountsAndShows() {
+    PlayFixture f;
+    f.buildWordSearch();
+    f.setFeedback(false);
+    f.form.grid.setCursor(2, 0);
+    f.form.grid.setSelectionCorner(2, 2);
+    f.take();
+    f.key(Qt::Key_Space);
+    QVERIFY(f.take().isEmpty());
+    QCOMPARE(f.doc.play.foundCount, 1);
+    QCOMPARE(f.form.lstClueListDisplay.itemText(1), "BEE");
+    QCOMPARE(f.form.sbStatusBar.text(), "1 out of 4 words");
+}
+
+// Good news and status line, the tune to its end, then the congratulation with the counts
+// out of the placed words (never the layout's count).
+void WordMatchingTest::theLastWordIsAnnouncedInOrder() {
+    PlayFixture f;
+    f.buildWordSearch();
+    f.doc.puzzle.generatedWordCount = 5;
+    f.doc.play.foundWords[0] = "CAT";
+    f.doc.play.foundWords[1] = "DOG";
+    f.doc.play.foundWords[2] = "BEE";
+    f.doc.play.foundCount = 3;
+    f.player->playingFor = 2;
+    f.form.grid.setCursor(0, 2);
+    f.form.grid.setSelectionCorner(2, 2);
+    f.take();
+    f.key(Qt::Key_Space);
+    const QStringList completion{Feedback(FeedbackFolder::Endings, "tune.wav"),
+                                 kPlay,
+                                 P("congrats"),
+                                 P("YouGot"),
+                                 Np(4),
+                                 P("OutOf"),
+                                 Np(4),
+                                 P("words"),
+                                 kPlay};
+    QCOMPARE(f.take(), goodNews() + statusLine(4, 4) + completion);
+    QVERIFY(f.doc.play.puzzleComplete);
+    // Space replays it once the puzzle is complete.
+    f.form.grid.setCursor(0, 0);
+    f.take();
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.take(), completion);
+}
+
+void WordMatchingTest::readStatusLineOnF6_data() {
+    QTest::addColumn<bool>("feedback");
+    QTest::addColumn<bool>("selfVoicing");
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addRow("feedback on") << true << true << (QStringList{kEmpty} + statusLine(2, 5))
+                                 << QStringList{};
+    QTest::addRow("feedback off, self-voicing")
+        << false << true << QStringList{} << QStringList{"2 out of 5 words"};
+    QTest::addRow("feedback off") << false << false << QStringList{} << QStringList{};
+}
+
+void WordMatchingTest::readStatusLineOnF6() {
+    QFETCH(bool, feedback);
+    QFETCH(bool, selfVoicing);
+    QFETCH(QStringList, heard);
+    QFETCH(QStringList, spoken);
+    PlayFixture f;
+    f.buildCrossword();
+    f.doc.play.foundCount = 2;
+    f.form.sbStatusBar.setPanels({"2 out of 5 words"});
+    f.setFeedback(feedback);
+    f.setSelfVoicing(selfVoicing);
+    mnuHotKeysStatusLine_Click(f.grid.context());
+    QCOMPARE(f.take(), heard);
+    QCOMPARE(f.speech->spoken, spoken);
+}
+
+void WordMatchingTest::progressIsAnnouncedAfterABuild() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.doc.list.wordCount = 7;
+    f.doc.regenerated = true;
+    announceProgress(f.grid.context());
+    QCOMPARE(f.take(), (QStringList{Nt(5), P("OutOf"), Nt(7), P("words"), kPlay}));
+    QCOMPARE(f.form.sbStatusBar.panels(), QStringList{"0 out of 5 words"});
+    QVERIFY(!f.doc.regenerated);
+    f.buildWordSearch();
+    announceProgress(f.grid.context());
+    QVERIFY(f.form.sbStatusBar.simpleMode());
+    QCOMPARE(f.form.sbStatusBar.text(), "0 out of 4 words");
+}
+
+void WordMatchingTest::regenerateAsksOnlyWhenWorkWouldBeLost() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.setSelfVoicing(true);
+    QVERIFY(confirmRegenerate(f.grid.context()));
+    QVERIFY(f.dialogs.messages.isEmpty());
+    f.type("c");
+    f.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    QVERIFY(!confirmRegenerate(f.grid.context()));
+    QVERIFY(confirmRegenerate(f.grid.context()));
+    QCOMPARE(f.dialogs.messageTexts(), (QStringList{kRegenerateQuestion, kRegenerateQuestion}));
+    QCOMPARE(f.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(f.speech->spoken, (QStringList{kRegenerateQuestion, kRegenerateQuestion}));
+    PlayFixture g;
+    g.buildWordSearch();
+    g.doc.play.foundCount = 1;
+    QVERIFY(!confirmRegenerate(g.grid.context()));
+}
+
+QObject* makeWordMatchingTest() {
+    return new WordMatchingTest;
+}
+
+} // namespace quillory::testing
+
+#include "tst_wordmatching.moc"
