@@ -51,7 +51,7 @@ void GridPlay::click() {
 
 void GridPlay::doubleClick() {
     if (ctx_.state.crosswordShown)
-        doubleClicks_.jump(ctx_, ctx_.grid().clipboardText());
+        jumpFromDoubleClick(ctx_, ctx_.grid().clipboardText());
 }
 
 void GridPlay::scrolled() {
@@ -171,10 +171,10 @@ void GridPlay::keyUp(Qt::Key key) {
         ctx_.doc.play.shiftDown = false;
 }
 
-bool GridPlay::arrowAgainstEdge(Qt::Key key, bool shiftHeld, bool repeat) {
+bool GridPlay::arrowAgainstEdge(Qt::Key key, bool repeat) {
     const GridModel& grid = ctx_.grid();
-    const int row = shiftHeld ? grid.selectionRow() : grid.row();
-    const int col = shiftHeld ? grid.selectionCol() : grid.col();
+    const int row = grid.selectionRow();
+    const int col = grid.selectionCol();
     const bool edge = (key == Qt::Key_Down && row >= grid.rows() - 1) ||
                       (key == Qt::Key_Up && row <= 0) ||
                       (key == Qt::Key_Left && col <= ctx_.state.firstGridCol) ||

@@ -35,10 +35,11 @@ public:
     void keyPress(int characterCode);
     void keyUp(Qt::Key key);
     // The key filter, ahead of the grid: an arrow key that points out of the visible grid
-    // (from the cursor, or from the selection's moving corner while Shift is held) sounds
-    // the edge, once for each press (not on its repeats); true when it points out, so the
-    // grid must not move.
-    bool arrowAgainstEdge(Qt::Key key, bool shiftHeld, bool repeat = false);
+    // sounds the edge, once for each press (not on its repeats); true when it points out,
+    // so the grid must not move. The grid moves from the selection's moving corner (the
+    // cursor itself when nothing is selected), with Shift held or not, so that is where
+    // the edge is tested.
+    bool arrowAgainstEdge(Qt::Key key, bool repeat = false);
     // Ctrl anywhere in the window stops what is being said.
     void ctrlPressed();
 
@@ -54,7 +55,6 @@ private:
     PlayContext ctx_;
     // The arrow key pressed since the cell was last entered: it gives the direction.
     Qt::Key pendingArrow_ = Qt::Key_unknown;
-    DoubleClickJumps doubleClicks_;
 };
 
 bool isArrowKey(Qt::Key key);

@@ -150,7 +150,7 @@ void PlayFixture::buildWordSearch(bool withClues) {
 
 void PlayFixture::arrow(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    if (grid.arrowAgainstEdge(key, shift))
+    if (grid.arrowAgainstEdge(key))
         return;
     grid.keyDown(key, modifiers);
     GridModel& g = form.grid;

@@ -241,7 +241,7 @@ void GridPlayTest::arrowsAreHeardFromTheFirstFocusAndSetTheDirection() {
 void GridPlayTest::edgeSoundsOncePerArrowAgainstTheVisibleEdge_data() {
     QTest::addColumn<QPoint>("from"); // (col, row)
     QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("selected"); // a selection to the cell on the right
     QTest::addColumn<bool>("edge");
     QTest::addRow("right, last column") << QPoint(5, 2) << int(Qt::Key_Right) << false << true;
     QTest::addRow("left, first visible column")
@@ -249,14 +249,17 @@ void GridPlayTest::edgeSoundsOncePerArrowAgainstTheVisibleEdge_data() {
     QTest::addRow("up, row 0") << QPoint(3, 0) << int(Qt::Key_Up) << false << true;
     QTest::addRow("down, last row") << QPoint(3, 4) << int(Qt::Key_Down) << false << true;
     QTest::addRow("inside") << QPoint(3, 2) << int(Qt::Key_Left) << false << false;
-    QTest::addRow("shift: the moving corner at the edge")
+    // The grid moves from the selection's moving corner, with Shift held or not.
+    QTest::addRow("the moving corner of a selection at the edge")
         << QPoint(4, 2) << int(Qt::Key_Right) << true << true;
+    QTest::addRow("the cursor of a selection at the edge")
+        << QPoint(1, 2) << int(Qt::Key_Left) << true << false;
 }
 
 void GridPlayTest::edgeSoundsOncePerArrowAgainstTheVisibleEdge() {
     QFETCH(QPoint, from);
     QFETCH(int, key);
-    QFETCH(bool, shift);
+    QFETCH(bool, selected);
     QFETCH(bool, edge);
     PlayFixture f;
     QDir().mkpath(QFileInfo(promptFile("atedge")).path());
@@ -264,17 +267,17 @@ void GridPlayTest::edgeSoundsOncePerArrowAgainstTheVisibleEdge() {
     f.buildCrossword();
     f.grid.gotFocus();
     f.form.grid.setCursor(from.y(), from.x());
-    if (shift)
+    if (selected)
         f.form.grid.setSelectionCorner(from.y(), from.x() + 1);
     f.take();
     const QPoint before(f.form.grid.col(), f.form.grid.row());
-    QCOMPARE(f.grid.arrowAgainstEdge(Qt::Key(key), shift), edge);
+    QCOMPARE(f.grid.arrowAgainstEdge(Qt::Key(key)), edge);
     const QStringList edgeSound{"PlayFile " + promptFile("atedge")};
     QCOMPARE(f.take(), edge ? edgeSound : QStringList{});
     // Its repeats while held say nothing more; with a menu open nothing plays at all.
-    f.grid.arrowAgainstEdge(Qt::Key(key), shift, true);
+    f.grid.arrowAgainstEdge(Qt::Key(key), true);
     f.state.hookActive = false;
-    f.grid.arrowAgainstEdge(Qt::Key(key), shift);
+    f.grid.arrowAgainstEdge(Qt::Key(key));
     QVERIFY(f.take().isEmpty());
     QCOMPARE(QPoint(f.form.grid.col(), f.form.grid.row()), before);
     QCOMPARE(f.beeps, 0);
@@ -287,7 +290,7 @@ void GridPlayTest::edgeBeepsWithoutItsFile() {
     f.buildCrossword();
     f.grid.gotFocus();
     f.take();
-    QVERIFY(f.grid.arrowAgainstEdge(Qt::Key_Up, false));
+    QVERIFY(f.grid.arrowAgainstEdge(Qt::Key_Up));
     QCOMPARE(f.beeps, 1);
     QVERIFY(f.take().isEmpty());
 }

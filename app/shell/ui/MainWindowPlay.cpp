@@ -102,8 +102,7 @@ bool MainWindow::playEvent(QObject* watched, QEvent* event) {
 bool MainWindow::gridKeyPress(QKeyEvent* key) {
     const auto code = Qt::Key(key->key());
     const Qt::KeyboardModifiers modifiers = key->modifiers();
-    if (isArrowKey(code) && gridPlay_.arrowAgainstEdge(code, modifiers.testFlag(Qt::ShiftModifier),
-                                                       key->isAutoRepeat()))
+    if (isArrowKey(code) && gridPlay_.arrowAgainstEdge(code, key->isAutoRepeat()))
         return true;
     gridPlay_.keyDown(code, modifiers);
     if (isNavigationKey(code))
