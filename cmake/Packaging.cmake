@@ -15,6 +15,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries linked (liblouis, libcups, Qt) are found by shlibdeps; the braille tables are
+# opened by name at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "liblouis-data")
 # Speech is heard through the desktop's speech server; the program runs without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -25,6 +25,7 @@ GenerationDriver::GenerationDriver(PuzzleDocument& doc, ProgramState& state, Mai
 
 void GenerationDriver::fillGrid(bool& reshuffle) {
     try {
+        doc_.play.jumps = {};
         doc_.puzzle.shuffledWords.clear();
         for (int i = 0; i <= doc_.list.wordCount; ++i)
             doc_.puzzle.shuffledWords.append(i < doc_.list.wordCount ? doc_.list.words[i]

@@ -64,6 +64,14 @@ struct Puzzle {
 };
 
 // How far the student has got with the puzzle on screen, and the state of the keys.
+// Where repeated double-clicks on a crossword number have jumped: Across, then Down, and
+// so on. A new puzzle starts it afresh.
+struct DoubleClickJumps {
+    QString lastJumpNumber;
+    bool jumpedAcross = false;
+    bool acrossAllowed = false;
+};
+
 struct PlayProgress {
     ListSlots foundWords;
     qint16 foundCount = 0;
@@ -76,6 +84,7 @@ struct PlayProgress {
     bool spelling = false;
     bool echoOnEnterCell = false;
     bool scrollPending = false;
+    DoubleClickJumps jumps;
 };
 
 // The feedback sounds and where each shuffled rotation stands, so that praise and

@@ -7,6 +7,10 @@ namespace {
 // smaller one.
 constexpr qreal kDesignFontSize = 13.5;
 constexpr qreal kEntryFontSize = 8.25;
+// The two lists of a puzzle view share the panel, whose editor controls are hidden
+// then, one above the other: placed where the combo boxes are, the Down list would
+// cover all but one row of the Across list.
+constexpr qreal kListHeight = 1080;
 
 } // namespace
 
@@ -28,9 +32,9 @@ void MainFormModel::placeAsDesigned() {
         {&MSFlexGridQLW, {240, 360, 8295, 3585}, kDesignFontSize},
         {&PicControls, {0, 4200, 9135, 2295}, kDesignFontSize},
         {&cboWordList, {0, 0, 9135, 480}, kDesignFontSize},
-        {&lstWordListDisplay, {0, 120, 9135, 780}, kDesignFontSize},
+        {&lstWordListDisplay, {0, 120, 9135, kListHeight}, kDesignFontSize},
         {&cboClueList, {0, 600, 9135, 480}, kDesignFontSize},
-        {&lstClueListDisplay, {0, 600, 9135, 780}, kDesignFontSize},
+        {&lstClueListDisplay, {0, 120 + kListHeight, 9135, kListHeight}, kDesignFontSize},
         {&lblEnterWord, {0, 1080, 1935, 375}, kDesignFontSize},
         {&lblEnterClues, {4680, 1080, 1935, 375}, kDesignFontSize},
         {&txtWords, {0, 1440, 4215, 285}, kEntryFontSize},

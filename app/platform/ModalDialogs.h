@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QUrl>
 
@@ -30,6 +31,7 @@ struct PrintChoice {
     QString printerName;    // empty when printing to a file
     QString outputFileName; // a PDF or braille file when printing to a file
     int copies = 1;
+    QSizeF paperSizeMm; // the paper chosen; empty when the dialog did not say
 };
 
 // Every modal interaction of the program goes through this interface: the window

@@ -47,39 +47,44 @@ bool jumpToClue(PlayContext& ctx, const QString& selectionText) {
     return false;
 }
 
-bool DoubleClickJumps::select(PlayContext& ctx, ListControl& list, int row, const QString& number) {
-    lastJumpNumber_ = number;
+namespace {
+
+bool selectJumpedClue(PlayContext& ctx, ListControl& list, int row, const QString& number) {
+    ctx.doc.play.jumps.lastJumpNumber = number;
     selectClue(ctx, list, row);
     return true;
 }
 
-bool DoubleClickJumps::jump(PlayContext& ctx, const QString& selectionText) {
+} // namespace
+
+bool jumpFromDoubleClick(PlayContext& ctx, const QString& selectionText) {
+    DoubleClickJumps& state = ctx.doc.play.jumps;
     const QString number = firstTwo(selectionText);
-    if (number != lastJumpNumber_) {
-        acrossAllowed_ = true;
-        jumpedAcross_ = false;
+    if (number != state.lastJumpNumber) {
+        state.acrossAllowed = true;
+        state.jumpedAcross = false;
     }
     const std::optional<int> value = leadingClueNumber(number);
     if (!value)
         return false;
     // Two rounds at most: the second either finds the Across entry or rules it out.
     for (int round = 0; round < 2; ++round) {
-        if (acrossAllowed_ && !jumpedAcross_) {
+        if (state.acrossAllowed && !state.jumpedAcross) {
             const int row = clueRow(ctx.form.lstWordListDisplay, *value);
-            jumpedAcross_ = true;
+            state.jumpedAcross = true;
             if (row >= 0)
-                return select(ctx, ctx.form.lstWordListDisplay, row, number);
-            acrossAllowed_ = false;
+                return selectJumpedClue(ctx, ctx.form.lstWordListDisplay, row, number);
+            state.acrossAllowed = false;
         }
-        if (!jumpedAcross_)
+        if (!state.jumpedAcross)
             return false;
         const int row = clueRow(ctx.form.lstClueListDisplay, *value);
         if (row >= 0) {
-            if (acrossAllowed_)
-                jumpedAcross_ = false;
-            return select(ctx, ctx.form.lstClueListDisplay, row, number);
+            if (state.acrossAllowed)
+                state.jumpedAcross = false;
+            return selectJumpedClue(ctx, ctx.form.lstClueListDisplay, row, number);
         }
-        jumpedAcross_ = false;
+        state.jumpedAcross = false;
     }
     return false;
 }

@@ -14,17 +14,8 @@ bool jumpToClue(PlayContext& ctx, const QString& selectionText);
 
 // Double-clicks on the same number go Across, Down, Across, ... when it has both
 // entries, and always to its one entry otherwise; another number starts with Across.
-class DoubleClickJumps {
-public:
-    bool jump(PlayContext& ctx, const QString& selectionText);
-
-private:
-    bool select(PlayContext& ctx, ListControl& list, int row, const QString& number);
-
-    QString lastJumpNumber_;
-    bool jumpedAcross_ = false;
-    bool acrossAllowed_ = false;
-};
+// The state is the document's, so a new puzzle starts again with Across.
+bool jumpFromDoubleClick(PlayContext& ctx, const QString& selectionText);
 
 // Alt+A on a bare number of an unlocked list: shows the clue and the answer of that
 // number in the current direction. A number with no entry there shows nothing.

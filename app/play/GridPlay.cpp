@@ -51,7 +51,7 @@ void GridPlay::click() {
 
 void GridPlay::doubleClick() {
     if (ctx_.state.crosswordShown)
-        doubleClicks_.jump(ctx_, ctx_.grid().clipboardText());
+        jumpFromDoubleClick(ctx_, ctx_.grid().clipboardText());
 }
 
 void GridPlay::scrolled() {

@@ -55,7 +55,6 @@ private:
     PlayContext ctx_;
     // The arrow key pressed since the cell was last entered: it gives the direction.
     Qt::Key pendingArrow_ = Qt::Key_unknown;
-    DoubleClickJumps doubleClicks_;
 };
 
 bool isArrowKey(Qt::Key key);

@@ -40,6 +40,7 @@ std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogRequest& re
 }
 
 std::optional<PrintChoice> ScriptedDialogs::printDialog(const PrintRequest&) {
+    ++printRequests;
     return takeFront<std::optional<PrintChoice>>(printChoices, std::nullopt);
 }
 

@@ -41,6 +41,7 @@ public:
     QStringList prompts;
     QList<bool> hiddenInputs; // per prompt: the typed text was hidden
     QList<FileDialogRequest> fileRequests;
+    int printRequests = 0; // print dialogs shown
     QStringList focusRequests;
     QStringList aboutBoxes; // the caption, title and description of each, joined by "|"
     QList<QUrl> openedWithDesktop;

@@ -192,7 +192,11 @@ void GenerationDriverTest::regenerateRebuildsTheViewOnScreen() {
     QVERIFY(!f.doc.regenerated);
 
     f.form.menu.mnuToolsRegenPuzzle->setEnabled(true);
+    // The last double-click went Across from number 1; in the new puzzle 1 starts afresh.
+    f.doc.play.jumps = {QStringLiteral("1 "), true, true};
     f.driver.mnuToolsRegenPuzzle_Click();
+    QCOMPARE(f.doc.play.jumps.lastJumpNumber, QString());
+    QVERIFY(!f.doc.play.jumps.jumpedAcross);
     QCOMPARE(f.services.calls, (QStringList{"formResize", "announceProgress"}));
     QVERIFY(f.doc.regenerated);
     QVERIFY(!f.doc.building);

@@ -65,8 +65,9 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
       views_(doc, state, form_, dialogs, driver_), driver_(doc, state, form_, dialogs, views_),
       files_(doc, state, form_, dialogs, settings, driver_, views_),
       editor_(doc, state, form_, dialogs, driver_, views_, files_),
-      gridPlay_(doc, state, form_, dialogs), listPlay_(doc, state, form_, dialogs),
-      enlargement_(settings), screenReader_(state, form_, settings, dialogs) {
+      output_(doc, state, form_, dialogs, settings), gridPlay_(doc, state, form_, dialogs),
+      listPlay_(doc, state, form_, dialogs), enlargement_(settings),
+      screenReader_(state, form_, settings, dialogs) {
     files_.setEditor(editor_);
     views_.setLayoutPass([this] { layoutPass(); });
     setObjectName(QStringLiteral("frmQuillory"));

@@ -7,6 +7,7 @@
 #include "editor/WordListEditor.h"
 #include "files/PuzzleFiles.h"
 #include "model/MainFormModel.h"
+#include "output/OutputCommands.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
 #include "play/GridPlay.h"
@@ -56,7 +57,6 @@ private:
     void buildControls();
     void buildMenuBar();
     void connectCommands();
-    void connectUnbuiltCommands();
     void connectHelpCommands();
     UpdateComponent& updater();
     void connectExportKey();
@@ -94,6 +94,7 @@ private:
     GenerationDriver driver_;
     PuzzleFiles files_;
     WordListEditor editor_;
+    OutputCommands output_;
     GridPlay gridPlay_;
     ListPlay listPlay_;
     std::unique_ptr<UpdateComponent> updater_;

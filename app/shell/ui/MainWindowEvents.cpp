@@ -1,7 +1,6 @@
 #include "shell/ui/MainWindow.h"
 
 #include "audio/AudioMenuCommands.h"
-#include "platform/NotBuilt.h"
 #include "play/Progress.h"
 #include "shell/FeedUpdateComponent.h"
 #include "shell/HelpCommands.h"
@@ -37,6 +36,8 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuFileSave, [this] { files_.mnuFileSave_Click(); });
     onCommand(form_.menu.mnuFileSaveAs, [this] { files_.saveFileAs(); });
     onCommand(form_.menu.mnuFileImport, [this] { files_.mnuFileImport_Click(); });
+    onCommand(form_.menu.mnuFilePrint, [this] { output_.mnuFilePrint_Click(); });
+    onCommand(form_.menu.mnuFileEmboss, [this] { output_.mnuFileEmboss_Click(); });
     onCommand(form_.menu.mnuSetpassword, [this] { files_.mnuSetpassword_Click(); });
     onCommand(form_.menu.mnuViewStatusBar, [this] { editor_.mnuViewStatusBar_Click(); });
     onCommand(form_.menu.mnuViewFeedBack,
@@ -59,7 +60,6 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuHotKeysStatusLine,
               [this] { mnuHotKeysStatusLine_Click(gridPlay_.context()); });
     connectHelpCommands();
-    connectUnbuiltCommands();
     connectExportKey();
     connectSizeCommands();
 }
@@ -100,15 +100,6 @@ UpdateComponent& MainWindow::updater() {
             });
     }
     return *updater_;
-}
-
-void MainWindow::connectUnbuiltCommands() {
-    const std::pair<QAction*, NotBuilt> unbuilt[] = {
-        {form_.menu.mnuFilePrint, NotBuilt::Print},
-        {form_.menu.mnuFileEmboss, NotBuilt::Emboss},
-    };
-    for (const auto& [action, command] : unbuilt)
-        onCommand(action, [this, command] { reportNotBuilt(dialogs_, command); });
 }
 
 void MainWindow::connectEditor() {

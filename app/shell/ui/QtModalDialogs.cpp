@@ -108,7 +108,8 @@ std::optional<PrintChoice> QtModalDialogs::printDialog(const PrintRequest& reque
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return PrintChoice{printer.outputFileName().isEmpty() ? printer.printerName() : QString(),
-                       printer.outputFileName(), printer.copyCount()};
+                       printer.outputFileName(), printer.copyCount(),
+                       printer.pageLayout().pageSize().size(QPageSize::Millimeter)};
 }
 
 void QtModalDialogs::setFocus(const QString& controlName) {

@@ -52,8 +52,9 @@ struct Session {
     QStringList seen() const {
         QStringList lines{
             QString::number(dialogs.messages.size()),
-            // A file dialog or an input box shown is something the user noticed.
+            // A file dialog, a print dialog or an input box shown is something the user noticed.
             QString::number(dialogs.fileRequests.size()),
+            QString::number(dialogs.printRequests),
             dialogs.prompts.join(u','),
             dialogs.focusRequests.join(u','),
             dialogs.aboutBoxes.join(u','),

@@ -1,0 +1,97 @@
+#include "output/BrailleLines.h"
+
+#include <cmath>
+
+namespace quillory {
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+constexpr int kRunoverIndent = 2;
+
+// Where to cut a line that is too long: after the last blank within the width that comes
+// after the first cell of text, or at the width itself.
+qsizetype breakPoint(const QString& line, int width) {
+    qsizetype start = 0;
+    while (start < line.size() && line[start] == u' ')
+        ++start;
+    for (qsizetype i = std::min<qsizetype>(width, line.size() - 1); i > start; --i) {
+        if (line[i] == u' ')
+            return i;
+    }
+    return width;
+}
+
+} // namespace
+
+int titleLead(int titleCells, int width) {
+    const double middle = width / 2 + 1 - titleCells / 2.0;
+    // The default rounding mode sends halves to the even neighbour.
+    const int lead = static_cast<int>(std::nearbyint(middle)) - 1;
+    return std::max(lead, 0);
+}
+
+QStringList wrapCells(const QString& line, int width) {
+    QStringList lines;
+    QString rest = line;
+    while (rest.size() > width) {
+        const qsizetype cut = breakPoint(rest, width);
+        QString head = rest.left(cut);
+        while (head.endsWith(u' '))
+            head.chop(1);
+        lines.append(head);
+        QString tail = rest.mid(cut);
+        while (tail.startsWith(u' '))
+            tail.remove(0, 1);
+        rest = QString(kRunoverIndent, u' ') + tail;
+    }
+    lines.append(rest);
+    return lines;
+}
+
+QStringList twoColumnLines(const QStringList& left, const QStringList& right, int column,
+                           int width) {
+    QStringList lines;
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        const QString& l = left[i];
+        const QString r = right.value(i);
+        if (l.size() >= column || column + r.size() > width)
+            return {};
+        lines.append(l + QString(column - l.size(), u' ') + r);
+    }
+    return lines;
+}
+
+BrailleWriter::BrailleWriter(int width, int linesPerPage)
+    : width_(width), linesPerPage_(std::max(linesPerPage, 1)) {}
+
+void BrailleWriter::print(const QString& text) {
+    for (const QString& line : text.split(kLineEnd)) {
+        for (const QString& cells : wrapCells(line, width_))
+            writeLine(cells);
+    }
+}
+
+int BrailleWriter::linesNeeded(const QString& text) const {
+    int lines = 0;
+    for (const QString& line : text.split(kLineEnd))
+        lines += static_cast<int>(wrapCells(line, width_).size());
+    return lines;
+}
+
+void BrailleWriter::keepTogether(int lines) {
+    if (lineOnPage_ > 0 && lineOnPage_ + lines > linesPerPage_)
+        formFeedPending_ = true;
+}
+
+void BrailleWriter::writeLine(const QString& cells) {
+    if (formFeedPending_) {
+        bytes_ += '\f';
+        lineOnPage_ = 0;
+        formFeedPending_ = false;
+    }
+    bytes_ += cells.toLatin1();
+    bytes_ += "\r\n";
+    lineOnPage_ = (lineOnPage_ + 1) % linesPerPage_;
+}
+
+} // namespace quillory

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace quillory {
+
+// The spaces in front of a title of `titleCells` cells on lines of `width` cells: the title
+// sits a little right of the middle, k = R(width / 2 + 1 - cells / 2) - 1, halves rounding
+// to the even number; none when k is 0 or less.
+int titleLead(int titleCells, int width);
+
+// A line cut into lines of at most `width` cells: at the last blank that fits, else right
+// at the width; the lines after the first are indented by two cells so that a reader can
+// tell a runover from a new entry.
+QStringList wrapCells(const QString& line, int width);
+
+// Two columns side by side, the second starting at cell `column`: empty when a left entry
+// would touch the right one (at least one blank between them) or a right entry would pass
+// the width, so that the caller can fall back to one column.
+QStringList twoColumnLines(const QStringList& left, const QStringList& right, int column,
+                           int width);
+
+// Writes the embossed document a line at a time, CR LF after each, wrapping at the width
+// and keeping count of the lines on the current page.
+class BrailleWriter {
+public:
+    BrailleWriter(int width, int linesPerPage);
+
+    // The text, then the end of its line; each CR LF inside it ends a line as well.
+    void print(const QString& text);
+    // Starts a new page (form feed) unless `lines` more lines fit on this one, or this one
+    // is still empty.
+    void keepTogether(int lines);
+    int linesNeeded(const QString& text) const;
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    void writeLine(const QString& cells);
+
+    int width_;
+    int linesPerPage_;
+    int lineOnPage_ = 0;
+    bool formFeedPending_ = false;
+    QByteArray bytes_;
+};
+
+} // namespace quillory

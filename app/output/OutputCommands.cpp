@@ -1,0 +1,220 @@
+#include "output/OutputCommands.h"
+
+#include "output/EmbossDocument.h"
+#include "output/PrintLayout.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace quillory {
+namespace {
+
+constexpr int kDefaultLinesPerPage = 25;
+
+// The grid's keys rest while a command of this file runs, and come back on every path.
+class HookPause {
+public:
+    explicit HookPause(ProgramState& state) : state_(state) { state_.hookActive = false; }
+    ~HookPause() { state_.hookActive = !state_.gridUnfocused; }
+    HookPause(const HookPause&) = delete;
+    HookPause& operator=(const HookPause&) = delete;
+
+private:
+    ProgramState& state_;
+};
+
+QString jobTitle(const QString& title) {
+    return title.isEmpty() ? QStringLiteral("Quillory puzzle") : title;
+}
+
+} // namespace
+
+int lineWidthAnswer(const std::optional<QString>& answer) {
+    if (!answer)
+        return 0;
+    bool numeric = false;
+    const double value = answer->trimmed().toDouble(&numeric);
+    if (!numeric || !std::isfinite(value))
+        return 0;
+    if (std::abs(value) > 1e6)
+        return -1; // a number, but no line width
+    return static_cast<int>(std::nearbyint(value));
+}
+
+QString brailleFilePath(const QString& chosen) {
+    const QFileInfo file(chosen);
+    const QString suffix = file.suffix().toLower();
+    if (!suffix.isEmpty() && suffix != QLatin1String("pdf"))
+        return chosen;
+    const QString base = suffix.isEmpty() ? chosen : chosen.left(chosen.size() - suffix.size() - 1);
+    return base + QStringLiteral(".brf");
+}
+
+OutputCommands::OutputCommands(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+                               ModalDialogs& dialogs, SettingsStore& settings, QObject* parent)
+    : QObject(parent), doc_(doc), state_(state), form_(form), dialogs_(dialogs),
+      settings_(settings) {}
+
+// A job still being handed over is let finish: it is bounded by the server's time limit.
+OutputCommands::~OutputCommands() {
+    for (const QPointer<QThread>& job : jobs_) {
+        if (job)
+            job->wait();
+    }
+}
+
+void OutputCommands::tell(const QString& text, MessageIcon icon) {
+    dialogs_.messageBox(text, MessageButtons::Ok, icon);
+}
+
+bool OutputCommands::puzzleOnScreen(const QString& nothingText) {
+    if (form_.MSFlexGridQLW.isVisible() && form_.grid.rows() > 0 && form_.grid.cols() > 0)
+        return true;
+    tell(nothingText);
+    return false;
+}
+
+void OutputCommands::mnuFilePrint_Click() {
+    HookPause pause(state_);
+    if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to print.")))
+        return;
+    const std::optional<PrintChoice> choice = dialogs_.printDialog({});
+    if (!choice)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setDocName(jobTitle(outputTitle(doc_)));
+    if (choice->paperSizeMm.isValid())
+        printer.setPageSize(QPageSize(choice->paperSizeMm, QPageSize::Millimeter));
+    // For a print queue the pages go to the server as a PDF document.
+    std::unique_ptr<QTemporaryDir> spool;
+    QString pdfPath = choice->outputFileName;
+    if (pdfPath.isEmpty()) {
+        spool = std::make_unique<QTemporaryDir>();
+        pdfPath = spool->filePath(QStringLiteral("puzzle.pdf"));
+    }
+    printer.setOutputFileName(pdfPath);
+    const PrintInput input{outputTitle(doc_), outputLists(doc_, state_), &form_.grid,
+                           state_.firstGridCol, kPrinterFontSize};
+    if (!printPuzzle(printer, input)) {
+        tell(QStringLiteral("The puzzle could not be printed: ") + pdfPath +
+                 QStringLiteral(" could not be written."),
+             MessageIcon::Critical);
+        return;
+    }
+    if (!spool) {
+        tell(QStringLiteral("The puzzle was printed to ") + pdfPath + QStringLiteral("."));
+        return;
+    }
+    QFile pdf(pdfPath);
+    if (!pdf.open(QIODevice::ReadOnly)) {
+        tell(QStringLiteral("The puzzle could not be printed: ") + pdf.errorString(),
+             MessageIcon::Critical);
+        return;
+    }
+    const CupsJob job{choice->printerName, printer.docName(), pdf.readAll(), kPdfFormat,
+                      choice->copies};
+    sendInBackground(job, QStringLiteral("The puzzle was sent to the printer ") + job.queue +
+                              QStringLiteral("."));
+}
+
+int OutputCommands::askLineWidth() {
+    for (;;) {
+        const int answer = lineWidthAnswer(dialogs_.inputBox(
+            QStringLiteral("Enter number of characters per line"),
+            QStringLiteral("Number of Characters Per Line"), QStringLiteral("40"), false));
+        if (answer == 0 || answer == 30 || answer == 40)
+            return answer;
+        dialogs_.messageBox(QStringLiteral("Please enter either 30 or 40"), MessageButtons::Ok,
+                            MessageIcon::Exclamation);
+    }
+}
+
+LouisTranslator* OutputCommands::readyTranslator() {
+    const QString tables = brailleTableSetting(settings_);
+    if (!translator_ || translator_->tableList() != tables)
+        translator_ = std::make_unique<LouisTranslator>(tables);
+    if (translator_->isReady())
+        return translator_.get();
+    tell(QStringLiteral("The braille tables \"") + tables +
+             QStringLiteral("\" could not be loaded, so nothing was embossed."),
+         MessageIcon::Critical);
+    return nullptr;
+}
+
+int OutputCommands::linesPerPage() const {
+    QVariant value;
+    settings_.readSetting(kSettingsKey, QStringLiteral("EmbossLinesPerPage"), value);
+    const int lines = value.toInt();
+    return lines > 0 ? lines : kDefaultLinesPerPage;
+}
+
+void OutputCommands::mnuFileEmboss_Click() {
+    HookPause pause(state_);
+    if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to emboss.")))
+        return;
+    const int visibleColumns = form_.grid.cols() - state_.firstGridCol;
+    const int width = askLineWidth();
+    if (width == 0)
+        return;
+    const std::optional<PrintChoice> choice = dialogs_.printDialog({});
+    if (!choice)
+        return;
+    if (visibleColumns > width) {
+        dialogs_.messageBox(
+            QStringLiteral("The number of columns exceed the number of characters per line!"),
+            MessageButtons::Ok, MessageIcon::Critical);
+        return;
+    }
+    LouisTranslator* translator = readyTranslator();
+    if (!translator)
+        return;
+    const EmbossInput input{outputTitle(doc_), outputLists(doc_, state_),
+                            brailleGridRows(form_.grid, state_.firstGridCol)};
+    const QByteArray bytes = embossDocument(input, *translator, {width, linesPerPage()});
+    if (!choice->outputFileName.isEmpty()) {
+        writeBrailleFile(brailleFilePath(choice->outputFileName), bytes);
+        return;
+    }
+    const CupsJob job{choice->printerName, jobTitle(input.title), bytes, kRawFormat,
+                      choice->copies};
+    sendInBackground(job, QStringLiteral("The braille document was sent to the embosser ") +
+                              job.queue + QStringLiteral("."));
+}
+
+void OutputCommands::writeBrailleFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+        tell(QStringLiteral("The braille document was written to ") + path + QStringLiteral("."));
+        return;
+    }
+    tell(QStringLiteral("The braille document could not be written to ") + path +
+             QStringLiteral(": ") + file.errorString() + QStringLiteral("."),
+         MessageIcon::Critical);
+}
+
+// The print server may be slow or gone: the window keeps answering while it is asked.
+void OutputCommands::sendInBackground(const CupsJob& job, const QString& sentText) {
+    auto result = std::make_shared<CupsJobResult>();
+    QThread* thread = QThread::create(
+        [job, server = server_, result] { *result = sendCupsJob(server, job, kJobTimeoutMs); });
+    connect(thread, &QThread::finished, this, [this, thread, result, sentText, job] {
+        jobs_.removeAll(thread);
+        thread->deleteLater();
+        if (result->sent)
+            tell(sentText);
+        else
+            tell(QStringLiteral("The job could not be sent to ") + job.queue +
+                     QStringLiteral(": ") + result->error + QStringLiteral("."),
+                 MessageIcon::Critical);
+        emit jobFinished();
+    });
+    jobs_.append(thread);
+    thread->start();
+}
+
+} // namespace quillory

@@ -1,0 +1,131 @@
+// Embossing and printing a crossword of 101 words, built by the real views: the braille
+// translation and the document, and the two pages printed to a PDF file.
+#include "audio/testing/FakeSoundPlayer.h"
+#include "build/PuzzleViews.h"
+#include "output/EmbossDocument.h"
+#include "output/LouisTranslator.h"
+#include "output/PrintLayout.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <liblouis/liblouis.h>
+
+#include <random>
+
+using namespace quillory;
+
+namespace {
+
+QStringList hundredAndOneWords() {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> length(3, 8);
+    const QString letters = QStringLiteral("AEIOUAEIOURSTLNRSTLNBCDGMP");
+    std::uniform_int_distribution<int> letter(0, static_cast<int>(letters.size()) - 1);
+    QStringList words;
+    while (words.size() < 101) {
+        QString word;
+        for (int i = length(random); i > 0; --i)
+            word += letters[letter(random)];
+        if (!words.contains(word))
+            words << word;
+    }
+    return words;
+}
+
+// The views and the driver call each other, as in the main window.
+struct Program {
+    Program() : views(doc, state, form, dialogs, driver), driver(doc, state, form, dialogs, views) {
+        state.soundPlayer = std::make_shared<testing::FakeSoundPlayer>();
+        state.soundPlayerReady = true;
+        state.screenWidthPx = 1920;
+        const QStringList words = hundredAndOneWords();
+        for (int i = 0; i < words.size(); ++i) {
+            doc.list.words[i] = words[i];
+            doc.list.clues[i] = QStringLiteral("A clue for the word ") + words[i].toLower();
+        }
+        doc.list.wordCount = static_cast<qint16>(words.size());
+        doc.puzzleFilePath = QStringLiteral("/tmp/Animals of the world.qyl");
+        doc.editing = true;
+        bool reshuffle = false;
+        driver.fillGrid(reshuffle);
+        driver.buildPlacedWordList();
+        views.mnuViewCrossWord_Click();
+    }
+
+    PuzzleDocument doc;
+    ProgramState state;
+    MainFormModel form;
+    testing::ScriptedDialogs dialogs;
+    PuzzleViews views;
+    GenerationDriver driver;
+};
+
+Program& program() {
+    static Program shared;
+    return shared;
+}
+
+void BM_EmbossCrossword(benchmark::State& run) {
+    Program& p = program();
+    LouisTranslator louis(kDefaultBrailleTable);
+    louis.translate(QStringLiteral("warm")); // the tables are compiled once per process
+    QByteArray bytes;
+    for (auto _ : run) {
+        const EmbossInput input{outputTitle(p.doc), outputLists(p.doc, p.state),
+                                brailleGridRows(p.form.grid, p.state.firstGridCol)};
+        bytes = embossDocument(input, louis, {40, 25});
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    run.counters["placed"] = p.doc.puzzle.placedCount;
+    run.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+// The first emboss of a run of the program also compiles the braille tables.
+void BM_EmbossCrosswordFirstTime(benchmark::State& run) {
+    Program& p = program();
+    for (auto _ : run) {
+        run.PauseTiming();
+        lou_free();
+        run.ResumeTiming();
+        LouisTranslator louis(kDefaultBrailleTable);
+        const EmbossInput input{outputTitle(p.doc), outputLists(p.doc, p.state),
+                                brailleGridRows(p.form.grid, p.state.firstGridCol)};
+        const QByteArray bytes = embossDocument(input, louis, {40, 25});
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
+void BM_PrintCrosswordToPdf(benchmark::State& run) {
+    Program& p = program();
+    QTemporaryDir dir;
+    for (auto _ : run) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("crossword.pdf")));
+        const PrintInput input{outputTitle(p.doc), outputLists(p.doc, p.state), &p.form.grid,
+                               p.state.firstGridCol, 12};
+        if (!printPuzzle(printer, input))
+            run.SkipWithError("the PDF could not be written");
+    }
+    run.counters["rows"] =
+        static_cast<double>(p.doc.puzzle.acrossNumbers.size() + p.doc.puzzle.downNumbers.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_EmbossCrossword)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmbossCrosswordFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintCrosswordToPdf)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,278 @@
+// The printed pages, read back from a PDF the program printed: text and positions come
+// from poppler's pdftotext, in points (1/72 inch, 20 twips).
+#include "output/PrintLayout.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillory;
+
+namespace {
+
+struct Word {
+    QString text;
+    double x0, y0, x1, y1;
+};
+struct Page {
+    double width = 0, height = 0;
+    QList<Word> words;
+    const Word* find(const QString& text) const {
+        for (const Word& word : words)
+            if (word.text == text)
+                return &word;
+        return nullptr;
+    }
+    // The words grouped into lines from the top, each line's words joined by a blank.
+    QStringList lines() const {
+        QList<Word> sorted = words;
+        std::sort(sorted.begin(), sorted.end(), [](const Word& a, const Word& b) {
+            return qAbs(a.y0 - b.y0) > 1 ? a.y0 < b.y0 : a.x0 < b.x0;
+        });
+        QStringList lines;
+        double y = -100;
+        for (const Word& word : sorted) {
+            if (qAbs(word.y0 - y) > 1)
+                lines.append(word.text);
+            else
+                lines.last() += u' ' + word.text;
+            y = word.y0;
+        }
+        return lines;
+    }
+};
+
+QList<Page> readPdf(const QString& path) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    tool.waitForFinished(20000);
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    static const QRegularExpression pageTag(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    static const QRegularExpression wordTag(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"
+        "([^<]*)</word>"));
+    QList<Page> pages;
+    for (const QString& chunk : html.split(QStringLiteral("</page>"))) {
+        const QRegularExpressionMatch page = pageTag.match(chunk);
+        if (!page.hasMatch())
+            continue;
+        Page p{page.captured(1).toDouble(), page.captured(2).toDouble(), {}};
+        for (const auto& w : wordTag.globalMatch(chunk))
+            p.words.append({w.captured(5).replace("&apos;", "'"), w.captured(1).toDouble(),
+                            w.captured(2).toDouble(), w.captured(3).toDouble(),
+                            w.captured(4).toDouble()});
+        pages.append(p);
+    }
+    return pages;
+}
+
+// Every cell names itself: a letter for its column, a digit for its row ("C1").
+void fillGrid(GridModel& grid, int rows, int cols, int colTwips) {
+    grid.setRows(rows);
+    grid.setCols(cols);
+    grid.setAllColWidths(colTwips);
+    grid.setAllRowHeights(400);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            grid.setText(r, c, QChar(u'A' + c) + QString::number(r));
+}
+
+QStringList words(int count) {
+    QStringList list;
+    for (int i = 1; i <= count; ++i)
+        list << QStringLiteral("WORD%1").arg(i);
+    return list;
+}
+
+} // namespace
+
+class PrintLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void narrowGridAtItsScreenSize();
+    void wideGridTurnsTheFirstPageAndFits();
+    void titleCentredAndUntitled();
+    void wordLists_data();
+    void wordLists();
+    void crosswordLists();
+    void listFontRounded_data();
+    void listFontRounded();
+    void longListsWrapAndRunOn();
+
+private:
+    QList<Page> print(const PrintInput& input);
+    QTemporaryDir dir_;
+    GridModel grid_;
+    int printed_ = 0;
+};
+
+void PrintLayoutTest::initTestCase() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the pages cannot be read back");
+    fillGrid(grid_, 3, 10, 400);
+}
+
+QList<Page> PrintLayoutTest::print(const PrintInput& input) {
+    const QString path = dir_.filePath(QStringLiteral("page%1.pdf").arg(++printed_));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setOutputFileName(path);
+    if (!printPuzzle(printer, input))
+        return {};
+    return readPdf(path);
+}
+
+// 400 twips a cell are 20 points on paper; the grid is centred, 1.25 inches down from the
+// top of the printable area (the title is half an inch down).
+void PrintLayoutTest::narrowGridAtItsScreenSize() {
+    const QList<Page> pages = print({"ZOO", {}, &grid_, 0, 12});
+    QCOMPARE(pages.size(), 2);
+    const Page& first = pages[0];
+    QVERIFY(first.height > first.width);
+    const Word* left = first.find("A0");
+    const Word* right = first.find("J0");
+    const Word* below = first.find("A2");
+    QVERIFY(left && right && below);
+    QVERIFY(qAbs(right->x0 - left->x0 - 180) < 1);
+    QVERIFY(qAbs(below->y0 - left->y0 - 40) < 1);
+    QVERIFY(qAbs((left->x0 + right->x0 + 20) / 2 - first.width / 2) < 3);
+    const double gridBelowTitle = left->y0 - first.find("ZOO")->y0;
+    QVERIFY2(gridBelowTitle > 54 && gridBelowTitle < 62,
+             qPrintable(QString::number(gridBelowTitle)));
+}
+
+// A word search of 24 columns of 1000 twips on a large screen is 16.7 inches wide: page 1
+// turns to landscape and the picture is scaled down to the printable width; page 2 is
+// portrait again.
+void PrintLayoutTest::wideGridTurnsTheFirstPageAndFits() {
+    GridModel wide;
+    fillGrid(wide, 12, 26, 1000);
+    const QList<Page> pages = print({"ZOO", {}, &wide, 2, 12});
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(pages[0].width > pages[0].height);
+    QVERIFY(pages[1].height > pages[1].width);
+    for (const Word& word : pages[0].words) // the columns left of the first visible one
+        QVERIFY2(!word.text.startsWith(u'A') && !word.text.startsWith(u'B'), qPrintable(word.text));
+    for (const Word& word : pages[0].words) {
+        QVERIFY2(word.x0 >= 0 && word.x1 <= pages[0].width, qPrintable(word.text));
+        QVERIFY2(word.y1 <= pages[0].height, qPrintable(word.text));
+    }
+    const Word* first = pages[0].find("C0");
+    const Word* last = pages[0].find("Z0");
+    QVERIFY(first && last);
+    QVERIFY(last->x1 - first->x0 > pages[0].width * 0.8);
+}
+
+void PrintLayoutTest::titleCentredAndUntitled() {
+    const QList<Page> pages = print({"ANIMALS", {}, &grid_, 0, 12});
+    for (const Page& page : pages) {
+        const Word* title = page.find("ANIMALS");
+        QVERIFY(title);
+        QVERIFY(qAbs((title->x0 + title->x1) / 2 - page.width / 2) < 2);
+        QVERIFY2(title->y1 - title->y0 > 16, "18-point title");
+    }
+    const QList<Page> untitled = print({"", {}, &grid_, 0, 12});
+    QCOMPARE(untitled[0].lines().first(), QStringLiteral("A0 B0 C0 D0 E0 F0 G0 H0 I0 J0"));
+    QCOMPARE(untitled[0].find("A0")->y0, pages[0].find("A0")->y0);
+}
+
+void PrintLayoutTest::wordLists_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("leftColumn");
+    QTest::addRow("29 words: one column") << 29 << 29;
+    QTest::addRow("30 words: two columns of 25") << 30 << 25;
+    QTest::addRow("60 words: all printed, 30 a column") << 60 << 30;
+}
+
+void PrintLayoutTest::wordLists() {
+    QFETCH(int, count);
+    QFETCH(int, leftColumn);
+    OutputLists lists;
+    lists.entries = words(count);
+    const QList<Page> pages = print({"ZOO", lists, &grid_, 0, 12});
+    QCOMPARE(pages.size(), 2);
+    const Page& page = pages[1];
+    const Word* first = page.find("WORD1");
+    QVERIFY(first);
+    const double belowTitle = first->y0 - page.find("ZOO")->y0; // an inch down
+    QVERIFY2(belowTitle > 66 && belowTitle < 80, qPrintable(QString::number(belowTitle)));
+    for (int i = 1; i <= count; ++i) {
+        const Word* word = page.find(QStringLiteral("WORD%1").arg(i));
+        QVERIFY2(word, qPrintable(QString::number(i)));
+        const bool left = i <= leftColumn;
+        QCOMPARE(word->x0 == first->x0, left);
+        if (!left) {
+            const Word* partner = page.find(QStringLiteral("WORD%1").arg(i - leftColumn));
+            QCOMPARE(word->y0, partner->y0);
+            QVERIFY(word->x0 > page.width / 2 - 10 && word->x0 < page.width / 2 + 10);
+        }
+    }
+    QVERIFY(!page.find(QStringLiteral("WORD%1").arg(count + 1)));
+}
+
+// Page 2 of a crossword: the clue rows under "Across" and "Down", as on screen.
+void PrintLayoutTest::crosswordLists() {
+    OutputLists lists;
+    lists.crossword = true;
+    lists.acrossRows = {"1. ACROSS: Has antlers", "4. ACROSS: It hops"};
+    lists.downRows = {"2. DOWN: It buzzes"};
+    const QList<Page> pages = print({"ANIMALS", lists, &grid_, 0, 12});
+    QCOMPARE(pages[1].lines(), (QStringList{"ANIMALS", "Across", "1. ACROSS: Has antlers",
+                                            "4. ACROSS: It hops", "Down", "2. DOWN: It buzzes"}));
+    const double line = pages[1].find("It")->y0 - pages[1].find("Has")->y0;
+    QCOMPARE(qRound((pages[1].find("Down")->y0 - pages[1].find("hops")->y0) / line), 4);
+    QCOMPARE(qRound((pages[1].find("Has")->y0 - pages[1].find("Across")->y0) / line), 2);
+}
+
+void PrintLayoutTest::listFontRounded_data() {
+    QTest::addColumn<double>("printerSize");
+    QTest::addColumn<double>("printedSize");
+    QTest::addRow("10.6 prints as 11") << 10.6 << 11.0;
+    QTest::addRow("10.5 prints as 10") << 10.5 << 10.0;
+    QTest::addRow("11.5 prints as 12") << 11.5 << 12.0;
+}
+
+// A fractional printer font size comes back as the whole size after the title.
+void PrintLayoutTest::listFontRounded() {
+    QFETCH(double, printerSize);
+    QFETCH(double, printedSize);
+    OutputLists lists;
+    lists.entries = {"WORD"};
+    const auto height = [&](double size) {
+        const Word* word = print({"ZOO", lists, &grid_, 0, size})[1].find("WORD");
+        return word ? word->y1 - word->y0 : 0.0;
+    };
+    const double reference = height(printedSize);
+    QVERIFY(reference > 0);
+    QCOMPARE(height(printerSize), reference);
+}
+
+// Long clues wrap inside the page, and a list longer than a page goes on to the next.
+void PrintLayoutTest::longListsWrapAndRunOn() {
+    OutputLists lists;
+    lists.entriesAreClues = true;
+    for (int i = 1; i <= 101; ++i)
+        lists.entries << QStringLiteral("Clue%1 is a long clue that takes much more than half "
+                                        "the width of a page to say")
+                             .arg(i);
+    const QList<Page> pages = print({"ZOO", lists, &grid_, 0, 12});
+    QVERIFY(pages.size() >= 3);
+    int found = 0;
+    for (const Page& page : pages.mid(1)) {
+        for (const Word& word : page.words) {
+            QVERIFY2(word.x1 <= page.width && word.y1 <= page.height, qPrintable(word.text));
+            found += word.text.startsWith("Clue");
+        }
+    }
+    QCOMPARE(found, 101);
+}
+
+QTEST_MAIN(PrintLayoutTest)
+#include "tst_printlayout.moc"
