@@ -18,6 +18,14 @@ QString numberBeforeMore(int number) {
     return numberFile(QString::number(number), NumberForm::Continued);
 }
 
+// "<found> out of <placed> words", as the status line and the completion say it.
+void queueCount(SoundPlayer& player, const PlayContext& ctx) {
+    player.QueueFile(numberBeforeMore(ctx.doc.play.foundCount));
+    player.QueueFile(prompt("OutOf"));
+    player.QueueFile(numberBeforeMore(ctx.doc.puzzle.placedCount));
+    player.QueueFile(prompt("words"));
+}
+
 } // namespace
 
 bool PlayContext::feedbackOn() const {
@@ -31,10 +39,7 @@ QString progressText(int found, int total) {
 
 void readStatusLine(PlayContext& ctx) {
     withSoundPlayer(ctx.state, ctx.dialogs, [&](SoundPlayer& player) {
-        player.QueueFile(numberBeforeMore(ctx.doc.play.foundCount));
-        player.QueueFile(prompt("OutOf"));
-        player.QueueFile(numberBeforeMore(ctx.doc.puzzle.placedCount));
-        player.QueueFile(prompt("words"));
+        queueCount(player, ctx);
         player.PlayFileQueue();
     });
 }
@@ -46,10 +51,7 @@ void announceCompletion(PlayContext& ctx) {
         playEnding(ctx.doc, ctx.state);
         player.QueueFile(prompt("congrats"));
         player.QueueFile(prompt("YouGot"));
-        player.QueueFile(numberBeforeMore(ctx.doc.play.foundCount));
-        player.QueueFile(prompt("OutOf"));
-        player.QueueFile(numberBeforeMore(ctx.doc.puzzle.placedCount));
-        player.QueueFile(prompt("words"));
+        queueCount(player, ctx);
         player.PlayFileQueue();
     });
 }
