@@ -1,11 +1,9 @@
 // Embossing and printing a crossword of 101 words, built by the real views: the braille
 // translation and the document, and the two pages printed to a PDF file.
-#include "audio/testing/FakeSoundPlayer.h"
-#include "build/PuzzleViews.h"
 #include "output/EmbossDocument.h"
 #include "output/LouisTranslator.h"
 #include "output/PrintLayout.h"
-#include "testing/ScriptedDialogs.h"
+#include "testing/PuzzleProgram.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -14,54 +12,17 @@
 #include <benchmark/benchmark.h>
 #include <liblouis/liblouis.h>
 
-#include <random>
-
 using namespace quillory;
 
 namespace {
 
-QStringList hundredAndOneWords() {
-    std::mt19937 random(3);
-    std::uniform_int_distribution<int> length(3, 8);
-    const QString letters = QStringLiteral("AEIOUAEIOURSTLNRSTLNBCDGMP");
-    std::uniform_int_distribution<int> letter(0, static_cast<int>(letters.size()) - 1);
-    QStringList words;
-    while (words.size() < 101) {
-        QString word;
-        for (int i = length(random); i > 0; --i)
-            word += letters[letter(random)];
-        if (!words.contains(word))
-            words << word;
-    }
-    return words;
-}
-
-// The views and the driver call each other, as in the main window.
-struct Program {
-    Program() : views(doc, state, form, dialogs, driver), driver(doc, state, form, dialogs, views) {
-        state.soundPlayer = std::make_shared<testing::FakeSoundPlayer>();
-        state.soundPlayerReady = true;
-        state.screenWidthPx = 1920;
-        const QStringList words = hundredAndOneWords();
-        for (int i = 0; i < words.size(); ++i) {
-            doc.list.words[i] = words[i];
-            doc.list.clues[i] = QStringLiteral("A clue for the word ") + words[i].toLower();
-        }
-        doc.list.wordCount = static_cast<qint16>(words.size());
+// The crossword of every benchmark here, built once by the real views.
+struct Program : testing::PuzzleProgram {
+    Program() {
         doc.puzzleFilePath = QStringLiteral("/tmp/Animals of the world.qyl");
-        doc.editing = true;
-        bool reshuffle = false;
-        driver.fillGrid(reshuffle);
-        driver.buildPlacedWordList();
+        layOut(testing::hundredAndOneWords(8), QStringLiteral("A clue for the word "), true);
         views.mnuViewCrossWord_Click();
     }
-
-    PuzzleDocument doc;
-    ProgramState state;
-    MainFormModel form;
-    testing::ScriptedDialogs dialogs;
-    PuzzleViews views;
-    GenerationDriver driver;
 };
 
 Program& program() {
