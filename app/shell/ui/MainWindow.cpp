@@ -1,5 +1,7 @@
 #include "shell/ui/MainWindow.h"
 
+#include "shell/ui/WindowActivation.h"
+
 #include "audio/FeedbackCatalogue.h"
 #include "shell/HelpCommands.h"
 #include "shell/ScreenScaling.h"
@@ -24,6 +26,9 @@
 
 namespace quillory {
 namespace {
+
+// How long the start-up question waits for the window manager to activate the window.
+constexpr int kActivationWaitMs = 2000;
 
 template <typename W>
 W* place(QWidget* parent, const QString& accessibleName, ControlState& model) {
@@ -180,8 +185,10 @@ void MainWindow::start(const QStringList& arguments) {
     routines_.Form_Initialize();
     showMaximized();
     started_ = true;
-    // Asked with the window on screen, so that the screen reader reads the question.
-    screenReader_.start(this, screenReaderProbe_);
+    // Asked once the window is active, so that the screen reader reads the question and
+    // the keyboard comes back to the window when it closes.
+    runOnceActive(this, kActivationWaitMs,
+                  [this] { screenReader_.start(this, screenReaderProbe_); });
 }
 
 void MainWindow::bringToFront() {

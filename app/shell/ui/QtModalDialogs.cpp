@@ -1,6 +1,7 @@
 #include "shell/ui/QtModalDialogs.h"
 
 #include "shell/ui/AboutDialog.h"
+#include "shell/ui/WindowActivation.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -71,6 +72,7 @@ QString startPath(const FileDialogRequest& request) {
 
 MessageAnswer QtModalDialogs::messageBox(const QString& text, MessageButtons buttons,
                                          MessageIcon icon, const QString& title) {
+    const OwnerReactivation reactivation(owner_);
     QMessageBox box(toQt(icon), title.isEmpty() ? QStringLiteral("Quillory") : title, text,
                     toQt(buttons), owner_);
     box.setTextFormat(Qt::PlainText);
@@ -81,6 +83,7 @@ MessageAnswer QtModalDialogs::messageBox(const QString& text, MessageButtons but
 
 std::optional<QString> QtModalDialogs::inputBox(const QString& prompt, const QString& title,
                                                 const QString& defaultText, bool password) {
+    const OwnerReactivation reactivation(owner_);
     bool ok = false;
     const QString text =
         QInputDialog::getText(owner_, title.isEmpty() ? QStringLiteral("Quillory") : title, prompt,
@@ -91,16 +94,19 @@ std::optional<QString> QtModalDialogs::inputBox(const QString& prompt, const QSt
 }
 
 std::optional<QString> QtModalDialogs::openFileName(const FileDialogRequest& request) {
+    const OwnerReactivation reactivation(owner_);
     return chosen(
         QFileDialog::getOpenFileName(owner_, request.title, startPath(request), request.filter));
 }
 
 std::optional<QString> QtModalDialogs::saveFileName(const FileDialogRequest& request) {
+    const OwnerReactivation reactivation(owner_);
     return chosen(
         QFileDialog::getSaveFileName(owner_, request.title, startPath(request), request.filter));
 }
 
 std::optional<PrintChoice> QtModalDialogs::printDialog(const PrintRequest& request) {
+    const OwnerReactivation reactivation(owner_);
     QPrinter printer;
     QPrintDialog dialog(&printer, owner_);
     if (request.toPage > 0)
@@ -121,6 +127,7 @@ void QtModalDialogs::setFocus(const QString& controlName) {
 
 void QtModalDialogs::aboutBox(const QString& caption, const QString& title,
                               const QString& description, const std::function<void()>& shown) {
+    const OwnerReactivation reactivation(owner_);
     AboutDialog about(caption, title, description, shown, owner_);
     about.exec();
 }

@@ -178,8 +178,14 @@ class OrcaSession:
         address = self._read_line(bus.stdout.fileno(), 10, "the session bus did not start")
         env["DBUS_SESSION_BUS_ADDRESS"] = address
         self.env = env
-        self._start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
+        wm_output = os.path.join(self.dir, "openbox.out")
+        self._start(["openbox", "--sm-disable"], stdout=open(wm_output, "w"),
+                    stderr=subprocess.STDOUT)
+        # Keys and focus go as on a desktop only once the window manager has the screen.
+        try:
+            self._wait_for(self._window_manager_running, 20, "")
+        except Skip:
+            raise Skip("the window manager did not start: " + self._read_tail(wm_output))
         # Starts the accessibility bus and its registry, as a desktop session does.
         launcher = "/usr/libexec/at-spi-bus-launcher"
         if not os.path.exists(launcher):
@@ -205,6 +211,21 @@ class OrcaSession:
                 raise Skip(failure)
             data += chunk
         return data.split(b"\n", 1)[0].decode().strip()
+
+    def _window_manager_running(self):
+        query = ("import gi; gi.require_version('Gdk', '3.0'); from gi.repository import Gdk; "
+                 "print(Gdk.Screen.get_default().get_window_manager_name())")
+        result = subprocess.run(["/usr/bin/python3", "-c", query], env=self.env,
+                                capture_output=True, text=True, timeout=10)
+        return result.stdout.strip() not in ("", "unknown")
+
+    @staticmethod
+    def _read_tail(path):
+        try:
+            with open(path) as out:
+                return out.read()[-2000:]
+        except OSError:
+            return ""
 
     def _bus_has(self, name):
         result = subprocess.run(
@@ -276,11 +297,7 @@ class OrcaSession:
         return "boolean true" in result.stdout
 
     def _orca_output(self):
-        try:
-            with open(os.path.join(self.dir, "orca.out")) as out:
-                return out.read()[-2000:]
-        except OSError:
-            return ""
+        return self._read_tail(os.path.join(self.dir, "orca.out"))
 
     # -- the program -----------------------------------------------------------------------
 
@@ -362,6 +379,19 @@ class OrcaSession:
         result = subprocess.run(["/usr/bin/python3", "-c", finder, description], env=self.env,
                                 capture_output=True, text=True, timeout=30)
         return result.stdout.strip() if result.returncode == 0 else None
+
+    def window_events(self):
+        """The windows the screen reader saw activated and deactivated, and the events it
+        set aside for a window it did not take as active: what to read when it fell silent."""
+        try:
+            with open(self.speech_log, "rb") as log:
+                data = log.read().decode("utf-8", "replace")
+        except OSError:
+            return ""
+        found = re.findall(r"^(\S+) - (EVENT MANAGER: window:\w+ for \[[^\]]*\]"
+                           r"|DEFAULT: Ignoring event\. Not for active window.*)", data,
+                           re.MULTILINE)
+        return "\n".join("%s %s" % line for line in found)
 
     def program_output(self):
         with open(os.path.join(self.dir, "program.out")) as out:

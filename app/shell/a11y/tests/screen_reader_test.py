@@ -143,6 +143,7 @@ def run(program, orca, make_puzzle):
         if t.failures:
             print("\nFAILED:\n  " + "\n  ".join(t.failures))
             print("\nprogram output:\n" + session.program_output())
+            print("\nwindows seen by the screen reader:\n" + session.window_events())
             return 1
         return 0
 

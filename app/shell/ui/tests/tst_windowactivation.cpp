@@ -1,0 +1,48 @@
+#include "shell/ui/WindowActivation.h"
+
+#include <QTest>
+
+using namespace quillory;
+
+class WindowActivationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void waitsForActivationAndRunsOnce() {
+        QWidget window;
+        int runs = 0;
+        runOnceActive(&window, 300, [&] { ++runs; });
+        QTest::qWait(50);
+        QCOMPARE(runs, 0);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(runs, 1);
+        QTest::qWait(400); // past the fallback: still once
+        QCOMPARE(runs, 1);
+    }
+
+    void runsAfterTheFallbackWhenNeverActivated() {
+        QWidget window;
+        int runs = 0;
+        runOnceActive(&window, 100, [&] { ++runs; });
+        QTest::qWait(50);
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 2000);
+    }
+
+    void closingADialogHandsTheKeyboardBackToItsOwner() {
+        QWidget owner;
+        owner.show();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!owner.isActiveWindow());
+        { const OwnerReactivation reactivation(&owner); }
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+    }
+};
+
+QTEST_MAIN(WindowActivationTest)
+#include "tst_windowactivation.moc"
