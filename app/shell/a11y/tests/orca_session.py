@@ -181,11 +181,13 @@ class OrcaSession:
         wm_output = os.path.join(self.dir, "openbox.out")
         self._start(["openbox", "--sm-disable"], stdout=open(wm_output, "w"),
                     stderr=subprocess.STDOUT)
-        # Keys and focus go as on a desktop only once the window manager has the screen.
+        # Keys and focus go as on a desktop only once the window manager has the screen. The
+        # program must also work with none, so the test goes on without one, and says so.
         try:
             self._wait_for(self._window_manager_running, 20, "")
         except Skip:
-            raise Skip("the window manager did not start: " + self._read_tail(wm_output))
+            print("the window manager did not start; going on without one: "
+                  + self._read_tail(wm_output))
         # Starts the accessibility bus and its registry, as a desktop session does.
         launcher = "/usr/libexec/at-spi-bus-launcher"
         if not os.path.exists(launcher):
