@@ -52,12 +52,25 @@ Arrangement beside(const PuzzleLayoutInput& in, double e) {
     a.beside = true;
     const int width = in.area.width();
     a.bodyTop = scaledUp(in.titleHeight, e) + kLayoutGap;
+    const int bodyHeight = in.area.height() - a.bodyTop;
+    // The lists take the width the grid leaves once its squares are as tall as the
+    // height allows, between a quarter of the width and their widest row (at most 45 %).
     const int widest = scaledUp(std::max(in.lists[0].widest, in.lists[1].widest), e);
-    a.listWidth = std::clamp(widest, width / 4, std::max(width / 4, width * 9 / 20));
-    for (int i = 0; i < 2; ++i)
-        a.listNeed[i] = listNeed(in, i, a.listWidth, e);
-    a.gridArea =
-        QRect(0, a.bodyTop, width - a.listWidth - kLayoutGap, in.area.height() - a.bodyTop);
+    const int narrowest = width / 4;
+    const int widestAllowed = std::clamp(widest, narrowest, std::max(narrowest, width * 9 / 20));
+    const int tallest = (bodyHeight - in.gridFrame) / in.gridRows;
+    const int gridWidth = in.gridCols * tallest + in.gridFrame;
+    a.listWidth = std::clamp(width - kLayoutGap - gridWidth, narrowest, widestAllowed);
+    // Rows wrap in a narrow list: it widens until both lists show their first rows.
+    for (;;) {
+        for (int i = 0; i < 2; ++i)
+            a.listNeed[i] = listNeed(in, i, a.listWidth, e);
+        const bool fits = a.listNeed[0] + a.listNeed[1] + kLayoutGap <= bodyHeight;
+        if (fits || a.listWidth >= widestAllowed)
+            break;
+        a.listWidth = std::min(widestAllowed, a.listWidth + width / 40);
+    }
+    a.gridArea = QRect(0, a.bodyTop, width - a.listWidth - kLayoutGap, bodyHeight);
     a.fit = fitIn(in, a.gridArea);
     return a;
 }

@@ -45,17 +45,20 @@ void PuzzleLayoutTest::gridAndListsShareTheRoom_data() {
     QTest::addColumn<bool>("beside");
     QTest::addColumn<bool>("whole");
     QTest::addColumn<int>("square");
-    // Under the grid the lists take a title (40 + 8) and four rows (164 + 8) of the
-    // height; beside it they take their widest row (600), within a quarter and 45 % of
-    // the width.
+    // The title takes 40 + 8 of the height. Under the grid the lists take four rows
+    // (164 + 8) of the height; beside it they take the width the grid leaves at its
+    // tallest squares, from a quarter of the width up to their widest row (600).
     QTest::addRow("wide screen, small grid")
         << QSize(1366, 650) << 9 << 11 << true << true << (602 - 2) / 9;
     QTest::addRow("tall window, small grid")
         << QSize(700, 1200) << 9 << 11 << false << true << (700 - 2) / 11;
     QTest::addRow("largest grid, full screen")
         << QSize(1920, 940) << 24 << 30 << true << true << (892 - 2) / 24;
+    // Squares 37 high leave the lists 504 px: narrower than their widest row.
+    QTest::addRow("widest grid, full screen")
+        << QSize(1920, 940) << 24 << 38 << true << true << (892 - 2) / 24;
     QTest::addRow("largest grid, small window")
-        << QSize(640, 480) << 24 << 38 << false << false << kSquareFloorPx;
+        << QSize(640, 480) << 24 << 38 << true << false << kSquareFloorPx;
 }
 
 // The squares are the largest at which the whole grid fits what the lists leave, each

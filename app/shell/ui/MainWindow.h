@@ -76,6 +76,7 @@ private:
     void placeControls();
     void placePuzzle();
     void placeAsModelled();
+    void fitGridToItsPlace();
     void scaleMenus();
 
     // ShellServices

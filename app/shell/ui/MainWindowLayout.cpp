@@ -84,6 +84,26 @@ void MainWindow::placeAsModelled() {
     applyGeometry(form_.lstWordListDisplay, lists_[0]);
     applyGeometry(form_.lstClueListDisplay, lists_[1]);
     fitFormArea();
+    fitGridToItsPlace();
+}
+
+// The grid the editor shows keeps its place, with squares as large as fit there.
+void MainWindow::fitGridToItsPlace() {
+    const int rows = form_.grid.rows();
+    const int cols = visibleColumns(form_.grid);
+    if (!form_.MSFlexGridQLW.isVisible() || rows <= 0 || cols <= 0)
+        return;
+    const QRect place = gridView_->geometry();
+    const int frame = 2 * gridView_->frameWidth();
+    const int fit = std::min((place.width() - frame) / cols, (place.height() - frame) / rows);
+    const int square =
+        std::max(fit, static_cast<int>(std::lround(kSquareFloorPx * enlargement_.factor())));
+    gridView_->setSquareSize(square);
+    const QSize size(std::min(place.width(), cols * square + frame),
+                     std::min(place.height(), rows * square + frame));
+    gridView_->setGeometry(place.left() + (place.width() - size.width()) / 2, place.top(),
+                           size.width(), size.height());
+    gridView_->scrollTo(gridView_->currentIndex());
 }
 
 // The grid and the lists share the whole window: the squares as large as the room
