@@ -87,7 +87,7 @@ void MainWindow::placeAsModelled() {
     fitGridToItsPlace();
 }
 
-// The grid the editor shows keeps its place, with squares as large as fit there.
+// The grid the editor shows keeps its height, with squares as large as fit there.
 void MainWindow::fitGridToItsPlace() {
     const int rows = form_.grid.rows();
     const int cols = visibleColumns(form_.grid);
@@ -101,8 +101,11 @@ void MainWindow::fitGridToItsPlace() {
     gridView_->setSquareSize(square);
     const QSize size(std::min(place.width(), cols * square + frame),
                      std::min(place.height(), rows * square + frame));
-    gridView_->setGeometry(place.left() + (place.width() - size.width()) / 2, place.top(),
-                           size.width(), size.height());
+    // Centred in the window, under a centred heading.
+    const int across = scroller_->viewport()->width();
+    gridView_->setGeometry(std::max(0, (across - size.width()) / 2), place.top(), size.width(),
+                           size.height());
+    title_->move(std::max(0, (across - title_->width()) / 2), title_->y());
     gridView_->scrollTo(gridView_->currentIndex());
 }
 
