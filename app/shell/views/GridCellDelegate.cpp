@@ -69,6 +69,31 @@ QRectF drawFitted(QPainter* painter, QFont font, const QString& text, const QRec
     return ink.translated(at);
 }
 
+// Draws a letter as tall as a capital H of `height`, smaller only when the letter is too
+// wide (W) or reaches too far below the line (Q, J) for `box`: so letters side by side
+// share one size and one line.
+void drawLetter(QPainter* painter, QFont font, const QString& letter, const QRectF& box,
+                double height) {
+    const QString capital = QStringLiteral("H");
+    int px = fittedPixelSize(font, capital, box, height);
+    QRectF ink;
+    for (; px > 0; --px) {
+        font.setPixelSize(px);
+        ink = inkOf(font, letter);
+        if (ink.width() <= box.width() && ink.height() <= box.height())
+            break;
+    }
+    if (px <= 0 || ink.isEmpty())
+        return;
+    const QRectF capitalInk = inkOf(font, capital);
+    QPointF at(box.center().x() - ink.center().x(), box.center().y() - capitalInk.center().y());
+    // A tail below the line lifts the letter rather than leave the box.
+    at.ry() -= std::max(0.0, at.y() + ink.bottom() - box.bottom());
+    at.ry() += std::max(0.0, box.top() - (at.y() + ink.top()));
+    painter->setFont(font);
+    painter->drawText(at, letter);
+}
+
 void paintCursor(QPainter* painter, const QRect& cell, const QColor& fill) {
     const int width = cursorFrameWidth(cell.height());
     const QColor colour = cursorFrameColour(fill);
@@ -143,7 +168,7 @@ void GridCellDelegate::paintText(QPainter* painter, const QRect& cell, const QSt
     if (!match.hasMatch()) {
         const QString letter = text.trimmed();
         if (!letter.isEmpty())
-            drawFitted(painter, font, letter, inside, letterHeight, Qt::AlignCenter);
+            drawLetter(painter, font, letter, inside, letterHeight);
         return;
     }
     const double numberHeight = std::max<double>(kSmallestNumberPx, cell.height() * kNumberShare);
@@ -155,7 +180,7 @@ void GridCellDelegate::paintText(QPainter* painter, const QRect& cell, const QSt
     // The letter sits under the number, in the rest of the square.
     const double top = std::max(number.bottom(), corner.bottom()) + 1;
     const QRectF below(inside.left(), top, inside.width(), inside.bottom() - top);
-    drawFitted(painter, font, match.captured(2), below, letterHeight, Qt::AlignCenter);
+    drawLetter(painter, font, match.captured(2), below, letterHeight);
 }
 
 } // namespace quillory

@@ -98,15 +98,15 @@ void GridCellDrawingTest::letterAndNumberStayInTheirSquare_data() {
     QTest::addColumn<int>("square");
     QTest::addColumn<QString>("letter");
     for (const int square : {kSmallest, kSquareFloorPx, 40, 95, kLargest}) {
-        // The widest capital, and one that reaches below the line.
-        for (const QString letter : {"W", "Q"})
+        // The widest capital, and two that reach below the line.
+        for (const QString letter : {"W", "Q", "J"})
             QTest::addRow("%d px, %s", square, qPrintable(letter)) << square << letter;
     }
 }
 
 // The typed letter and the two-digit number stay inside the square and clear of the
-// cursor's frame, the letter never touches the number, and a letter is about two thirds
-// of the square's height (or as wide as the square, for a wide letter).
+// cursor's frame, the letter never touches the number, and letters stand about two
+// thirds of the square's height (or as wide as the square, for a wide letter).
 void GridCellDrawingTest::letterAndNumberStayInTheirSquare() {
     QFETCH(int, square);
     QFETCH(QString, letter);
@@ -131,12 +131,15 @@ void GridCellDrawingTest::letterAndNumberStayInTheirSquare() {
 
     const QRect alone = inkOf(plain, square);
     QVERIFY2(clear.contains(alone), qPrintable(describe(alone)));
-    // Two thirds of the square high, unless the letter is so wide (W) that the square's
-    // width stops it first (within the pixels that smoothing leaves pale).
+    // A capital stands two thirds of the square high; every other letter is as tall,
+    // unless it is so wide (W) that the square's width stops it first (within the
+    // pixels that smoothing leaves pale).
+    const int capital = inkOf(render(square, QStringLiteral("E")), square).height();
+    QVERIFY2(
+        capital >= square * 0.6 - 1 && capital <= square * 2 / 3 + 1,
+        qPrintable(QStringLiteral("%1 px capital in a %2 px square").arg(capital).arg(square)));
     const int nearlyAll = clear.width() - std::max(3, clear.width() / 10);
-    const bool fillsWidth = alone.width() >= nearlyAll;
-    QVERIFY2((alone.height() >= square * 0.6 - 1 || fillsWidth) &&
-                 alone.height() <= square * 2 / 3 + 1,
+    QVERIFY2(alone.height() >= capital - 1 || alone.width() >= nearlyAll,
              qPrintable(QStringLiteral("%1 by %2 px letter in a %3 px square, %4 px clear")
                             .arg(alone.width())
                             .arg(alone.height())
