@@ -30,10 +30,10 @@ PuzzleViews::PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel
           std::chrono::system_clock::now().time_since_epoch().count())) {}
 
 void PuzzleViews::showTitle(const QString& viewName, const QString& spokenName) {
-    form_.setWindowTitle(doc_.category() + QStringLiteral(" - ") + viewName +
+    form_.setWindowTitle(doc_.shownCategory() + QStringLiteral(" - ") + viewName +
                          QStringLiteral(" - ") + kApplicationTitle);
     form_.lblTitle.setBold(true);
-    form_.lblTitle.setText(doc_.category().toUpper());
+    form_.lblTitle.setText(doc_.shownCategory().toUpper());
     speakText(state_, spokenName);
     // The category is on screen in the title; it is spoken only while self-voicing, so that
     // choosing a view does not stop at a message box.

@@ -17,8 +17,8 @@ namespace quillory {
 
 // Blocked crossword cells: solid, and as far from the white letter cells as a colour can be.
 inline const QColor kCrosswordBlockedColour = QColor(0, 0, 0);
-// Crossword cells are this size on every screen; the letters typed keep the screen's
-// cell font size.
+// Crossword cells are this size in the grid model, which printing reads; on screen the
+// window sizes every square to the room it has.
 inline constexpr int kCrosswordCellTwips = 400;
 
 // The three puzzle views: the crossword, the word search with clues and the word search.

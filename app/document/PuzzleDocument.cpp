@@ -10,4 +10,9 @@ QString PuzzleDocument::category() const {
     return QFileInfo(puzzleFilePath).completeBaseName();
 }
 
+QString PuzzleDocument::shownCategory() const {
+    const QString name = category();
+    return name.isEmpty() ? QStringLiteral("Untitled") : name;
+}
+
 } // namespace quillory

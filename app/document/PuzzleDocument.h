@@ -119,6 +119,9 @@ struct PuzzleDocument {
 
     // The list's category: the base name of the puzzle file, empty for a new list.
     QString category() const;
+    // The category as the window and the heading show it: a list not yet saved is
+    // "Untitled", so that no title starts with a bare separator.
+    QString shownCategory() const;
 };
 
 } // namespace quillory

@@ -110,7 +110,7 @@ void WordListEditor::enterEditMode() {
     selectRow(0);
     dropPendingEdits();
     dialogs_.setFocus(QStringLiteral("txtWords"));
-    form_.setWindowTitle(doc_.category() + QStringLiteral(" - Quillory"));
+    form_.setWindowTitle(doc_.shownCategory() + QStringLiteral(" - Quillory"));
 }
 
 void WordListEditor::askToSave() {

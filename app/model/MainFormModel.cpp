@@ -3,10 +3,9 @@
 namespace quillory {
 namespace {
 
-// The window was designed in this font for a 640 by 480 screen; the two entry boxes use a
-// smaller one.
+// The window was designed in this font for a 640 by 480 screen. What is typed into the
+// two entry boxes is as large as their labels, so the boxes are as tall as that font.
 constexpr qreal kDesignFontSize = 13.5;
-constexpr qreal kEntryFontSize = 8.25;
 // The two lists of a puzzle view share the panel, whose editor controls are hidden
 // then, one above the other: placed where the combo boxes are, the Down list would
 // cover all but one row of the Across list.
@@ -30,17 +29,17 @@ void MainFormModel::placeAsDesigned() {
     } design[] = {
         {&lblTitle, {120, 0, 3675, 360}, kDesignFontSize},
         {&MSFlexGridQLW, {240, 360, 8295, 3585}, kDesignFontSize},
-        {&PicControls, {0, 4200, 9135, 2295}, kDesignFontSize},
+        {&PicControls, {0, 4200, 9135, 2415}, kDesignFontSize},
         {&cboWordList, {0, 0, 9135, 480}, kDesignFontSize},
         {&lstWordListDisplay, {0, 120, 9135, kListHeight}, kDesignFontSize},
         {&cboClueList, {0, 600, 9135, 480}, kDesignFontSize},
         {&lstClueListDisplay, {0, 120 + kListHeight, 9135, kListHeight}, kDesignFontSize},
         {&lblEnterWord, {0, 1080, 1935, 375}, kDesignFontSize},
         {&lblEnterClues, {4680, 1080, 1935, 375}, kDesignFontSize},
-        {&txtWords, {0, 1440, 4215, 285}, kEntryFontSize},
-        {&txtClues, {4680, 1440, 4455, 285}, kEntryFontSize},
-        {&cmdAdd, {2640, 1800, 1215, 480}, kDesignFontSize},
-        {&cmdDelete, {4920, 1800, 1215, 495}, kDesignFontSize},
+        {&txtWords, {0, 1440, 4215, 435}, kDesignFontSize},
+        {&txtClues, {4680, 1440, 4455, 435}, kDesignFontSize},
+        {&cmdAdd, {2640, 1920, 1215, 480}, kDesignFontSize},
+        {&cmdDelete, {4920, 1920, 1215, 495}, kDesignFontSize},
     };
     for (const auto& entry : design) {
         entry.control->setGeometry(entry.twips);
@@ -48,6 +47,8 @@ void MainFormModel::placeAsDesigned() {
     }
     cboWordList.setHeightFollowsFont(true);
     cboClueList.setHeightFollowsFont(true);
+    txtWords.setHeightFollowsFont(true);
+    txtClues.setHeightFollowsFont(true);
     sbStatusBar.setFontSize(kDesignFontSize);
 }
 

@@ -134,7 +134,8 @@ void PuzzleViewsTest::crosswordNumbersAndListsTheGrid() {
              QStringLiteral("empty"));
     QCOMPARE(spokenCellText(f.form.grid.text(1, f.state.firstGridCol + 1)),
              QStringLiteral("blocked"));
-    QCOMPARE(f.form.windowTitle(), QStringLiteral(" - Crossword - Quillory"));
+    QCOMPARE(f.form.windowTitle(), QStringLiteral("Untitled - Crossword - Quillory"));
+    QCOMPARE(f.form.lblTitle.text(), QStringLiteral("UNTITLED"));
     QVERIFY(f.state.crosswordShown);
     QCOMPARE(f.viewFlags(), 1);
     QCOMPARE(f.doc.puzzleKind, kCrosswordKind);
@@ -223,10 +224,10 @@ void PuzzleViewsTest::wordSearchListsAndMenus_data() {
                                 << QStringList{"List of Clues", "Becomes a butterfly",
                                                "City bird",     "Has antlers",
                                                "It hops",       "It buzzes"}
-                                << " - Word Search With Clues - Quillory";
+                                << "Untitled - Word Search With Clues - Quillory";
     QTest::addRow("plain") << false << QStringList{"List of Words", "CATERPILLAR", "PIGEON",
                                                    "DEER",          "KANGAROO",    "BEE"}
-                           << QStringList{"Words Found"} << " - Word Search - Quillory";
+                           << QStringList{"Words Found"} << "Untitled - Word Search - Quillory";
 }
 
 void PuzzleViewsTest::wordSearchListsAndMenus() {

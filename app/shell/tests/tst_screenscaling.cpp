@@ -97,10 +97,11 @@ void ScreenScalingTest::largerScreenScalesPlacesSizesAndFonts() {
     scaleAtStartup(form, state, ScreenMetrics{1280, 1024, 15, 15});
     const double y = 1024.0 / 480;
     QVERIFY(!state.hookActive);
-    compareRect(form.cmdAdd.geometry(), QRectF(2 * 2640, y * 1800, 2 * 1215, y * 480));
+    compareRect(form.cmdAdd.geometry(), QRectF(2 * 2640, y * 1920, 2 * 1215, y * 480));
     QCOMPARE(form.cmdAdd.fontSize(), 13.5 * (2 + y) / 2);
     QVERIFY(std::abs(form.cmdAdd.fontSize() / 13.5 - 2.0667) < 0.0001);
-    QCOMPARE(form.txtWords.fontSize(), 8.25 * (2 + y) / 2);
+    // What is typed is as large as the label over it.
+    QCOMPARE(form.txtWords.fontSize(), form.lblEnterWord.fontSize());
     QCOMPARE(form.sbStatusBar.fontSize(), 13.5 * (2 + y) / 2);
     // A combo box keeps the height its font gives it.
     compareRect(form.cboWordList.geometry(), QRectF(0, 0, 2 * 9135, 480));
@@ -184,7 +185,7 @@ void ScreenScalingTest::controlsAreSqueezedToTheUsableHeight() {
     ProgramState state;
     scaleAtStartup(form, state, ScreenMetrics{1920, 1080, 15, 15});
     const QRectF panel = form.PicControls.geometry();
-    QCOMPARE(panel.bottom(), 6495 * 2.25);
+    QCOMPARE(panel.bottom(), 6615 * 2.25);
     // Room enough: nothing moves.
     fitControlsToHeight(form, state, 15000);
     QCOMPARE(form.PicControls.geometry(), panel);

@@ -118,6 +118,7 @@ void MainWindow::buildControls() {
     gridView_ = grid;
     // A label is read by its text (the category); what it is goes in its description.
     auto* title = place<QLabel>(central, QString(), form_.lblTitle);
+    title_ = title;
     title->setAccessibleDescription(QStringLiteral("Puzzle title"));
     title->setTextFormat(Qt::PlainText);
     title->setAttribute(Qt::WA_TranslucentBackground);
@@ -125,15 +126,16 @@ void MainWindow::buildControls() {
 
     auto* panel = place<QWidget>(central, QStringLiteral("Word list editor"), form_.PicControls);
     bindVisibility(form_.PicControls, panel);
+    panel_ = panel;
 
     bindComboBox(form_.cboWordList,
                  placeEditableCombo(panel, QStringLiteral("List of words"), form_.cboWordList));
-    bindListView(form_.lstWordListDisplay,
-                 placeList(panel, QStringLiteral("Across clues"), form_.lstWordListDisplay));
+    lists_[0] = placeList(panel, QStringLiteral("Across clues"), form_.lstWordListDisplay);
+    bindListView(form_.lstWordListDisplay, lists_[0]);
     bindComboBox(form_.cboClueList,
                  placeEditableCombo(panel, QStringLiteral("List of clues"), form_.cboClueList));
-    bindListView(form_.lstClueListDisplay,
-                 placeList(panel, QStringLiteral("Down clues"), form_.lstClueListDisplay));
+    lists_[1] = placeList(panel, QStringLiteral("Down clues"), form_.lstClueListDisplay);
+    bindListView(form_.lstClueListDisplay, lists_[1]);
 
     auto* enterWord = place<QLabel>(panel, QStringLiteral("Enter a Word:"), form_.lblEnterWord);
     bindLabel(form_.lblEnterWord, enterWord);
@@ -155,9 +157,20 @@ void MainWindow::buildControls() {
     statusBar()->setAccessibleName(QStringLiteral("Status bar"));
     bindStatusBar(form_.sbStatusBar, statusBar());
 
-    for (ControlState* control : {&form_.lblTitle, &form_.MSFlexGridQLW, &form_.PicControls})
-        connect(control, &ControlState::geometryChanged, this, &MainWindow::fitFormArea);
-    fitFormArea();
+    for (ControlState* control : form_.placedControls())
+        connect(control, &ControlState::geometryChanged, this, &MainWindow::schedulePlacement);
+    for (ControlState* control : {&form_.MSFlexGridQLW, &form_.lblTitle})
+        connect(control, &ControlState::changed, this, &MainWindow::schedulePlacement);
+    connect(&form_.grid, &GridModel::reset, this, &MainWindow::schedulePlacement);
+    connect(&form_.grid, &GridModel::layoutChanged, this, &MainWindow::schedulePlacement);
+    for (ListControl* list : {&form_.lstWordListDisplay, &form_.lstClueListDisplay}) {
+        QStandardItemModel* rows = &list->items();
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(rows, signal, this, &MainWindow::schedulePlacement);
+        connect(rows, &QAbstractItemModel::modelReset, this, &MainWindow::schedulePlacement);
+        connect(rows, &QAbstractItemModel::dataChanged, this, &MainWindow::schedulePlacement);
+    }
+    placeControls();
 }
 
 void MainWindow::buildMenuBar() {
@@ -218,6 +231,8 @@ void MainWindow::scaleForm() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     scaleAtStartup(form_, state_,
                    ScreenMetrics{screen.width(), screen.height(), kTwipsPerPixel, kTwipsPerPixel});
+    // The menu bar has grown with the fonts, so its height is known now too.
+    scaleMenus();
     // The status bar's font has grown with the rest, so its height is known now. The
     // window manager's frame is only known once shown: a scroll bar's width is kept spare
     // for it, so that no scroll bar is needed at the start.
@@ -230,13 +245,14 @@ void MainWindow::scaleForm() {
     gridView_->setEnlargement(enlargement_.factor());
     const QRectF window = form_.formGeometry();
     resize(qRound(window.width() / kTwipsPerPixel), qRound(window.height() / kTwipsPerPixel));
+    placeControls();
 }
 
 void MainWindow::layoutPass() {
     form_.setScaleWidth(scroller_->viewport()->width() * kTwipsPerPixel);
     quillory::layoutPass(form_, doc_, state_, QSizeF(width(), height()) * kTwipsPerPixel,
                          scroller_->viewport()->height() * kTwipsPerPixel, enlargement_.factor());
-    fitFormArea();
+    placeControls();
 }
 
 // The area under the scroll bars holds every control. The grid has scroll bars of its own,
@@ -258,12 +274,16 @@ void MainWindow::fitFormArea() {
 
 void MainWindow::connectSizeCommands() {
     onCommand(form_.menu.mnuViewLarger, [this] {
-        if (changeEnlargement(+1, enlargement_, form_, state_, dialogs_))
+        if (changeEnlargement(+1, enlargement_, form_, state_, dialogs_)) {
             gridView_->setEnlargement(enlargement_.factor());
+            placeControls();
+        }
     });
     onCommand(form_.menu.mnuViewSmaller, [this] {
-        if (changeEnlargement(-1, enlargement_, form_, state_, dialogs_))
+        if (changeEnlargement(-1, enlargement_, form_, state_, dialogs_)) {
             gridView_->setEnlargement(enlargement_.factor());
+            placeControls();
+        }
     });
 }
 

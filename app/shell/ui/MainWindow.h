@@ -24,6 +24,7 @@
 #include <memory>
 
 class QComboBox;
+class QListView;
 class QKeyEvent;
 class QScrollArea;
 
@@ -70,6 +71,13 @@ private:
     void connectSizeCommands();
     void layoutPass();
     void fitFormArea();
+    // MainWindowLayout.cpp: a puzzle view fills the window; the editor keeps its places.
+    void schedulePlacement();
+    void placeControls();
+    void placePuzzle();
+    void placeAsModelled();
+    void fitGridToItsPlace();
+    void scaleMenus();
 
     // ShellServices
     void scaleForm() override;
@@ -102,6 +110,10 @@ private:
     QScrollArea* scroller_ = nullptr;
     QObject* formViewport_ = nullptr; // compared only, never followed
     class GridView* gridView_ = nullptr;
+    QWidget* title_ = nullptr;
+    QWidget* panel_ = nullptr;
+    QListView* lists_[2] = {nullptr, nullptr};
+    bool placementPending_ = false;
     ScreenReaderChoice screenReader_;
     ScreenReaderProbe screenReaderProbe_ = probeScreenReader;
     bool windowHooked_ = false;

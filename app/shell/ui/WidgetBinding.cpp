@@ -121,22 +121,23 @@ void bindStatusBar(StatusBarModel& model, QStatusBar* bar) {
     apply();
 }
 
+void applyGeometry(ControlState& model, QWidget* widget) {
+    if (model.fontSize() > 0 && widget->font().pointSizeF() != model.fontSize()) {
+        QFont font = widget->font();
+        font.setPointSizeF(model.fontSize());
+        widget->setFont(font);
+    }
+    const QRectF r = model.geometry();
+    const int height = model.heightFollowsFont() ? widget->sizeHint().height() : pixels(r.height());
+    widget->setGeometry(pixels(r.left()), pixels(r.top()), pixels(r.width()), height);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        fitLabel(model, label);
+}
+
 void bindGeometry(ControlState& model, QWidget* widget) {
-    auto apply = [&model, widget] {
-        if (model.fontSize() > 0 && widget->font().pointSizeF() != model.fontSize()) {
-            QFont font = widget->font();
-            font.setPointSizeF(model.fontSize());
-            widget->setFont(font);
-        }
-        const QRectF r = model.geometry();
-        const int height =
-            model.heightFollowsFont() ? widget->sizeHint().height() : pixels(r.height());
-        widget->setGeometry(pixels(r.left()), pixels(r.top()), pixels(r.width()), height);
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            fitLabel(model, label);
-    };
-    QObject::connect(&model, &ControlState::geometryChanged, widget, apply);
-    apply();
+    QObject::connect(&model, &ControlState::geometryChanged, widget,
+                     [&model, widget] { applyGeometry(model, widget); });
+    applyGeometry(model, widget);
 }
 
 } // namespace quillory

@@ -26,6 +26,8 @@ void bindStatusBar(StatusBarModel& model, QStatusBar* bar);
 // font size. A label takes the size of its text, which is written back to the model so
 // that the layout pass can centre it.
 void bindGeometry(ControlState& model, QWidget* widget);
+// Puts the widget where its model says once, in its model's font size.
+void applyGeometry(ControlState& model, QWidget* widget);
 
 inline constexpr int kTwipsPerPixel = 15;
 

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace quillory {
 namespace {
 
@@ -46,12 +48,27 @@ GridView::GridView(GridModel& grid, QWidget* parent)
 
 void GridView::setEnlargement(double factor) {
     enlargement_ = factor;
-    delegate_->setEnlargement(factor);
+    applySizes();
+}
+
+void GridView::setSquareSize(int px) {
+    if (px == square_)
+        return;
+    square_ = std::max(px, 0);
     applySizes();
 }
 
 int GridView::pixels(int twips) const {
+    if (square_ > 0)
+        return square_;
     return static_cast<int>(twips * enlargement_ / kTwipsPerPixel);
+}
+
+// Twips of the model that one pixel on screen stands for.
+double GridView::twipsPerPixel() const {
+    if (square_ > 0 && grid_.rows() > 0)
+        return double(grid_.rowHeight(0)) / square_;
+    return kTwipsPerPixel / enlargement_;
 }
 
 void GridView::applySizes() {
@@ -141,8 +158,8 @@ void GridView::resizeEvent(QResizeEvent* event) {
 }
 
 void GridView::reportViewport() {
-    grid_.setViewportSize(static_cast<int>(viewport()->width() * kTwipsPerPixel / enlargement_),
-                          static_cast<int>(viewport()->height() * kTwipsPerPixel / enlargement_));
+    grid_.setViewportSize(static_cast<int>(viewport()->width() * twipsPerPixel()),
+                          static_cast<int>(viewport()->height() * twipsPerPixel()));
 }
 
 } // namespace quillory

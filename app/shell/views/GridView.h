@@ -19,6 +19,10 @@ public:
     // Cells drawn this many times their size in the model, for a student who asked for
     // everything larger.
     void setEnlargement(double factor);
+    // Every square this many pixels, whatever the model's sizes: the window fits the
+    // squares to the room it has. 0 goes back to the model's sizes.
+    void setSquareSize(int px);
+    int squareSize() const { return square_; }
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -35,11 +39,13 @@ private:
     void announceCurrentCell();
     GridAccessible* accessibleTable();
     int pixels(int twips) const;
+    double twipsPerPixel() const;
 
     GridModel& grid_;
     GridTableAdapter* adapter_;
     GridCellDelegate* delegate_;
     double enlargement_ = 1.0;
+    int square_ = 0;
     bool applying_ = false;
     bool pressing_ = false;
 };

@@ -1,10 +1,18 @@
 #include "shell/views/PuzzleListView.h"
 
+#include "shell/views/ListRowDelegate.h"
+
 namespace quillory {
 
 PuzzleListView::PuzzleListView(const QString& emptyName, QWidget* parent)
     : QListView(parent), emptyName_(emptyName) {
     setAccessibleName(emptyName);
+    // Long rows wrap to the list's width rather than run out of sight.
+    setItemDelegate(new ListRowDelegate(this));
+    setWordWrap(true);
+    setUniformItemSizes(false);
+    setResizeMode(QListView::Adjust);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void PuzzleListView::setModel(QAbstractItemModel* model) {

@@ -1,0 +1,150 @@
+#include "shell/PuzzleLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillory {
+namespace {
+
+// The room left for the grid and for the lists in one arrangement, at one enlargement.
+struct Arrangement {
+    bool beside = false;
+    int bodyTop = 0;
+    QRect gridArea;
+    int listWidth = 0;
+    std::array<int, 2> listNeed{};
+    int fit = 0; // the largest square at which the whole grid fits the grid's area
+};
+
+int scaledUp(double px, double factor) {
+    return static_cast<int>(std::ceil(px * factor));
+}
+
+int listNeed(const PuzzleLayoutInput& in, int list, int width, double e) {
+    const ListNeeds& needs = in.lists[list];
+    if (needs.rows <= 0 || !needs.height)
+        return 0;
+    const int rows = std::min(needs.rows, kListRowsShown);
+    return scaledUp(needs.height(static_cast<int>(width / e), rows), e);
+}
+
+int fitIn(const PuzzleLayoutInput& in, const QRect& area) {
+    const int across = (area.width() - in.gridFrame) / in.gridCols;
+    const int down = (area.height() - in.gridFrame) / in.gridRows;
+    return std::max(0, std::min(across, down));
+}
+
+Arrangement below(const PuzzleLayoutInput& in, double e) {
+    Arrangement a;
+    const int width = in.area.width();
+    a.bodyTop = scaledUp(in.titleHeight, e) + kLayoutGap;
+    a.listWidth = (width - kLayoutGap) / 2;
+    for (int i = 0; i < 2; ++i)
+        a.listNeed[i] = listNeed(in, i, a.listWidth, e);
+    const int listHeight = std::max(a.listNeed[0], a.listNeed[1]);
+    a.gridArea = QRect(0, a.bodyTop, width, in.area.height() - a.bodyTop - listHeight - kLayoutGap);
+    a.fit = fitIn(in, a.gridArea);
+    return a;
+}
+
+Arrangement beside(const PuzzleLayoutInput& in, double e) {
+    Arrangement a;
+    a.beside = true;
+    const int width = in.area.width();
+    a.bodyTop = scaledUp(in.titleHeight, e) + kLayoutGap;
+    const int bodyHeight = in.area.height() - a.bodyTop;
+    // The lists take the width the grid leaves once its squares are as tall as the
+    // height allows, between a quarter of the width and their widest row (at most 45 %).
+    const int widest = scaledUp(std::max(in.lists[0].widest, in.lists[1].widest), e);
+    const int narrowest = width / 4;
+    const int widestAllowed = std::clamp(widest, narrowest, std::max(narrowest, width * 9 / 20));
+    const int tallest = (bodyHeight - in.gridFrame) / in.gridRows;
+    const int gridWidth = in.gridCols * tallest + in.gridFrame;
+    a.listWidth = std::clamp(width - kLayoutGap - gridWidth, narrowest, widestAllowed);
+    // Rows wrap in a narrow list: it widens until both lists show their first rows.
+    for (;;) {
+        for (int i = 0; i < 2; ++i)
+            a.listNeed[i] = listNeed(in, i, a.listWidth, e);
+        const bool fits = a.listNeed[0] + a.listNeed[1] + kLayoutGap <= bodyHeight;
+        if (fits || a.listWidth >= widestAllowed)
+            break;
+        a.listWidth = std::min(widestAllowed, a.listWidth + width / 40);
+    }
+    a.gridArea = QRect(0, a.bodyTop, width - a.listWidth - kLayoutGap, bodyHeight);
+    a.fit = fitIn(in, a.gridArea);
+    return a;
+}
+
+// Lists whose rows do not all fit are kept at their share; the rest of the room is
+// shared out between them.
+std::array<int, 2> shareHeight(int room, const std::array<int, 2>& need) {
+    const int spare = room - need[0] - need[1] - kLayoutGap;
+    if (spare < 0)
+        return {(room - kLayoutGap) / 2, room - kLayoutGap - (room - kLayoutGap) / 2};
+    return {need[0] + spare / 2, need[1] + spare - spare / 2};
+}
+
+void placeBelow(const PuzzleLayoutInput& in, const Arrangement& a, PuzzleLayout& out) {
+    const int width = in.area.width();
+    const int gridWidth = in.gridCols * out.square + in.gridFrame;
+    const int gridHeight = in.gridRows * out.square + in.gridFrame;
+    out.gridWhole = gridWidth <= width && gridHeight <= a.gridArea.height();
+    const int shownWidth = std::min(gridWidth, width);
+    const int shownHeight = std::min(gridHeight, a.gridArea.height());
+    out.grid = QRect((width - shownWidth) / 2, a.bodyTop, shownWidth, shownHeight);
+    const int listTop = out.grid.bottom() + 1 + kLayoutGap;
+    const int listHeight = std::max(0, in.area.height() - listTop);
+    out.lists[0] = QRect(0, listTop, a.listWidth, listHeight);
+    out.lists[1] =
+        QRect(a.listWidth + kLayoutGap, listTop, width - a.listWidth - kLayoutGap, listHeight);
+}
+
+void placeBeside(const PuzzleLayoutInput& in, const Arrangement& a, PuzzleLayout& out) {
+    const int width = in.area.width();
+    const int bodyHeight = in.area.height() - a.bodyTop;
+    const int gridWidth = in.gridCols * out.square + in.gridFrame;
+    const int gridHeight = in.gridRows * out.square + in.gridFrame;
+    out.gridWhole = gridWidth <= a.gridArea.width() && gridHeight <= bodyHeight;
+    const int shownWidth = std::min(gridWidth, a.gridArea.width());
+    const int shownHeight = std::min(gridHeight, bodyHeight);
+    // Lists may take the width the grid leaves, up to what their widest row needs.
+    const int widest = scaledUp(std::max(in.lists[0].widest, in.lists[1].widest), in.enlargement);
+    const int listWidth = std::max(a.listWidth, std::min(widest, width - shownWidth - kLayoutGap));
+    const int left = std::max(0, (width - shownWidth - kLayoutGap - listWidth) / 2);
+    out.grid = QRect(left, a.bodyTop, shownWidth, shownHeight);
+    const int listLeft = out.grid.right() + 1 + kLayoutGap;
+    const int listWidthShown = std::min(listWidth, width - listLeft);
+    const std::array<int, 2> heights = shareHeight(bodyHeight, a.listNeed);
+    out.lists[0] = QRect(listLeft, a.bodyTop, listWidthShown, heights[0]);
+    out.lists[1] = QRect(listLeft, a.bodyTop + heights[0] + kLayoutGap, listWidthShown, heights[1]);
+}
+
+Arrangement better(const PuzzleLayoutInput& in, double e) {
+    const Arrangement under = below(in, e);
+    const Arrangement side = beside(in, e);
+    return side.fit > under.fit ? side : under;
+}
+
+} // namespace
+
+PuzzleLayout layOutPuzzle(const PuzzleLayoutInput& input) {
+    PuzzleLayout out;
+    if (input.gridRows <= 0 || input.gridCols <= 0 || input.area.isEmpty())
+        return out;
+    const double e = input.enlargement > 0 ? input.enlargement : 1.0;
+    const Arrangement chosen = better(input, e);
+    const int atFullSize = better(input, 1.0).fit;
+    // Smaller shrinks the squares too, although smaller lists would leave them more room.
+    const int scaled = static_cast<int>(std::lround(atFullSize * e));
+    const int fitted = e >= 1.0 ? std::max(chosen.fit, scaled) : scaled;
+    out.square = std::max(fitted, static_cast<int>(std::lround(kSquareFloorPx * e)));
+    out.listsBeside = chosen.beside;
+    out.title = QRect(0, 0, input.area.width(), chosen.bodyTop - kLayoutGap);
+    if (chosen.beside)
+        placeBeside(input, chosen, out);
+    else
+        placeBelow(input, chosen, out);
+    return out;
+}
+
+} // namespace quillory

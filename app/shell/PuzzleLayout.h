@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <functional>
+
+namespace quillory {
+
+// One of the two lists of a puzzle view as the layout sees it: how many rows it has and
+// how tall its first rows are when it is given a width, measured at 100 %.
+struct ListNeeds {
+    int rows = 0;
+    // The widest row, frame included, at 100 %.
+    int widest = 0;
+    // Height in pixels, frame included, that the first `rows` rows need at `width`.
+    std::function<int(int width, int rows)> height;
+};
+
+// What the window measures before the puzzle views are laid out: the room, the heading
+// and the lists at 100 %, the grid's shape and the student's enlargement.
+struct PuzzleLayoutInput {
+    QSize area;
+    int titleHeight = 0; // at 100 %
+    int gridRows = 0;
+    int gridCols = 0;
+    int gridFrame = 0; // both sides together
+    double enlargement = 1.0;
+    std::array<ListNeeds, 2> lists;
+};
+
+// Where the heading, the grid and the two lists go, and how large a square is.
+struct PuzzleLayout {
+    QRect title; // the band the heading is centred in
+    QRect grid;
+    std::array<QRect, 2> lists;
+    int square = 0;
+    bool listsBeside = false;
+    // The whole grid is in view; otherwise the grid scrolls.
+    bool gridWhole = true;
+};
+
+// Each list keeps room for at least this many whole rows, or all of its rows.
+inline constexpr int kListRowsShown = 4;
+// Below this size, at 100 %, a square is too small to read: the grid scrolls instead.
+inline constexpr int kSquareFloorPx = 24;
+inline constexpr int kLayoutGap = 8;
+
+// Squares take the largest size at which the whole grid fits the room the lists leave
+// it, with the lists under the grid or, when that gives larger squares, beside it.
+// Enlarging makes the squares that much larger than they are at 100 %, even when the
+// grid then has to scroll, so that the student can always make it bigger.
+PuzzleLayout layOutPuzzle(const PuzzleLayoutInput& input);
+
+} // namespace quillory

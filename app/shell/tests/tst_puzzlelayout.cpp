@@ -1,0 +1,115 @@
+#include "shell/PuzzleLayout.h"
+
+#include <QTest>
+
+using namespace quillory;
+
+namespace {
+
+// A list whose rows are each `rowHeight` pixels at 100 %, whatever the width, in a
+// frame of 2 pixels.
+ListNeeds rowsOf(int rows, int rowHeight, int widest) {
+    return {rows, widest, [rowHeight](int, int shown) { return shown * rowHeight + 4; }};
+}
+
+PuzzleLayoutInput room(QSize area, int rows, int cols, double enlargement = 1.0) {
+    PuzzleLayoutInput in;
+    in.area = area;
+    in.titleHeight = 40;
+    in.gridRows = rows;
+    in.gridCols = cols;
+    in.gridFrame = 2;
+    in.enlargement = enlargement;
+    in.lists = {rowsOf(6, 40, 600), rowsOf(4, 40, 500)};
+    return in;
+}
+
+bool inside(const QRect& r, QSize area) {
+    return QRect(QPoint(0, 0), area).contains(r);
+}
+
+} // namespace
+
+class PuzzleLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void gridAndListsShareTheRoom_data();
+    void gridAndListsShareTheRoom();
+    void largerAndSmallerMoveTheSquares();
+};
+
+void PuzzleLayoutTest::gridAndListsShareTheRoom_data() {
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<int>("square");
+    // The title takes 40 + 8 of the height. Under the grid the lists take four rows
+    // (164 + 8) of the height; beside it they take the width the grid leaves at its
+    // tallest squares, from a quarter of the width up to their widest row (600).
+    QTest::addRow("wide screen, small grid")
+        << QSize(1366, 650) << 9 << 11 << true << true << (602 - 2) / 9;
+    QTest::addRow("tall window, small grid")
+        << QSize(700, 1200) << 9 << 11 << false << true << (700 - 2) / 11;
+    QTest::addRow("largest grid, full screen")
+        << QSize(1920, 940) << 24 << 30 << true << true << (892 - 2) / 24;
+    // Squares 37 high leave the lists 504 px: narrower than their widest row.
+    QTest::addRow("widest grid, full screen")
+        << QSize(1920, 940) << 24 << 38 << true << true << (892 - 2) / 24;
+    QTest::addRow("largest grid, small window")
+        << QSize(640, 480) << 24 << 38 << true << false << kSquareFloorPx;
+}
+
+// The squares are the largest at which the whole grid fits what the lists leave, each
+// list keeps its first rows in view, and nothing leaves the room unless the grid has to
+// scroll at the smallest readable size.
+void PuzzleLayoutTest::gridAndListsShareTheRoom() {
+    QFETCH(QSize, area);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(bool, beside);
+    QFETCH(bool, whole);
+    QFETCH(int, square);
+    const PuzzleLayoutInput in = room(area, rows, cols);
+    const PuzzleLayout out = layOutPuzzle(in);
+    QCOMPARE(out.listsBeside, beside);
+    QCOMPARE(out.gridWhole, whole);
+    QVERIFY(inside(out.grid, area));
+    QVERIFY(!out.grid.intersects(out.title));
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(inside(out.lists[i], area));
+        QVERIFY(!out.lists[i].intersects(out.grid));
+        if (whole) {
+            const int need = in.lists[i].height(out.lists[i].width(),
+                                                std::min(in.lists[i].rows, kListRowsShown));
+            QVERIFY2(out.lists[i].height() >= need,
+                     qPrintable(QStringLiteral("list %1: %2 px for %3")
+                                    .arg(i)
+                                    .arg(out.lists[i].height())
+                                    .arg(need)));
+        }
+    }
+    QVERIFY(!out.lists[0].intersects(out.lists[1]));
+    QCOMPARE(out.square, square);
+    if (whole)
+        QCOMPARE(out.grid.size(), QSize(cols * out.square + 2, rows * out.square + 2));
+}
+
+// Each step larger makes the squares larger, even past the room (the grid then scrolls);
+// each step smaller makes them smaller, down to the floor at that size.
+void PuzzleLayoutTest::largerAndSmallerMoveTheSquares() {
+    int previous = 0;
+    for (const double step : {0.7, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0}) {
+        const PuzzleLayout out = layOutPuzzle(room(QSize(1366, 650), 9, 11, step));
+        QVERIFY2(out.square > previous,
+                 qPrintable(QStringLiteral("%1 px at %2").arg(out.square).arg(step)));
+        previous = out.square;
+        QVERIFY(inside(out.grid, QSize(1366, 650)));
+        QVERIFY(inside(out.lists[0], QSize(1366, 650)));
+        QVERIFY(inside(out.lists[1], QSize(1366, 650)));
+    }
+}
+
+QTEST_GUILESS_MAIN(PuzzleLayoutTest)
+#include "tst_puzzlelayout.moc"

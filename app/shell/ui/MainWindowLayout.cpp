@@ -1,0 +1,155 @@
+#include "shell/ui/MainWindow.h"
+
+#include "shell/PuzzleLayout.h"
+#include "shell/ui/WidgetBinding.h"
+#include "shell/views/GridView.h"
+#include "shell/views/ListRowDelegate.h"
+
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+#include <cmath>
+
+namespace quillory {
+namespace {
+
+int visibleColumns(const GridModel& grid) {
+    int count = 0;
+    for (int c = 0; c < grid.cols(); ++c)
+        count += grid.colWidth(c) > 0 ? 1 : 0;
+    return count;
+}
+
+// A list's rows as the layout sees them at 100 %: the list's font without the student's
+// enlargement, which the layout applies itself.
+ListNeeds needsOf(QListView* list, double enlargement) {
+    QFont font = list->font();
+    font.setPointSizeF(font.pointSizeF() / enlargement);
+    QStringList texts;
+    const QAbstractItemModel* rows = list->model();
+    for (int r = 0; r < rows->rowCount(); ++r)
+        texts.append(rows->index(r, 0).data().toString());
+    const int frame = 2 * list->frameWidth();
+    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    ListNeeds needs;
+    needs.rows = static_cast<int>(texts.size());
+    for (const QString& text : texts)
+        needs.widest = std::max(needs.widest, ListRowDelegate::rowWidth(font, text) + frame + bar);
+    needs.height = [font, texts, frame, bar](int width, int shown) {
+        // A list with more rows than shown scrolls, and its scroll bar takes width.
+        const int inner = width - frame - (texts.size() > shown ? bar : 0);
+        int height = frame;
+        for (int r = 0; r < shown && r < texts.size(); ++r)
+            height += ListRowDelegate::rowHeight(font, inner, texts[r]);
+        return height;
+    };
+    return needs;
+}
+
+} // namespace
+
+// Many changes come at once while a view is built; the controls are placed once they
+// are all in.
+void MainWindow::schedulePlacement() {
+    if (placementPending_)
+        return;
+    placementPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        placementPending_ = false;
+        placeControls();
+    });
+}
+
+void MainWindow::placeControls() {
+    const bool puzzleShown = state_.anyViewShown() && form_.MSFlexGridQLW.isVisible() &&
+                             form_.grid.rows() > 0 && visibleColumns(form_.grid) > 0;
+    if (puzzleShown)
+        placePuzzle();
+    else
+        placeAsModelled();
+    scaleMenus();
+}
+
+// The editor and an empty window keep the places the screen scaling gave them.
+void MainWindow::placeAsModelled() {
+    gridView_->setSquareSize(0);
+    applyGeometry(form_.lblTitle, title_);
+    applyGeometry(form_.MSFlexGridQLW, gridView_);
+    applyGeometry(form_.PicControls, panel_);
+    applyGeometry(form_.lstWordListDisplay, lists_[0]);
+    applyGeometry(form_.lstClueListDisplay, lists_[1]);
+    fitFormArea();
+    fitGridToItsPlace();
+}
+
+// The grid the editor shows keeps its height, with squares as large as fit there.
+void MainWindow::fitGridToItsPlace() {
+    const int rows = form_.grid.rows();
+    const int cols = visibleColumns(form_.grid);
+    if (!form_.MSFlexGridQLW.isVisible() || rows <= 0 || cols <= 0)
+        return;
+    const QRect place = gridView_->geometry();
+    const int frame = 2 * gridView_->frameWidth();
+    const int fit = std::min((place.width() - frame) / cols, (place.height() - frame) / rows);
+    const int square =
+        std::max(fit, static_cast<int>(std::lround(kSquareFloorPx * enlargement_.factor())));
+    gridView_->setSquareSize(square);
+    const QSize size(std::min(place.width(), cols * square + frame),
+                     std::min(place.height(), rows * square + frame));
+    // Centred in the window, under a centred heading.
+    const int across = scroller_->viewport()->width();
+    gridView_->setGeometry(std::max(0, (across - size.width()) / 2), place.top(), size.width(),
+                           size.height());
+    title_->move(std::max(0, (across - title_->width()) / 2), title_->y());
+    gridView_->scrollTo(gridView_->currentIndex());
+}
+
+// The grid and the lists share the whole window: the squares as large as the room
+// allows, each list at least a few whole rows.
+void MainWindow::placePuzzle() {
+    const double enlargement = enlargement_.factor();
+    const QSize area = scroller_->viewport()->size();
+    PuzzleLayoutInput input;
+    input.area = area;
+    input.titleHeight = static_cast<int>(std::ceil(title_->sizeHint().height() / enlargement));
+    input.gridRows = form_.grid.rows();
+    input.gridCols = visibleColumns(form_.grid);
+    input.gridFrame = 2 * gridView_->frameWidth();
+    input.enlargement = enlargement;
+    for (int i = 0; i < 2; ++i)
+        input.lists[i] = needsOf(lists_[i], enlargement);
+    const PuzzleLayout layout = layOutPuzzle(input);
+
+    scroller_->widget()->resize(area);
+    const QSize titleSize = title_->sizeHint();
+    title_->setGeometry((area.width() - titleSize.width()) / 2,
+                        layout.title.top() + (layout.title.height() - titleSize.height()) / 2,
+                        titleSize.width(), titleSize.height());
+    gridView_->setSquareSize(layout.square);
+    gridView_->setGeometry(layout.grid);
+    const QRect lists = layout.lists[0].united(layout.lists[1]);
+    panel_->setGeometry(lists);
+    for (int i = 0; i < 2; ++i)
+        lists_[i]->setGeometry(layout.lists[i].translated(-lists.topLeft()));
+    if (!layout.gridWhole)
+        gridView_->scrollTo(gridView_->currentIndex());
+}
+
+// The menu bar and its menus grow with every other text of the window.
+void MainWindow::scaleMenus() {
+    const qreal size = form_.sbStatusBar.fontSize();
+    if (size <= 0 || menuBar()->font().pointSizeF() == size)
+        return;
+    QFont font = menuBar()->font();
+    font.setPointSizeF(size);
+    menuBar()->setFont(font);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(font);
+}
+
+} // namespace quillory

@@ -1,0 +1,260 @@
+// The puzzle views measured on the real window as a student sees them, on a screen of
+// the size QUILLORY_FIT_SCREEN names ("1366x768"): how large a square is, whether the
+// whole grid is in view and how many whole rows each list shows.
+#include "audio/testing/FakeSoundPlayer.h"
+#include "audio/testing/FakeSpeech.h"
+#include "files/Cipher.h"
+#include "files/PuzzleFile.h"
+#include "shell/PuzzleLayout.h"
+#include "shell/ui/MainWindow.h"
+#include "testing/PuzzleProgram.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QListView>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillory;
+
+namespace {
+
+const QList<QPair<QString, QString>> kAnimals = {{"CATERPILLAR", "Becomes a butterfly"},
+                                                 {"CHAMELEON", "Changes colour"},
+                                                 {"ANTELOPE", "Fast grazer"},
+                                                 {"OSTRICH", "Big bird that cannot fly"},
+                                                 {"PARROT", "Talking bird"},
+                                                 {"DUCK", "Says quack"}};
+
+QList<QPair<QString, QString>> hundredAndOneEntries() {
+    QList<QPair<QString, QString>> entries;
+    for (const QString& word : testing::hundredAndOneWords(8))
+        entries.append({word, QStringLiteral("A clue for ") + word.toLower()});
+    return entries;
+}
+
+bool writeList(const QString& path, const QList<QPair<QString, QString>>& entries) {
+    WordList list;
+    for (const auto& [word, clue] : entries) {
+        list.words[list.wordCount] = word;
+        list.clues[list.wordCount] = clue;
+        ++list.wordCount;
+    }
+    QFile file(path);
+    QString key;
+    const QString password = encipherText(QStringLiteral("MOSSGLADE"), key);
+    return file.open(QIODevice::WriteOnly) &&
+           writePuzzleFile(file, list, password, kDefaultCipherKey).status ==
+               PuzzleFileWrite::Status::Ok;
+}
+
+// Rows whose whole height is inside the list's visible area.
+int wholeRowsShown(QListView* list) {
+    const QRect shown = list->viewport()->rect();
+    int whole = 0;
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QRect row = list->visualRect(list->model()->index(r, 0));
+        if (row.isValid() && shown.contains(row))
+            ++whole;
+    }
+    return whole;
+}
+
+struct GridMeasure {
+    int square = 0;
+    bool allSquare = true;
+    bool whole = false;
+    bool cursorShown = false;
+};
+
+GridMeasure measureGrid(QTableView* grid) {
+    GridMeasure m;
+    const auto* model = grid->model();
+    m.square = grid->rowHeight(0);
+    for (int r = 0; r < model->rowCount(); ++r)
+        m.allSquare = m.allSquare && grid->rowHeight(r) == m.square;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (!grid->isColumnHidden(c))
+            m.allSquare = m.allSquare && grid->columnWidth(c) == m.square;
+    }
+    m.whole =
+        grid->horizontalScrollBar()->maximum() == 0 && grid->verticalScrollBar()->maximum() == 0;
+    m.cursorShown = grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex()));
+    return m;
+}
+
+} // namespace
+
+class PuzzleFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void squaresAndListsFillTheScreen_data();
+    void squaresAndListsFillTheScreen();
+    void largerMakesEverythingLargerAndKeepsItOnScreen();
+
+private:
+    void open(const QList<QPair<QString, QString>>& entries);
+    void showView(const QString& view);
+    QRect area() const;
+    void checkOnScreen(QWidget* widget);
+
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<MainWindow> window_;
+    PuzzleDocument doc_;
+    ProgramState state_;
+    testing::ScriptedDialogs dialogs_;
+};
+
+void PuzzleFitTest::init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", home_->path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home_->filePath(".config").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home_->filePath(".cache").toLocal8Bit());
+    settings_ = std::make_unique<SettingsStore>(home_->filePath("settings.reg"));
+    doc_ = PuzzleDocument{};
+    state_ = ProgramState{};
+}
+
+void PuzzleFitTest::cleanup() {
+    window_.reset();
+}
+
+void PuzzleFitTest::open(const QList<QPair<QString, QString>>& entries) {
+    const QString path = home_->filePath("Animals.qyl");
+    QVERIFY(writeList(path, entries));
+    window_ = std::make_unique<MainWindow>(
+        doc_, state_, *settings_, dialogs_,
+        AudioFactory{[] { return std::make_unique<testing::FakeSoundPlayer>(); },
+                     [] { return std::make_unique<testing::FakeSpeech>(); }});
+    window_->setScreenReaderProbe([](QObject*, std::function<void(bool)> done) { done(false); });
+    window_->start({path});
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(state_.crosswordShown);
+}
+
+void PuzzleFitTest::showView(const QString& view) {
+    MainMenu& menu = window_->form().menu;
+    if (view == QLatin1String("word search with clues"))
+        menu.mnuViewWordSearchWithClues->trigger();
+    else if (view == QLatin1String("word search"))
+        menu.mnuViewWordSearch->trigger();
+    // Placing waits for every change of the view to be in.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// The room the window gives its controls, in the window's coordinates.
+QRect PuzzleFitTest::area() const {
+    auto* central = window_->centralWidget();
+    return QRect(central->mapTo(window_.get(), QPoint(0, 0)), central->size());
+}
+
+void PuzzleFitTest::checkOnScreen(QWidget* widget) {
+    const QRect placed(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size());
+    QVERIFY2(area().contains(placed),
+             qPrintable(widget->objectName() + QStringLiteral(" leaves the window")));
+}
+
+void PuzzleFitTest::squaresAndListsFillTheScreen_data() {
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<QString>("view");
+    for (const QString view : {"crossword", "word search with clues", "word search"}) {
+        QTest::addRow("six words, %s", qPrintable(view)) << false << view;
+        QTest::addRow("101 words, %s", qPrintable(view)) << true << view;
+    }
+}
+
+void PuzzleFitTest::squaresAndListsFillTheScreen() {
+    QFETCH(bool, large);
+    QFETCH(QString, view);
+    open(large ? hundredAndOneEntries() : kAnimals);
+    showView(view);
+    auto* grid = window_->findChild<QTableView*>("MSFlexGridQLW");
+    const GridMeasure measured = measureGrid(grid);
+    QList<int> shown;
+    for (const char* name : {"lstWordListDisplay", "lstClueListDisplay"}) {
+        auto* list = window_->findChild<QListView*>(name);
+        shown << wholeRowsShown(list);
+        QVERIFY2(shown.last() >= std::min(kListRowsShown, list->model()->rowCount()),
+                 qPrintable(QStringLiteral("%1 shows %2 whole rows of %3")
+                                .arg(name)
+                                .arg(shown.last())
+                                .arg(list->model()->rowCount())));
+        checkOnScreen(list);
+    }
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    qInfo("%dx%d, %s: %d px squares, %d by %d, whole: %s, list rows shown %d and %d",
+          screen.width(), screen.height(), qPrintable(QTest::currentDataTag()), measured.square,
+          grid->model()->rowCount(),
+          grid->horizontalHeader()->count() - grid->horizontalHeader()->hiddenSectionCount(),
+          measured.whole ? "yes" : "no", shown[0], shown[1]);
+    QVERIFY(measured.allSquare);
+    QVERIFY(measured.cursorShown);
+    checkOnScreen(grid);
+    QVERIFY(measured.square >= kSquareFloorPx);
+    // A small puzzle reads at 40 px squares at least, whole; the largest grid at least
+    // shows whole on a full-size screen.
+    if (!large) {
+        QVERIFY2(measured.square >= 40, qPrintable(QString::number(measured.square)));
+        QVERIFY(measured.whole);
+    } else if (screen.width() >= 1920) {
+        QVERIFY(measured.whole);
+    }
+}
+
+void PuzzleFitTest::largerMakesEverythingLargerAndKeepsItOnScreen() {
+    open(kAnimals);
+    QCoreApplication::processEvents();
+    auto* grid = window_->findChild<QTableView*>("MSFlexGridQLW");
+    auto* across = window_->findChild<QListView*>("lstWordListDisplay");
+    const int square = measureGrid(grid).square;
+    const int row = across->visualRect(across->model()->index(1, 0)).height();
+    const qreal menuFont = window_->menuBar()->font().pointSizeF();
+    for (int press = 0; press < 3; ++press)
+        window_->form().menu.mnuViewLarger->trigger();
+    QCoreApplication::processEvents();
+    const GridMeasure larger = measureGrid(grid);
+    const int largerRow = across->visualRect(across->model()->index(1, 0)).height();
+    qInfo("three presses of Larger: squares %d -> %d px, list rows %d -> %d px", square,
+          larger.square, row, largerRow);
+    QVERIFY(larger.square > square);
+    QVERIFY(largerRow > row);
+    QVERIFY(window_->menuBar()->font().pointSizeF() > menuFont);
+    QVERIFY(larger.cursorShown);
+    for (const char* name : {"MSFlexGridQLW", "lstWordListDisplay", "lstClueListDisplay"})
+        checkOnScreen(window_->findChild<QWidget*>(name));
+}
+
+// The offscreen screen takes its size from a file named on the platform's command.
+int main(int argc, char** argv) {
+    const QList<QByteArray> size = qgetenv("QUILLORY_FIT_SCREEN").split('x');
+    const int width = size.size() == 2 ? size[0].toInt() : 1366;
+    const int height = size.size() == 2 ? size[1].toInt() : 768;
+    QTemporaryDir config;
+    QFile screens(config.filePath("screens.json"));
+    if (!screens.open(QIODevice::WriteOnly))
+        return 1;
+    screens.write(QStringLiteral("{\"screens\": [{\"name\": \"fit\", \"x\": 0, \"y\": 0, "
+                                 "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                 "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                      .arg(width)
+                      .arg(height)
+                      .toUtf8());
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    QApplication app(argc, argv);
+    PuzzleFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_puzzlefit.moc"
