@@ -49,10 +49,12 @@ private:
     // to a square. Each clue row says where its entry is in words of its own.
     QStringList key() {
         QStringList lines;
+        // A cell standing alone would read as a word: its dots say which it is.
         if (input_.lists.crossword) {
             lines << QString(kBlockedSquareCell) + u' ' +
-                         t_.translate(QStringLiteral("blocked square"))
-                  << QString(kOpenSquareCell) + u' ' + t_.translate(QStringLiteral("open square"));
+                         t_.translate(QStringLiteral("blocked square, full cell"))
+                  << QString(kOpenSquareCell) + u' ' +
+                         t_.translate(QStringLiteral("open square, dots 3 and 6"));
         }
         lines << t_.translate(numbered_
                                   ? QStringLiteral("Rows are numbered at the left; the top line "

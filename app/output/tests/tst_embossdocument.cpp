@@ -112,7 +112,7 @@ void EmbossDocumentTest::crosswordByteForByte() {
     const QString title = QString(19, u' ') + QStringLiteral("ZOO"); // 21 - 1.5 = 19.5 -> 20
     const QString expected = title +
                              "\r\n\r\n"
-                             "= blocked square\r\n- open square\r\n"
+                             "= blocked square, full cell\r\n- open square, dots 3 and 6\r\n"
                              "Rows are numbered at the left; the top\r\n"
                              "  line counts columns.\r\n\r\n"
                              "ACROSS\r\n"
