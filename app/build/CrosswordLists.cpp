@@ -1,5 +1,7 @@
 #include "build/CrosswordLists.h"
 
+#include <algorithm>
+
 namespace quillory {
 namespace {
 
@@ -24,12 +26,8 @@ void store(Direction direction, const QVector<ClueEntry>& entries) {
     direction.numbers.clear();
     direction.displayAnswers = QStringList{QString()};
     for (const ClueEntry& entry : entries) {
-        // A shorter word beginning a longer one down from the same cell has a row of its
-        // own, but the number's answer is the longer word, the one its cells spell.
-        if (direction.words.value(entry.number).isEmpty()) {
-            setAt(direction.words, entry.number, entry.word);
-            setAt(direction.clues, entry.number, entry.clue);
-        }
+        setAt(direction.words, entry.number, entry.word);
+        setAt(direction.clues, entry.number, entry.clue);
         direction.numbers.append(static_cast<qint16>(entry.number));
         direction.displayAnswers.append(entry.word);
     }
@@ -48,6 +46,25 @@ void storeCrosswordLists(Puzzle& puzzle, const CrosswordNumbering& numbering) {
         numbering.across);
     store({puzzle.downWords, puzzle.downClues, puzzle.downNumbers, puzzle.downDisplayAnswers},
           numbering.down);
+}
+
+void keepNumberedWords(Puzzle& puzzle, const CrosswordNumbering& numbering) {
+    QStringList words;
+    QStringList clues;
+    for (qsizetype i = 0; i < puzzle.placedWords.size(); ++i) {
+        const QString& word = puzzle.placedWords[i];
+        const auto hasRow = [&word](const ClueEntry& entry) { return entry.word == word; };
+        if (std::any_of(numbering.across.begin(), numbering.across.end(), hasRow) ||
+            std::any_of(numbering.down.begin(), numbering.down.end(), hasRow)) {
+            words.append(word);
+            clues.append(puzzle.placedClues.value(i));
+        }
+    }
+    puzzle.placedWords = words;
+    // One slot past the last, as the placed words are read.
+    clues.append(QString());
+    puzzle.placedClues = clues;
+    puzzle.placedCount = static_cast<qint16>(words.size());
 }
 
 } // namespace quillory

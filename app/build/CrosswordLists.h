@@ -13,4 +13,9 @@ QString clueRowText(const ClueEntry& entry, bool across);
 // empty slot 0: the heading row of the display answers, no entry in the others.
 void storeCrosswordLists(Puzzle& puzzle, const CrosswordNumbering& numbering);
 
+// The crossword's goal is the words it has rows for: a list word found only inside a
+// longer one (CAT at the start of CATERPILLAR) has no row, so it can be neither solved nor
+// counted. The placed words, their clues and their count keep only the numbered words.
+void keepNumberedWords(Puzzle& puzzle, const CrosswordNumbering& numbering);
+
 } // namespace quillory

@@ -5,12 +5,12 @@
 namespace quillory {
 namespace {
 
-// The entries that start at each cell: at most one Across word, any number of Down words
-// (indices into the placed words). Kept per cell, so that nothing starting elsewhere can
-// overwrite them, however many words the list holds.
+// The entries that start at each cell: at most one Across and one Down word (indices into
+// the placed words). Kept per cell, so that nothing starting elsewhere can overwrite them,
+// however many words the list holds.
 struct StartCell {
     int across = -1;
-    QVector<int> down;
+    int down = -1;
 };
 
 using StartTable = QVector<QVector<StartCell>>;
@@ -48,9 +48,8 @@ void scanDown(const QVector<QVector<QString>>& cells, const QStringList& placed,
             }
             run += cells[r][c];
             const int index = static_cast<int>(placed.indexOf(run));
-            // Each longer match comes later: putting it first keeps the longest first.
             if (index >= 0)
-                starts[r - run.size() + 1][c].down.prepend(index);
+                starts[r - run.size() + 1][c].down = index;
         }
     }
 }
@@ -75,13 +74,13 @@ CrosswordNumbering numberCrossword(const QVector<QVector<QString>>& cells,
     for (int r = 0; r < starts.size(); ++r) {
         for (int c = 0; c < starts[r].size(); ++c) {
             const StartCell& start = starts[r][c];
-            if (start.across < 0 && start.down.isEmpty())
+            if (start.across < 0 && start.down < 0)
                 continue;
             if (start.across >= 0)
                 numbering.across.append(
                     entry(number, r, c, start.across, placedWords, placedClues));
-            for (int index : start.down)
-                numbering.down.append(entry(number, r, c, index, placedWords, placedClues));
+            if (start.down >= 0)
+                numbering.down.append(entry(number, r, c, start.down, placedWords, placedClues));
             numbering.cells.append({r, c, number});
             ++number;
         }

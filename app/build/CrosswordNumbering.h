@@ -33,10 +33,9 @@ struct CrosswordNumbering {
 // Across and a Down entry has one number in both lists, and a word placed twice has a
 // number at each place.
 //
-// A run is compared with the placed words after every letter, so across, a placed word
-// at the start of a longer one gives way to it. Down, both keep a row under the cell's
-// one number, the longer word first: it is what the cells spell down to the next
-// blocked cell.
+// A run is compared with the placed words after every letter, so a placed word at the
+// start of a longer one, across or down, gives way to it: the number's answer is what the
+// cells spell, and a row for the shorter word could never be solved.
 CrosswordNumbering numberCrossword(const QVector<QVector<QString>>& cells,
                                    const QStringList& placedWords, const QStringList& placedClues);
 

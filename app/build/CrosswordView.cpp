@@ -93,6 +93,7 @@ void PuzzleViews::CWFillGrid() {
         driver_.trimGrid();
         form_.MSFlexGridQLW.show();
         storeCrosswordLists(doc_.puzzle, numbering);
+        keepNumberedWords(doc_.puzzle, numbering);
     } catch (const std::exception& error) {
         reportError(dialogs_, error, QStringLiteral("CWFillGrid"), ErrorOwner::MainForm);
     }

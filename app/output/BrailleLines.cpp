@@ -89,7 +89,7 @@ void BrailleWriter::writeLine(const QString& cells) {
         lineOnPage_ = 0;
         formFeedPending_ = false;
     }
-    bytes_ += cells.toLatin1();
+    bytes_ += QString(cells).replace(kUnbreakableBlank, u' ').toLatin1();
     bytes_ += "\r\n";
     lineOnPage_ = (lineOnPage_ + 1) % linesPerPage_;
 }

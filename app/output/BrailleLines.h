@@ -6,6 +6,10 @@
 
 namespace quillory {
 
+// A blank that lines are never broken at, so that a number stays with its word ("row 12");
+// it is written as a plain blank.
+inline constexpr QChar kUnbreakableBlank = QChar(0x00A0);
+
 // The spaces in front of a title of `titleCells` cells on lines of `width` cells: the title
 // sits a little right of the middle, k = R(width / 2 + 1 - cells / 2) - 1, halves rounding
 // to the even number; none when k is 0 or less.

@@ -10,6 +10,9 @@ class BrailleTranslator {
 public:
     virtual ~BrailleTranslator() = default;
     virtual QString translate(const QString& text) = 0;
+    // The same without contractions, letter by letter, for words a reader must match
+    // against the letters of a grid.
+    virtual QString translateUncontracted(const QString& text) = 0;
 };
 
 } // namespace quillory

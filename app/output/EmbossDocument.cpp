@@ -1,5 +1,6 @@
 #include "output/EmbossDocument.h"
 
+#include "output/BrailleGrid.h"
 #include "output/BrailleLines.h"
 
 namespace quillory {
@@ -21,73 +22,128 @@ class Embosser {
 public:
     Embosser(const EmbossInput& input, BrailleTranslator& translator, const EmbossLayout& layout)
         : input_(input), t_(translator), width_(layout.width),
-          writer_(layout.width, layout.linesPerPage) {
+          writer_(layout.width, layout.linesPerPage),
+          gridLines_(numberedGridLines(input.gridRows, layout.width, translator)),
+          numbered_(!gridLines_.isEmpty()) {
         const QString title = t_.translate(input.title);
         titleLine_ = QString(titleLead(static_cast<int>(title.size()), width_), u' ') + title;
+        if (!numbered_)
+            gridLines_ = input.gridRows;
     }
 
     QByteArray run() {
-        if (input_.lists.crossword)
+        writer_.print(titleLine_ + kCrLf);
+        writer_.print(block(key()));
+        if (input_.lists.crossword) {
             crosswordLists();
-        else
+            grid(titleLine_ + kCrLf + kCrLf);
+        } else {
+            grid(QString());
             wordSearchList();
-        grid();
+        }
         return writer_.bytes();
     }
 
 private:
-    QStringList translated(const QStringList& texts, bool lowerCase) {
+    // What the reader needs before the puzzle: the cells of the squares, and how to count
+    // to a square. Each clue row says where its entry is in words of its own.
+    QStringList key() {
+        QStringList lines;
+        // A cell standing alone would read as a word: its dots say which it is.
+        if (input_.lists.crossword) {
+            lines << QString(kBlockedSquareCell) + u' ' +
+                         t_.translate(QStringLiteral("blocked square, full cell"))
+                  << QString(kOpenSquareCell) + u' ' +
+                         t_.translate(QStringLiteral("open square, dots 3 and 6"));
+        }
+        lines << t_.translate(numbered_
+                                  ? QStringLiteral("Rows are numbered at the left; the top line "
+                                                   "counts columns.")
+                                  : QStringLiteral("Count rows and columns from the top left."));
+        return lines;
+    }
+
+    // Translated, with its blanks kept from being broken at.
+    QString unbroken(const QString& text) {
+        return t_.translate(text).replace(u' ', kUnbreakableBlank);
+    }
+
+    // The row as on screen, then where its entry is: "(4 letters, row 2, column 5)", each
+    // number kept on the line of its word.
+    QString placedRow(const QString& row, const EntryPlace& place) {
+        if (place.row <= 0)
+            return t_.translate(row);
+        return t_.translate(row) + u' ' +
+               unbroken(QStringLiteral("(%1 letters,").arg(place.length)) + u' ' +
+               unbroken(QStringLiteral("row %1,").arg(place.row)) + u' ' +
+               unbroken(QStringLiteral("column %1)").arg(place.col));
+    }
+
+    QStringList placedRows(const QStringList& rows, const QVector<EntryPlace>& places) {
         QStringList cells;
-        for (const QString& text : texts)
-            cells.append(t_.translate(lowerCase ? text.toLower() : text));
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            cells.append(placedRow(rows[i], places.value(i)));
         return cells;
     }
 
     // Each list under its heading row, with an empty line for the row past its end.
     void crosswordLists() {
-        writer_.print(titleLine_ + kCrLf);
+        const OutputLists& lists = input_.lists;
         writer_.print(block(QStringList{t_.translate(QStringLiteral("ACROSS"))} +
-                            translated(input_.lists.acrossRows, false) + QStringList{QString()}));
+                            placedRows(lists.acrossRows, lists.acrossPlaces) +
+                            QStringList{QString()}));
         writer_.print(block(QStringList{t_.translate(QStringLiteral("DOWN"))} +
-                            translated(input_.lists.downRows, false) + QStringList{QString()}) +
+                            placedRows(lists.downRows, lists.downPlaces) + QStringList{QString()}) +
                       kCrLf);
     }
 
-    // Words are embossed in lower case, clues as the teacher typed them.
+    // Words are embossed letter by letter, to be matched against the grid; clues as the
+    // teacher typed them.
+    QStringList entries() {
+        QStringList cells;
+        for (const QString& entry : input_.lists.entries)
+            cells.append(input_.lists.entriesAreClues ? t_.translate(entry)
+                                                      : t_.translateUncontracted(entry.toLower()));
+        return cells;
+    }
+
     void wordSearchList() {
-        const QStringList entries = translated(input_.lists.entries, !input_.lists.entriesAreClues);
-        const qsizetype count = entries.size();
+        const QStringList cells = entries();
+        const qsizetype count = cells.size();
+        writer_.print(t_.translate(input_.lists.entriesAreClues
+                                       ? QStringLiteral("Clues:")
+                                       : QStringLiteral("Words to find, letter by letter:")));
         const bool twoColumns = width_ == 40 ? count + 1 >= kColumnLines : count >= kColumnLines;
         if (twoColumns) {
             const qsizetype rows = std::max<qsizetype>(kColumnLines, (count + 1) / 2);
-            QStringList left = entries.mid(0, rows);
+            QStringList left = cells.mid(0, rows);
             while (left.size() < rows)
                 left.append(QString());
-            const QStringList lines = twoColumnLines(left, entries.mid(rows), width_ / 2, width_);
+            const QStringList lines = twoColumnLines(left, cells.mid(rows), width_ / 2, width_);
             if (!lines.isEmpty()) {
-                writer_.print(titleLine_ + kCrLf);
                 writer_.print(block(lines));
                 return;
             }
         }
-        writer_.print(titleLine_ + kCrLf + kCrLf);
         // On 30 cells the list ends with the empty row past its end.
-        writer_.print(block(width_ == 40 ? entries : entries + QStringList{QString()}));
+        writer_.print(block(width_ == 40 ? cells : cells + QStringList{QString()}));
     }
 
-    // The grid starts on a fresh page when it would not fit on this one.
-    void grid() {
-        const QString heading = titleLine_ + kCrLf + kCrLf;
-        writer_.keepTogether(writer_.linesNeeded(heading) +
-                             static_cast<int>(input_.gridRows.size()));
-        writer_.print(heading);
-        writer_.print(block(input_.gridRows));
+    // The grid starts on a fresh page when it and its heading would not fit on this one.
+    void grid(const QString& heading) {
+        const int headingLines = heading.isEmpty() ? 0 : writer_.linesNeeded(heading);
+        writer_.keepTogether(headingLines + static_cast<int>(gridLines_.size()));
+        if (!heading.isEmpty())
+            writer_.print(heading);
+        writer_.print(block(gridLines_));
     }
 
     const EmbossInput& input_;
     BrailleTranslator& t_;
     int width_;
     BrailleWriter writer_;
+    QStringList gridLines_;
+    bool numbered_;
     QString titleLine_;
 };
 

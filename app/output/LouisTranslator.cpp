@@ -37,6 +37,14 @@ bool LouisTranslator::isReady() const {
 }
 
 QString LouisTranslator::translate(const QString& text) {
+    return translateWith(text, 0);
+}
+
+QString LouisTranslator::translateUncontracted(const QString& text) {
+    return translateWith(text, noContractions);
+}
+
+QString LouisTranslator::translateWith(const QString& text, int mode) {
     if (text.isEmpty())
         return {};
     const std::u32string codes = text.toStdU32String();
@@ -46,7 +54,7 @@ QString LouisTranslator::translate(const QString& text) {
     int inLength = static_cast<int>(in.size());
     int outLength = static_cast<int>(out.size());
     if (!lou_translateString(tables_.constData(), in.data(), &inLength, out.data(), &outLength,
-                             nullptr, nullptr, 0))
+                             nullptr, nullptr, mode))
         return {};
     QString cells;
     cells.reserve(outLength);

@@ -24,8 +24,11 @@ public:
     bool isReady() const;
     const QString& tableList() const { return tableList_; }
     QString translate(const QString& text) override;
+    QString translateUncontracted(const QString& text) override;
 
 private:
+    QString translateWith(const QString& text, int mode);
+
     QString tableList_;
     QByteArray tables_;
 };

@@ -98,7 +98,7 @@ void OutputCommands::mnuFilePrint_Click() {
         pdfPath = spool->filePath(QStringLiteral("puzzle.pdf"));
     }
     printer.setOutputFileName(pdfPath);
-    const PrintInput input{outputTitle(doc_), outputLists(doc_, state_), &form_.grid,
+    const PrintInput input{outputTitle(doc_), outputLists(doc_, state_, form_.grid), &form_.grid,
                            state_.firstGridCol, kPrinterFontSize};
     if (!printPuzzle(printer, input)) {
         tell(QStringLiteral("The puzzle could not be printed: ") + pdfPath +
@@ -173,7 +173,7 @@ void OutputCommands::mnuFileEmboss_Click() {
     LouisTranslator* translator = readyTranslator();
     if (!translator)
         return;
-    const EmbossInput input{outputTitle(doc_), outputLists(doc_, state_),
+    const EmbossInput input{outputTitle(doc_), outputLists(doc_, state_, form_.grid),
                             brailleGridRows(form_.grid, state_.firstGridCol)};
     const QByteArray bytes = embossDocument(input, *translator, {width, linesPerPage()});
     if (!choice->outputFileName.isEmpty()) {

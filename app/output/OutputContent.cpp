@@ -2,38 +2,58 @@
 
 #include "build/CrosswordLists.h"
 
+#include <QHash>
+
 namespace quillory {
 namespace {
 
-QString clueOfPlacedWord(const Puzzle& puzzle, const QString& word) {
-    const qsizetype index = puzzle.placedWords.indexOf(word);
-    return index < 0 ? QString() : puzzle.placedClues.value(index);
+// The clue number a square shows, alone or before a typed letter; 0 for none.
+int numberOfSquare(const QString& text) {
+    bool numeric = false;
+    const int number = text.section(u' ', 0, 0).toInt(&numeric);
+    return numeric ? number : 0;
 }
 
-// A number's arrays hold one answer; a shorter word that begins a longer one down from the
-// same cell has a row of its own, whose clue is found by its word.
-QStringList clueRows(const Puzzle& puzzle, const QVector<qint16>& numbers, const QStringList& words,
-                     const QStringList& clues, const QStringList& displayAnswers, bool across) {
-    QStringList rows;
-    for (qsizetype i = 0; i < numbers.size(); ++i) {
-        ClueEntry entry;
-        entry.number = numbers[i];
-        entry.word = displayAnswers.value(i + 1);
-        entry.clue = words.value(entry.number) == entry.word ? clues.value(entry.number)
-                                                             : clueOfPlacedWord(puzzle, entry.word);
-        rows.append(clueRowText(entry, across));
+// Each numbered square's place on the grid as output, by its number.
+QHash<int, EntryPlace> numberedSquares(const GridModel& grid, int firstGridCol) {
+    QHash<int, EntryPlace> squares;
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = std::max(firstGridCol, 0); c < grid.cols(); ++c) {
+            const int number = numberOfSquare(grid.text(r, c));
+            if (number > 0)
+                squares.insert(number, {r + 1, c - std::max(firstGridCol, 0) + 1, 0});
+        }
     }
-    return rows;
+    return squares;
+}
+
+struct Direction {
+    const QVector<qint16>& numbers;
+    const QStringList& words;
+    const QStringList& clues;
+    bool across;
+};
+
+void addRows(const Direction& d, const QHash<int, EntryPlace>& squares, QStringList& rows,
+             QVector<EntryPlace>& places) {
+    for (const qint16 number : d.numbers) {
+        ClueEntry entry;
+        entry.number = number;
+        entry.word = d.words.value(number);
+        entry.clue = d.clues.value(number);
+        rows.append(clueRowText(entry, d.across));
+        EntryPlace place = squares.value(number);
+        place.length = static_cast<int>(entry.word.size());
+        places.append(place);
+    }
 }
 
 QString cellOfGrid(const QString& text) {
     if (text == QLatin1String("*"))
-        return QStringLiteral("=");
+        return QString(kBlockedSquareCell);
     const QString shown = text.trimmed();
-    if (shown.isEmpty())
-        return QStringLiteral(" ");
-    const QChar last = shown.back().toUpper();
-    return last >= u'A' && last <= u'Z' ? QString(last) : QStringLiteral(" ");
+    const QChar last = shown.isEmpty() ? QChar() : shown.back().toUpper();
+    return last >= u'A' && last <= u'Z' ? QString(last) : QString(kOpenSquareCell);
 }
 
 } // namespace
@@ -42,15 +62,17 @@ QString outputTitle(const PuzzleDocument& doc) {
     return doc.category().toUpper();
 }
 
-OutputLists outputLists(const PuzzleDocument& doc, const ProgramState& state) {
+OutputLists outputLists(const PuzzleDocument& doc, const ProgramState& state,
+                        const GridModel& grid) {
     const Puzzle& puzzle = doc.puzzle;
     OutputLists lists;
     if (state.crosswordShown) {
         lists.crossword = true;
-        lists.acrossRows = clueRows(puzzle, puzzle.acrossNumbers, puzzle.acrossWords,
-                                    puzzle.acrossClues, puzzle.acrossDisplayAnswers, true);
-        lists.downRows = clueRows(puzzle, puzzle.downNumbers, puzzle.downWords, puzzle.downClues,
-                                  puzzle.downDisplayAnswers, false);
+        const QHash<int, EntryPlace> squares = numberedSquares(grid, state.firstGridCol);
+        addRows({puzzle.acrossNumbers, puzzle.acrossWords, puzzle.acrossClues, true}, squares,
+                lists.acrossRows, lists.acrossPlaces);
+        addRows({puzzle.downNumbers, puzzle.downWords, puzzle.downClues, false}, squares,
+                lists.downRows, lists.downPlaces);
         return lists;
     }
     const qsizetype count = std::min<qsizetype>(puzzle.placedCount, puzzle.placedWords.size());

@@ -8,6 +8,15 @@
 
 namespace quillory {
 
+// Where an entry is on the grid as it is printed and embossed: its first square, counted
+// from 1 at the top row and at the first visible column, and its number of letters. A row
+// of 0 when its numbered square is not on the grid.
+struct EntryPlace {
+    int row = 0;
+    int col = 0;
+    int length = 0;
+};
+
 // What a printout or an embossed copy holds besides the grid, always taken from the puzzle
 // document: an opened puzzle has its words and clues there even while the editor's boxes
 // are empty.
@@ -16,6 +25,9 @@ struct OutputLists {
     // The crossword's list rows as the student reads them on screen: "3. ACROSS: " and the clue.
     QStringList acrossRows;
     QStringList downRows;
+    // The place of each row's entry, row for row.
+    QVector<EntryPlace> acrossPlaces;
+    QVector<EntryPlace> downPlaces;
     // A word search: its placed words, or their clues in the word search with clues.
     QStringList entries;
     bool entriesAreClues = false;
@@ -24,11 +36,18 @@ struct OutputLists {
 // The list's category in capitals; empty for a list never saved.
 QString outputTitle(const PuzzleDocument& doc);
 
-OutputLists outputLists(const PuzzleDocument& doc, const ProgramState& state);
+// The crossword's places are read from the numbered squares of the grid on screen.
+OutputLists outputLists(const PuzzleDocument& doc, const ProgramState& state,
+                        const GridModel& grid);
+
+// The braille cells of a blocked and of an open square: a full cell, and dots 3-6, so that
+// every square can be felt and a row's ends found.
+inline constexpr QChar kBlockedSquareCell = u'=';
+inline constexpr QChar kOpenSquareCell = u'-';
 
 // The grid on screen as braille cells, one cell per grid cell from the first visible column:
-// "=" for a blocked cell, the letter a cell shows, or a blank. Clue numbers are left out:
-// they are in the list rows.
+// a blocked square, the letter a square shows, or an open square. Clue numbers are left
+// out: the list rows say where each entry starts.
 QStringList brailleGridRows(const GridModel& grid, int firstGridCol);
 
 } // namespace quillory

@@ -59,6 +59,8 @@ private slots:
     void firstCellsAreNumberedInReadingOrder();
     void perNumberArraysAndDisplayAnswers_data();
     void perNumberArraysAndDisplayAnswers();
+    void everyRowCanBeSolved_data();
+    void everyRowCanBeSolved();
 };
 
 void CrosswordNumberingTest::firstCellsAreNumberedInReadingOrder_data() {
@@ -81,9 +83,10 @@ void CrosswordNumberingTest::firstCellsAreNumberedInReadingOrder_data() {
     QTest::addRow("a down word placed twice, once under an across word")
         << QStringList{"COW*C", "A***A", "T***T"} << QStringList{"COW", "CAT"}
         << QStringList{"1@0,0", "2@0,4"} << QStringList{"1 COW"} << QStringList{"1 CAT", "2 CAT"};
-    QTest::addRow("a shorter word beginning a longer one down")
+    // A row for CAT would ask for three letters where the number's answer is CATS.
+    QTest::addRow("a shorter word beginning a longer one down gives way")
         << QStringList{"C", "A", "T", "S"} << QStringList{"CAT", "CATS"} << QStringList{"1@0,0"}
-        << QStringList{} << QStringList{"1 CATS", "1 CAT"};
+        << QStringList{} << QStringList{"1 CATS"};
     QTest::addRow("a shorter word beginning a longer one across gives way")
         << QStringList{"CATS"} << QStringList{"CAT", "CATS"} << QStringList{"1@0,0"}
         << QStringList{"1 CATS"} << QStringList{};
@@ -120,8 +123,8 @@ void CrosswordNumberingTest::perNumberArraysAndDisplayAnswers_data() {
         << QStringList{"", "OWL", "GNU"} << QVector<qint16>{2, 4};
     QTest::addRow("a shorter word beginning a longer one down")
         << QStringList{"C", "A", "T", "S"} << QStringList{"CAT", "CATS"} << QStringList{""}
-        << QStringList{"", "CATS"} << QStringList{""} << QStringList{"", "CATS", "CAT"}
-        << QVector<qint16>{1, 1};
+        << QStringList{"", "CATS"} << QStringList{""} << QStringList{"", "CATS"}
+        << QVector<qint16>{1};
 }
 
 void CrosswordNumberingTest::perNumberArraysAndDisplayAnswers() {
@@ -145,6 +148,45 @@ void CrosswordNumberingTest::perNumberArraysAndDisplayAnswers() {
     for (int k = 1; k < downWords.size(); ++k)
         QCOMPARE(puzzle.downClues.value(k),
                  downWords[k].isEmpty() ? "" : "clue of " + downWords[k]);
+}
+
+void CrosswordNumberingTest::everyRowCanBeSolved_data() {
+    QTest::addColumn<QStringList>("grid");
+    QTest::addColumn<QStringList>("placed");
+    QTest::addColumn<QStringList>("counted");
+    QTest::addRow("numbers 1 to 5") << kFiveNumbers << kFiveWords << kFiveWords;
+    QTest::addRow("CAT at the start of CATERPILLAR down")
+        << QStringList{"CHIP", "A***", "T***", "E***", "R***", "P***",
+                       "I***", "L***", "L***", "A***", "R***"}
+        << QStringList{"CAT", "CATERPILLAR", "CHIP"} << QStringList{"CATERPILLAR", "CHIP"};
+    QTest::addRow("CAT at the start of CATS across, and in a column of its own")
+        << QStringList{"CATS", "A***", "T***"} << QStringList{"CATS", "CAT"}
+        << QStringList{"CATS", "CAT"};
+    QTest::addRow("ANT inside PANTRY")
+        << QStringList{"PANTRY"} << QStringList{"PANTRY", "ANT"} << QStringList{"PANTRY"};
+}
+
+// Each row's answer is the answer its number checks against, and its length is what the
+// student is told; the goal counts only words that have a row.
+void CrosswordNumberingTest::everyRowCanBeSolved() {
+    QFETCH(QStringList, grid);
+    QFETCH(QStringList, placed);
+    QFETCH(QStringList, counted);
+    Puzzle puzzle;
+    puzzle.placedWords = placed;
+    puzzle.placedClues = cluesOf(placed) << QString();
+    puzzle.placedCount = static_cast<qint16>(placed.size());
+    const CrosswordNumbering numbering = numberCrossword(cellsOf(grid), placed, cluesOf(placed));
+    storeCrosswordLists(puzzle, numbering);
+    keepNumberedWords(puzzle, numbering);
+    for (int row = 1; row < puzzle.acrossDisplayAnswers.size(); ++row)
+        QCOMPARE(puzzle.acrossDisplayAnswers[row],
+                 puzzle.acrossWords[puzzle.acrossNumbers[row - 1]]);
+    for (int row = 1; row < puzzle.downDisplayAnswers.size(); ++row)
+        QCOMPARE(puzzle.downDisplayAnswers[row], puzzle.downWords[puzzle.downNumbers[row - 1]]);
+    QCOMPARE(puzzle.placedWords, counted);
+    QCOMPARE(puzzle.placedCount, counted.size());
+    QCOMPARE(puzzle.placedClues, cluesOf(counted) << QString());
 }
 
 QTEST_GUILESS_MAIN(CrosswordNumberingTest)

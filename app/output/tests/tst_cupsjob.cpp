@@ -51,7 +51,7 @@ void CupsJobTest::embossedBytesReachTheDevice() {
     QCOMPARE(f.dialogs.messageTexts(),
              QStringList{"The braille document was sent to the embosser embosser."});
     LouisTranslator louis(kDefaultBrailleTable);
-    const QByteArray expected = embossDocument({"ANIMALS", outputLists(f.doc, f.state),
+    const QByteArray expected = embossDocument({"ANIMALS", outputLists(f.doc, f.state, f.form.grid),
                                                 brailleGridRows(f.form.grid, f.state.firstGridCol)},
                                                louis, {40, 25});
     QCOMPARE(cupsd_.deviceOutput(expected.size()), expected);

@@ -1,7 +1,10 @@
 // The embossed document, byte for byte, with a translator that returns the print text
-// unchanged: each print text is then as many cells long as it has characters.
+// unchanged, so that each print text is as many cells long as it has characters; its
+// uncontracted text is in capitals, to tell the two apart.
+#include "output/BrailleGrid.h"
 #include "output/BrailleLines.h"
 #include "output/EmbossDocument.h"
+#include "output/LouisTranslator.h"
 #include "output/OutputCommands.h"
 
 #include <QTest>
@@ -13,6 +16,7 @@ namespace {
 class PlainTranslator : public BrailleTranslator {
 public:
     QString translate(const QString& text) override { return text; }
+    QString translateUncontracted(const QString& text) override { return text.toUpper(); }
 };
 
 QStringList numberedWords(int count) {
@@ -34,6 +38,17 @@ QStringList lines(const QByteArray& bytes) {
     return QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
 }
 
+// The line after the word search's heading and its runover lines: its first word.
+qsizetype firstWordLine(const QStringList& all) {
+    qsizetype i = 0;
+    while (i < all.size() && !all[i].startsWith(QStringLiteral("Words to find")))
+        ++i;
+    ++i;
+    while (i < all.size() && all[i].startsWith(QStringLiteral("  ")))
+        ++i;
+    return i;
+}
+
 } // namespace
 
 class EmbossDocumentTest : public QObject {
@@ -49,6 +64,9 @@ private slots:
     void sixtyWordsAllEmbossed();
     void twoColumnsKeepABlankOrFallBack();
     void linesWrapAtTheWidth();
+    void gridRowsAndColumnsAreNumbered_data();
+    void gridRowsAndColumnsAreNumbered();
+    void tooWideForNumbersIsCountedFromTheCorner();
     void gridStartsANewPageWhenItDoesNotFit_data();
     void gridStartsANewPageWhenItDoesNotFit();
     void lineWidthAnswers_data();
@@ -77,24 +95,34 @@ void EmbossDocumentTest::titleLead() {
     QCOMPARE(quillory::titleLead(cells, width), lead);
 }
 
-// Title, the Across block under its heading row, the Down block under its own, the title
-// again and the grid with "=" for blocked cells.
+// Title, the key to the squares, the Across block under its heading row, the Down block
+// under its own, each row saying where its entry starts, the title again, then the grid
+// under its column guide with its rows numbered. A number stays on the line of its word.
 void EmbossDocumentTest::crosswordByteForByte() {
     EmbossInput input;
     input.title = QStringLiteral("ZOO");
     input.lists.crossword = true;
     input.lists.acrossRows = {QStringLiteral("1. ACROSS: Big cat"),
                               QStringLiteral("3. ACROSS: Pet")};
+    input.lists.acrossPlaces = {{1, 1, 4}, {2, 2, 3}};
     input.lists.downRows = {QStringLiteral("2. DOWN: Farm bird")};
-    input.gridRows = {QStringLiteral("LION"), QStringLiteral("=HEN"), QStringLiteral("= = ")};
+    input.lists.downPlaces = {{1, 4, 2}};
+    input.gridRows = {QStringLiteral("----"), QStringLiteral("=---"), QStringLiteral("=-=-")};
     PlainTranslator plain;
     const QString title = QString(19, u' ') + QStringLiteral("ZOO"); // 21 - 1.5 = 19.5 -> 20
     const QString expected = title +
                              "\r\n\r\n"
-                             "ACROSS\r\n1. ACROSS: Big cat\r\n3. ACROSS: Pet\r\n\r\n\r\n"
-                             "DOWN\r\n2. DOWN: Farm bird\r\n\r\n\r\n\r\n" +
-                             title + "\r\n\r\n\r\nLION\r\n=HEN\r\n= = \r\n\r\n";
-    QCOMPARE(QString::fromLatin1(embossDocument(input, plain, {40, 25})), expected);
+                             "= blocked square, full cell\r\n- open square, dots 3 and 6\r\n"
+                             "Rows are numbered at the left; the top\r\n"
+                             "  line counts columns.\r\n\r\n"
+                             "ACROSS\r\n"
+                             "1. ACROSS: Big cat (4 letters, row 1,\r\n  column 1)\r\n"
+                             "3. ACROSS: Pet (3 letters, row 2,\r\n  column 2)\r\n\r\n\r\n"
+                             "DOWN\r\n"
+                             "2. DOWN: Farm bird (2 letters, row 1,\r\n  column 4)\r\n"
+                             "\r\n\r\n\r\n" +
+                             title + "\r\n\r\n\r\n  1234\r\n1 ----\r\n2 =---\r\n3 =-=-\r\n\r\n";
+    QCOMPARE(QString::fromLatin1(embossDocument(input, plain, {40, 100})), expected);
 }
 
 void EmbossDocumentTest::wordSearchOneColumnByteForByte_data() {
@@ -102,16 +130,22 @@ void EmbossDocumentTest::wordSearchOneColumnByteForByte_data() {
     QTest::addColumn<QString>("expected");
     const QString title40 = QString(19, u' ') + QStringLiteral("ZOO");
     const QString title30 = QString(13, u' ') + QStringLiteral("ZOO"); // 16 - 1.5 = 14.5 -> 14
+    const QString grid = "  123\r\n1 CAT\r\n2 DOG\r\n\r\n";
     QTest::addRow("40 cells") << 40
-                              << title40 + "\r\n\r\n\r\nw01\r\nw02\r\n\r\n" + title40 +
-                                     "\r\n\r\n\r\nCAT\r\nDOG\r\n\r\n";
+                              << title40 +
+                                     "\r\n\r\nRows are numbered at the left; the top\r\n"
+                                     "  line counts columns.\r\n\r\n" +
+                                     grid +
+                                     "Words to find, letter by letter:\r\nW01\r\nW02\r\n\r\n";
     QTest::addRow("30 cells: the empty row past the end")
         << 30
-        << title30 + "\r\n\r\n\r\nw01\r\nw02\r\n\r\n\r\n" + title30 +
-               "\r\n\r\n\r\nCAT\r\nDOG\r\n\r\n";
+        << title30 +
+               "\r\n\r\nRows are numbered at the left;\r\n"
+               "  the top line counts columns.\r\n\r\n" +
+               grid + "Words to find, letter by\r\n  letter:\r\nW01\r\nW02\r\n\r\n\r\n";
 }
 
-// Words are embossed in lower case.
+// The grid comes first, its rows numbered, then the words to find, uncontracted.
 void EmbossDocumentTest::wordSearchOneColumnByteForByte() {
     QFETCH(int, width);
     QFETCH(QString, expected);
@@ -138,23 +172,24 @@ void EmbossDocumentTest::columnThresholds() {
     PlainTranslator plain;
     const QStringList all =
         lines(embossDocument(wordSearch(numberedWords(words)), plain, {width, 100}));
-    const int firstWord = twoColumns ? 2 : 3;
-    const QString right = words > 25 ? QStringLiteral("w26") : QString();
-    QCOMPARE(all[firstWord], twoColumns ? QStringLiteral("w01").leftJustified(width / 2) + right
-                                        : QStringLiteral("w01"));
+    const qsizetype firstWord = firstWordLine(all);
+    const QString right = words > 25 ? QStringLiteral("W26") : QString();
+    QCOMPARE(all[firstWord], twoColumns ? QStringLiteral("W01").leftJustified(width / 2) + right
+                                        : QStringLiteral("W01"));
     if (twoColumns)
         QCOMPARE(all[firstWord + 25], QString()); // 25 lines, then the end of the block
     else
-        QCOMPARE(all[firstWord + words - 1], QStringLiteral("w%1").arg(words));
+        QCOMPARE(all[firstWord + words - 1], QStringLiteral("W%1").arg(words));
 }
 
 // Every word is embossed: 60 words take two columns of 30 lines.
 void EmbossDocumentTest::sixtyWordsAllEmbossed() {
     PlainTranslator plain;
     const QStringList all = lines(embossDocument(wordSearch(numberedWords(60)), plain, {40, 100}));
-    QCOMPARE(all[2], QStringLiteral("w01").leftJustified(20) + QStringLiteral("w31"));
-    QCOMPARE(all[31], QStringLiteral("w30").leftJustified(20) + QStringLiteral("w60"));
-    QCOMPARE(all[32], QString());
+    const qsizetype first = firstWordLine(all);
+    QCOMPARE(all[first], QStringLiteral("W01").leftJustified(20) + QStringLiteral("W31"));
+    QCOMPARE(all[first + 29], QStringLiteral("W30").leftJustified(20) + QStringLiteral("W60"));
+    QCOMPARE(all[first + 30], QString());
 }
 
 // A left entry that would touch the right one sends the whole list to one column.
@@ -163,11 +198,11 @@ void EmbossDocumentTest::twoColumnsKeepABlankOrFallBack() {
     QStringList words = numberedWords(30);
     words[3] = QStringLiteral("ABCDEFGHIJKLMNOPQRST"); // 20 cells, the whole left column
     const QStringList all = lines(embossDocument(wordSearch(words), plain, {40, 100}));
-    QCOMPARE(all.mid(3, 5), (QStringList{"w01", "w02", "w03", "abcdefghijklmnopqrst", "w05"}));
-    QCOMPARE(all[1], QString());
+    QCOMPARE(all.mid(firstWordLine(all), 5),
+             (QStringList{"W01", "W02", "W03", "ABCDEFGHIJKLMNOPQRST", "W05"}));
     words[3] = QStringLiteral("ABCDEFGHIJKLMNOPQRS"); // 19 cells leave one blank
     const QStringList fits = lines(embossDocument(wordSearch(words), plain, {40, 100}));
-    QCOMPARE(fits[5], QStringLiteral("abcdefghijklmnopqrs w29"));
+    QCOMPARE(fits[firstWordLine(fits) + 3], QStringLiteral("ABCDEFGHIJKLMNOPQRS W29"));
 }
 
 void EmbossDocumentTest::linesWrapAtTheWidth() {
@@ -183,17 +218,70 @@ void EmbossDocumentTest::linesWrapAtTheWidth() {
         QVERIFY2(line.size() <= 30, qPrintable(line));
     QCOMPARE(all[0], QStringLiteral("A VERY LONG TITLE THAT DOES"));
     QCOMPARE(all[1], QStringLiteral("  NOT FIT ON ONE LINE OF CELLS"));
-    QCOMPARE(all[4], QStringLiteral("1. ACROSS: A clue that is much"));
-    QCOMPARE(all[5], QStringLiteral("  longer than thirty cells of"));
-    QCOMPARE(all[6], QStringLiteral("  braille"));
+    const qsizetype row = all.indexOf(QStringLiteral("ACROSS")) + 1;
+    QCOMPARE(all[row], QStringLiteral("1. ACROSS: A clue that is much"));
+    QCOMPARE(all[row + 1], QStringLiteral("  longer than thirty cells of"));
+    QCOMPARE(all[row + 2], QStringLiteral("  braille"));
+}
+
+void EmbossDocumentTest::gridRowsAndColumnsAreNumbered_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("louis");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addRow("three rows") << QStringList{"CAT", "DOG", "EMU"} << 40 << false
+                                << QStringList{"  123", "1 CAT", "2 DOG", "3 EMU"};
+    QStringList ten(10, "=-");
+    QStringList tenNumbered{"   12"};
+    for (int r = 1; r <= 10; ++r)
+        tenNumbered << QStringLiteral("%1 =-").arg(r, 2);
+    QTest::addRow("ten rows, numbers right-aligned") << ten << 40 << false << tenNumbered;
+    // The number sign takes the blank before the squares; the figures 1 to 0 are A to J.
+    QTest::addRow("braille numbers") << QStringList(11, "-----------") << 40 << true
+                                     << (QStringList{"   #ABCDEFGHIJA", " #A -----------"});
+    QStringList nine(9, QString(28, u'-'));
+    QTest::addRow("nine rows of 28 fill 30 cells")
+        << nine << 30 << false
+        << (QStringList{"  " + QStringLiteral("1234567890").repeated(3).left(28)} +
+            QStringList{"1 " + nine[0]});
+    QTest::addRow("ten rows of 28 do not fit 30 cells")
+        << QStringList(10, QString(28, u'-')) << 30 << false << QStringList{};
+}
+
+// Each row after its number, the first squares of all rows in one column, and above them
+// the last figure of each column's number; nothing when they would not fit the line.
+void EmbossDocumentTest::gridRowsAndColumnsAreNumbered() {
+    QFETCH(QStringList, rows);
+    QFETCH(int, width);
+    QFETCH(bool, louis);
+    QFETCH(QStringList, lines);
+    PlainTranslator plain;
+    LouisTranslator braille(kDefaultBrailleTable);
+    BrailleTranslator& translator = louis ? static_cast<BrailleTranslator&>(braille) : plain;
+    const QStringList numbered = numberedGridLines(rows, width, translator);
+    QCOMPARE(numbered.mid(0, lines.size()), lines);
+    QCOMPARE(numbered.size(), lines.isEmpty() ? 0 : rows.size() + 1);
+    for (const QString& line : numbered)
+        QVERIFY2(line.size() <= width, qPrintable(line));
+}
+
+// A grid too wide for its row numbers is embossed bare, and the key says how to count.
+void EmbossDocumentTest::tooWideForNumbersIsCountedFromTheCorner() {
+    EmbossInput input = wordSearch(numberedWords(2));
+    input.gridRows = QStringList(10, QString(29, u'A'));
+    PlainTranslator plain;
+    const QStringList all = lines(embossDocument(input, plain, {30, 100}));
+    QVERIFY(all.contains(QStringLiteral("Count rows and columns from")));
+    QCOMPARE(all.count(QString(29, u'A')), 10);
 }
 
 void EmbossDocumentTest::gridStartsANewPageWhenItDoesNotFit_data() {
     QTest::addColumn<int>("gridRows");
     QTest::addColumn<bool>("newPage");
-    // The lists take 29 lines: the grid's title and two blank lines start line 5 of page 2.
-    QTest::addRow("18 rows fit") << 18 << false;
-    QTest::addRow("19 rows do not") << 19 << true;
+    // The key and the lists take 34 lines: the grid's title and two blank lines start line
+    // 10 of page 2, then come the column guide and the rows.
+    QTest::addRow("12 rows fit") << 12 << false;
+    QTest::addRow("13 rows do not") << 13 << true;
 }
 
 void EmbossDocumentTest::gridStartsANewPageWhenItDoesNotFit() {
@@ -211,7 +299,7 @@ void EmbossDocumentTest::gridStartsANewPageWhenItDoesNotFit() {
     const QByteArray bytes = embossDocument(input, plain, {40, 25});
     QCOMPARE(bytes.count('\f'), newPage ? 1 : 0);
     const QStringList all = lines(bytes);
-    QCOMPARE(all[29], QString(newPage ? "\f" : "") + QString(19, u' ') + QStringLiteral("ZOO"));
+    QCOMPARE(all[34], QString(newPage ? "\f" : "") + QString(19, u' ') + QStringLiteral("ZOO"));
 }
 
 void EmbossDocumentTest::lineWidthAnswers_data() {

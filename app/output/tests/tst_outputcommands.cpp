@@ -55,7 +55,7 @@ void OutputCommandsTest::embossCrosswordToABrailleFile() {
             QVERIFY2(c >= 0x20 && c <= 0x5F, line.constData());
     }
     LouisTranslator louis(kDefaultBrailleTable);
-    const OutputLists lists = outputLists(f.doc, f.state);
+    const OutputLists lists = outputLists(f.doc, f.state, f.form.grid);
     QCOMPARE(lists.acrossRows.size() + lists.downRows.size(), f.doc.puzzle.placedCount);
     QVERIFY(bytes.contains("\r\n" + louis.translate(lists.acrossRows.first()).toLatin1()));
     QVERIFY(bytes.startsWith(QByteArray(11, ' ') + ",,ANIMALS\r\n")); // 16 - 4.5 -> 12, less 1
@@ -78,11 +78,9 @@ void OutputCommandsTest::wrongWidthIsAskedAgain() {
     QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Please enter either 30 or 40"));
     QCOMPARE(f.dialogs.messages[0].icon, MessageIcon::Exclamation);
     const QByteArray bytes = readAll(f.home.filePath("birds.brf"));
-    QVERIFY(bytes.startsWith(QByteArray(17, ' ') + ",,BIRDS\r\n\r\n\r\n")); // 21 - 3.5 -> 18
+    QVERIFY(bytes.startsWith(QByteArray(17, ' ') + ",,BIRDS\r\n\r\n")); // 21 - 3.5 -> 18
     for (const QString& word : f.doc.puzzle.placedWords)
-        QVERIFY(bytes.contains(
-            "\r\n" + LouisTranslator(kDefaultBrailleTable).translate(word.toLower()).toLatin1() +
-            "\r\n"));
+        QVERIFY(bytes.contains("\r\n" + word.toLatin1() + "\r\n"));
 }
 
 // An embosser with short pages: the grid and its title start on a new page.

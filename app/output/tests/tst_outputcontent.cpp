@@ -11,7 +11,7 @@ using namespace quillory;
 class OutputContentTest : public QObject {
     Q_OBJECT
 private slots:
-    void crosswordRowsFromThePerNumberArrays();
+    void crosswordRowsAndPlacesFromTheGrid();
     void wordSearchesPrintWhatIsPlaced();
     void gridCellsAsBraille();
     void louisGivesBrailleAscii_data();
@@ -19,28 +19,43 @@ private slots:
     void brailleTableFromTheSettings();
 };
 
-// Numbers 1 to 3; 2 is Down only, and 3 starts both a Down word and a shorter one that
-// begins it. The editor's boxes are never read.
-void OutputContentTest::crosswordRowsFromThePerNumberArrays() {
+// Numbers 1 to 3, 2 Down only, on a grid whose first column is hidden; 3 shows a typed
+// letter. Each row's place is its numbered square, counted from the first visible column.
+// The editor's boxes are never read.
+void OutputContentTest::crosswordRowsAndPlacesFromTheGrid() {
     PuzzleDocument doc;
     Puzzle& p = doc.puzzle;
-    p.placedWords = {"DEER", "BEE", "KANGAROO", "KANGA"};
-    p.placedClues = {"Has antlers", "It buzzes", "It hops", "Joey's mother"};
-    p.acrossWords = {"", "DEER"};
-    p.acrossClues = {"", "Has antlers"};
-    p.acrossNumbers = {1};
-    p.acrossDisplayAnswers = {"", "DEER"};
-    p.downWords = {"", "", "BEE", "KANGAROO"};
-    p.downClues = {"", "", "It buzzes", "It hops"};
-    p.downNumbers = {2, 3, 3};
-    p.downDisplayAnswers = {"", "BEE", "KANGAROO", "KANGA"};
+    p.acrossWords = {"", "DEER", "", "KITE"};
+    p.acrossClues = {"", "Has antlers", "", "It flies"};
+    p.acrossNumbers = {1, 3};
+    p.downWords = {"", "", "ROE"};
+    p.downClues = {"", "", "Fish eggs"};
+    p.downNumbers = {2};
     ProgramState state;
     state.crosswordShown = true;
-    const OutputLists lists = outputLists(doc, state);
+    state.firstGridCol = 1;
+    GridModel grid;
+    grid.setRows(3);
+    grid.setCols(5);
+    const QStringList texts = {"*", "1", " ", " ",   "2", "*", "*", "*",
+                               "*", " ", "*", "3 K", " ", " ", " "};
+    for (int i = 0; i < texts.size(); ++i)
+        grid.setText(i / 5, i % 5, texts[i]);
+    const OutputLists lists = outputLists(doc, state, grid);
     QVERIFY(lists.crossword);
-    QCOMPARE(lists.acrossRows, QStringList{"1. ACROSS: Has antlers"});
-    QCOMPARE(lists.downRows,
-             (QStringList{"2. DOWN: It buzzes", "3. DOWN: It hops", "3. DOWN: Joey's mother"}));
+    QCOMPARE(lists.acrossRows, (QStringList{"1. ACROSS: Has antlers", "3. ACROSS: It flies"}));
+    QCOMPARE(lists.downRows, QStringList{"2. DOWN: Fish eggs"});
+    const auto placeText = [](const QVector<EntryPlace>& places) {
+        QStringList texts;
+        for (const EntryPlace& place : places)
+            texts << QStringLiteral("%1 letters at %2,%3")
+                         .arg(place.length)
+                         .arg(place.row)
+                         .arg(place.col);
+        return texts;
+    };
+    QCOMPARE(placeText(lists.acrossPlaces), (QStringList{"4 letters at 1,1", "4 letters at 3,1"}));
+    QCOMPARE(placeText(lists.downPlaces), QStringList{"3 letters at 1,4"});
 }
 
 void OutputContentTest::wordSearchesPrintWhatIsPlaced() {
@@ -53,18 +68,18 @@ void OutputContentTest::wordSearchesPrintWhatIsPlaced() {
     doc.puzzle.placedCount = 1;
     ProgramState state;
     state.wordSearchShown = true;
-    OutputLists lists = outputLists(doc, state);
+    OutputLists lists = outputLists(doc, state, GridModel());
     QCOMPARE(lists.entries, QStringList{"PIGEON"});
     QVERIFY(!lists.entriesAreClues);
     state.wordSearchShown = false;
     state.wordSearchCluesShown = true;
-    lists = outputLists(doc, state);
+    lists = outputLists(doc, state, GridModel());
     QCOMPARE(lists.entries, QStringList{"City bird"});
     QVERIFY(lists.entriesAreClues);
 }
 
-// Blocked "=", a typed letter, a blank for an empty cell or a bare clue number; the hidden
-// columns left of the first visible one are not embossed.
+// Blocked "=", a typed letter, dots 3-6 for an empty square or a bare clue number, so that
+// no square is a blank; the hidden columns left of the first visible one are not embossed.
 void OutputContentTest::gridCellsAsBraille() {
     GridModel grid;
     grid.setRows(2);
@@ -72,7 +87,7 @@ void OutputContentTest::gridCellsAsBraille() {
     const QStringList texts = {"*", "12 K", "12", " ", "A", "*", "*", "3", "B", "*"};
     for (int i = 0; i < texts.size(); ++i)
         grid.setText(i / 5, i % 5, texts[i]);
-    QCOMPARE(brailleGridRows(grid, 1), (QStringList{"K  A", "= B="}));
+    QCOMPARE(brailleGridRows(grid, 1), (QStringList{"K--A", "=-B="}));
 }
 
 void OutputContentTest::louisGivesBrailleAscii_data() {
