@@ -177,6 +177,7 @@ void MainWindow::buildMenuBar() {
                 routines_.menuClosed();
         });
     }
+    buildSampleMenu();
 }
 
 void MainWindow::start(const QStringList& arguments) {

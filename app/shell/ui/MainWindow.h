@@ -56,6 +56,7 @@ protected:
 private:
     void buildControls();
     void buildMenuBar();
+    void buildSampleMenu();
     void connectCommands();
     void connectHelpCommands();
     UpdateComponent& updater();
