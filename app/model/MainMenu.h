@@ -45,6 +45,8 @@ public:
     QAction* mnuViewSmaller = nullptr;
     QAction* mnuHotKeysCurrentCategory = nullptr;
     QAction* mnuHotKeysStatusLine = nullptr;
+    QAction* mnuHotKeysPattern = nullptr;
+    QAction* mnuHotKeysCrossing = nullptr;
     QAction* mnuHotKeysSelfVoicing = nullptr;
     QAction* mnuToolsSpeechSettings = nullptr;
     QAction* mnuToolsScreenReaderGrid = nullptr;

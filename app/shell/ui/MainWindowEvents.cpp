@@ -1,6 +1,7 @@
 #include "shell/ui/MainWindow.h"
 
 #include "audio/AudioMenuCommands.h"
+#include "play/HearEntry.h"
 #include "play/Progress.h"
 #include "shell/FeedUpdateComponent.h"
 #include "shell/HelpCommands.h"
@@ -59,6 +60,8 @@ void MainWindow::connectCommands() {
     });
     onCommand(form_.menu.mnuHotKeysStatusLine,
               [this] { mnuHotKeysStatusLine_Click(gridPlay_.context()); });
+    onCommand(form_.menu.mnuHotKeysPattern, [this] { hearPattern(gridPlay_.context()); });
+    onCommand(form_.menu.mnuHotKeysCrossing, [this] { hearCrossing(gridPlay_.context()); });
     connectHelpCommands();
     connectExportKey();
     connectSizeCommands();
