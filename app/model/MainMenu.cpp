@@ -36,6 +36,8 @@ const QList<MenuSpec>& menuTable() {
            false},
           kSeparator,
           {&MainMenu::mnuFilePrint, "mnuFilePrint", "&Print...", "Ctrl+P", true, false, false},
+          {&MainMenu::mnuFilePrintPreview, "mnuFilePrintPreview", "Print Pre&view...",
+           "Ctrl+Shift+P", true, false, false},
           {&MainMenu::mnuFilePrintAnswerKey, "mnuFilePrintAnswerKey", "Print Answer &Key...",
            "Ctrl+Alt+P", true, false, false},
           kSeparator,

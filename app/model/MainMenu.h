@@ -33,6 +33,7 @@ public:
     QAction* mnuFileSaveAs = nullptr;
     QAction* mnuFileImport = nullptr;
     QAction* mnuFilePrint = nullptr;
+    QAction* mnuFilePrintPreview = nullptr;
     QAction* mnuFilePrintAnswerKey = nullptr;
     QAction* mnuFileEmboss = nullptr;
     QAction* mnuFileClose = nullptr;

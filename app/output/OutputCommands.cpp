@@ -93,6 +93,15 @@ void OutputCommands::mnuFilePrintAnswerKey_Click() {
     printPages(true);
 }
 
+void OutputCommands::mnuFilePrintPreview_Click() {
+    HookPause pause(state_);
+    if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to preview.")))
+        return;
+    const PrintInput input = printInputFor(doc_, state_, form_.grid);
+    dialogs_.printPreview(jobTitle(input.title),
+                          [input](QPrinter& printer) { printPuzzle(printer, input); });
+}
+
 void OutputCommands::printPages(bool answerKey) {
     HookPause pause(state_);
     if (!answerKey && !puzzleOnScreen(QStringLiteral("There is no puzzle on screen to print.")))

@@ -47,6 +47,7 @@ public:
 
     void mnuFilePrint_Click();
     void mnuFilePrintAnswerKey_Click();
+    void mnuFilePrintPreview_Click();
     void mnuFileEmboss_Click();
 
     // Whether the answers may be printed: an unlocked list, or its password given.

@@ -1,11 +1,13 @@
-// File > Print Answer Key as the user meets it: the key's pages hold every letter of the
-// puzzle, and a locked list's key needs its password.
+// File > Print Answer Key and File > Print Preview as the user meets them: the key's pages
+// hold every letter of the puzzle, a locked list's key needs its password, and the preview
+// shows the pages File > Print makes.
 #include "OutputFixture.h"
 
 #include "output/AnswerKey.h"
 #include "output/PuzzleOutput.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QTest>
 
@@ -55,6 +57,7 @@ private slots:
     void keyPagesShowEveryLetter_data();
     void keyPagesShowEveryLetter();
     void aLockedListsKeyNeedsItsPassword();
+    void previewShowsThePrintedPages();
 };
 
 void AnswerKeyTest::keyPagesShowEveryLetter_data() {
@@ -106,6 +109,25 @@ void AnswerKeyTest::aLockedListsKeyNeedsItsPassword() {
     f.output.answersAllowed = [] { return true; };
     f.output.mnuFilePrintAnswerKey_Click();
     QCOMPARE(f.dialogs.printRequests, 1);
+}
+
+void AnswerKeyTest::previewShowsThePrintedPages() {
+    OutputFixture f("Animals");
+    f.output.mnuFilePrintPreview_Click();
+    QCOMPARE(f.dialogs.messageTexts(), QStringList{"There is no puzzle on screen to preview."});
+    QVERIFY(f.dialogs.previews.isEmpty());
+    f.setList(kAntelope);
+    f.views.mnuViewCrossWord_Click();
+    f.output.mnuFilePrintPreview_Click();
+    QCOMPARE(f.dialogs.previews, QStringList{"ANIMALS"});
+    const QString pdf = f.home.filePath("preview.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    f.dialogs.lastPreview(printer);
+    const QString lists = pageText(pdf, 2).simplified();
+    for (const QString& row : outputLists(f.doc, f.state).acrossRows)
+        QVERIFY2(lists.contains(row.simplified()), qPrintable(row));
 }
 
 QTEST_MAIN(AnswerKeyTest)

@@ -20,6 +20,7 @@ public:
     std::optional<QString> openFileName(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> saveFileName(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<PrintChoice> printDialog(const PrintRequest&) override { return std::nullopt; }
+    void printPreview(const QString&, const std::function<void(QPrinter&)>&) override {}
     void setFocus(const QString&) override {}
     void aboutBox(const QString&, const QString&, const QString&,
                   const std::function<void()>&) override {}

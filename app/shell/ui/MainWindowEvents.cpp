@@ -38,6 +38,7 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuFileSaveAs, [this] { files_.saveFileAs(); });
     onCommand(form_.menu.mnuFileImport, [this] { files_.mnuFileImport_Click(); });
     onCommand(form_.menu.mnuFilePrint, [this] { output_.mnuFilePrint_Click(); });
+    onCommand(form_.menu.mnuFilePrintPreview, [this] { output_.mnuFilePrintPreview_Click(); });
     onCommand(form_.menu.mnuFilePrintAnswerKey, [this] { output_.mnuFilePrintAnswerKey_Click(); });
     onCommand(form_.menu.mnuFileEmboss, [this] { output_.mnuFileEmboss_Click(); });
     onCommand(form_.menu.mnuSetpassword, [this] { files_.mnuSetpassword_Click(); });
