@@ -31,6 +31,9 @@ public:
     void layOutAgain();
     void mnuToolsRegenPuzzle_Click();
 
+    // Starts the shuffles afresh from a seed, so that the same list lays out the same way.
+    void seed(std::mt19937::result_type value) { random_.seed(value); }
+
     // How many layouts the last fillGrid asked for.
     int lastTryCount() const { return lastTryCount_; }
 

@@ -35,6 +35,8 @@ public:
     void mnuViewWordSearchWithClues_Click() { WordSearchWithCluesGen(); }
     void mnuViewWordSearch_Click() { WordSearchGen(); }
 
+    // Starts the filler letters afresh from a seed, so that a word search repeats.
+    void seed(std::mt19937::result_type value) { random_.seed(value); }
     void setLayoutPass(std::function<void()> pass) { layoutPass_ = std::move(pass); }
     void formResize() override {
         if (layoutPass_)

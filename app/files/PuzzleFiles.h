@@ -37,6 +37,8 @@ public:
     void mnuFileImport_Click();
     void mnuSetpassword_Click();
     void openPuzzleFile(const QString& path);
+    // File > Open Sample List: one of the lists installed with the program.
+    void openSampleList(const QString& path);
     void writeLastGame();
     void exportWordList();
     // The answer-reveal key acts only on an unlocked list.

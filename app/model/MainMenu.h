@@ -33,6 +33,8 @@ public:
     QAction* mnuFileSaveAs = nullptr;
     QAction* mnuFileImport = nullptr;
     QAction* mnuFilePrint = nullptr;
+    QAction* mnuFilePrintPreview = nullptr;
+    QAction* mnuFilePrintAnswerKey = nullptr;
     QAction* mnuFileEmboss = nullptr;
     QAction* mnuFileClose = nullptr;
     QAction* mnuToolsEditList = nullptr;
@@ -45,6 +47,8 @@ public:
     QAction* mnuViewSmaller = nullptr;
     QAction* mnuHotKeysCurrentCategory = nullptr;
     QAction* mnuHotKeysStatusLine = nullptr;
+    QAction* mnuHotKeysPattern = nullptr;
+    QAction* mnuHotKeysCrossing = nullptr;
     QAction* mnuHotKeysSelfVoicing = nullptr;
     QAction* mnuToolsSpeechSettings = nullptr;
     QAction* mnuToolsScreenReaderGrid = nullptr;

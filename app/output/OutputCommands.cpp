@@ -2,6 +2,7 @@
 
 #include "output/EmbossDocument.h"
 #include "output/PrintLayout.h"
+#include "output/PuzzleOutput.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -79,15 +80,43 @@ bool OutputCommands::puzzleOnScreen(const QString& nothingText) {
 }
 
 void OutputCommands::mnuFilePrint_Click() {
+    printPages(false);
+}
+
+// A locked list's answers are printed only for someone who knows its password.
+void OutputCommands::mnuFilePrintAnswerKey_Click() {
     HookPause pause(state_);
-    if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to print.")))
+    if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to print an answer key of.")))
+        return;
+    if (answersAllowed && !answersAllowed())
+        return;
+    printPages(true);
+}
+
+void OutputCommands::mnuFilePrintPreview_Click() {
+    HookPause pause(state_);
+    if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to preview.")))
+        return;
+    const PrintInput input = printInputFor(doc_, state_, form_.grid);
+    dialogs_.printPreview(jobTitle(input.title),
+                          [input](QPrinter& printer) { printPuzzle(printer, input); });
+}
+
+void OutputCommands::printPages(bool answerKey) {
+    HookPause pause(state_);
+    if (!answerKey && !puzzleOnScreen(QStringLiteral("There is no puzzle on screen to print.")))
         return;
     const std::optional<PrintChoice> choice = dialogs_.printDialog({});
     if (!choice)
         return;
+    GridModel keyGrid;
+    if (answerKey)
+        makeAnswerGrid(doc_, state_, form_.grid, keyGrid);
+    const PrintInput input =
+        printInputFor(doc_, state_, answerKey ? keyGrid : form_.grid, answerKey);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setDocName(jobTitle(outputTitle(doc_)));
+    printer.setDocName(jobTitle(input.title));
     if (choice->paperSizeMm.isValid())
         printer.setPageSize(QPageSize(choice->paperSizeMm, QPageSize::Millimeter));
     // For a print queue the pages go to the server as a PDF document.
@@ -98,27 +127,27 @@ void OutputCommands::mnuFilePrint_Click() {
         pdfPath = spool->filePath(QStringLiteral("puzzle.pdf"));
     }
     printer.setOutputFileName(pdfPath);
-    const PrintInput input{outputTitle(doc_), outputLists(doc_, state_, form_.grid), &form_.grid,
-                           state_.firstGridCol, kPrinterFontSize};
+    const QString what =
+        answerKey ? QStringLiteral("The answer key") : QStringLiteral("The puzzle");
     if (!printPuzzle(printer, input)) {
-        tell(QStringLiteral("The puzzle could not be printed: ") + pdfPath +
+        tell(what + QStringLiteral(" could not be printed: ") + pdfPath +
                  QStringLiteral(" could not be written."),
              MessageIcon::Critical);
         return;
     }
     if (!spool) {
-        tell(QStringLiteral("The puzzle was printed to ") + pdfPath + QStringLiteral("."));
+        tell(what + QStringLiteral(" was printed to ") + pdfPath + QStringLiteral("."));
         return;
     }
     QFile pdf(pdfPath);
     if (!pdf.open(QIODevice::ReadOnly)) {
-        tell(QStringLiteral("The puzzle could not be printed: ") + pdf.errorString(),
+        tell(what + QStringLiteral(" could not be printed: ") + pdf.errorString(),
              MessageIcon::Critical);
         return;
     }
     const CupsJob job{choice->printerName, printer.docName(), pdf.readAll(), kPdfFormat,
                       choice->copies};
-    sendInBackground(job, QStringLiteral("The puzzle was sent to the printer ") + job.queue +
+    sendInBackground(job, what + QStringLiteral(" was sent to the printer ") + job.queue +
                               QStringLiteral("."));
 }
 
@@ -146,11 +175,15 @@ LouisTranslator* OutputCommands::readyTranslator() {
     return nullptr;
 }
 
-int OutputCommands::linesPerPage() const {
+int embossLinesPerPage(const SettingsStore& settings) {
     QVariant value;
-    settings_.readSetting(kSettingsKey, QStringLiteral("EmbossLinesPerPage"), value);
+    settings.readSetting(kSettingsKey, QStringLiteral("EmbossLinesPerPage"), value);
     const int lines = value.toInt();
     return lines > 0 ? lines : kDefaultLinesPerPage;
+}
+
+int OutputCommands::linesPerPage() const {
+    return embossLinesPerPage(settings_);
 }
 
 void OutputCommands::mnuFileEmboss_Click() {
@@ -173,14 +206,13 @@ void OutputCommands::mnuFileEmboss_Click() {
     LouisTranslator* translator = readyTranslator();
     if (!translator)
         return;
-    const EmbossInput input{outputTitle(doc_), outputLists(doc_, state_, form_.grid),
-                            brailleGridRows(form_.grid, state_.firstGridCol)};
-    const QByteArray bytes = embossDocument(input, *translator, {width, linesPerPage()});
+    const QByteArray bytes =
+        embossedPuzzle(doc_, state_, form_.grid, *translator, {width, linesPerPage()});
     if (!choice->outputFileName.isEmpty()) {
         writeBrailleFile(brailleFilePath(choice->outputFileName), bytes);
         return;
     }
-    const CupsJob job{choice->printerName, jobTitle(input.title), bytes, kRawFormat,
+    const CupsJob job{choice->printerName, jobTitle(outputTitle(doc_)), bytes, kRawFormat,
                       choice->copies};
     sendInBackground(job, QStringLiteral("The braille document was sent to the embosser ") +
                               job.queue + QStringLiteral("."));

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,9 @@ int lineWidthAnswer(const std::optional<QString>& answer);
 // an extension, gets ".brf"; a name with another extension is kept.
 QString brailleFilePath(const QString& chosen);
 
+// The lines an embosser's page holds, from the settings (25 unless set).
+int embossLinesPerPage(const SettingsStore& settings);
+
 // File > Print and File > Emboss. The pages and the braille document are made from the
 // document and the grid model; a job for a print queue is handed to the print server on a
 // thread of its own, and the user is told how it went.
@@ -42,7 +46,12 @@ public:
     ~OutputCommands() override;
 
     void mnuFilePrint_Click();
+    void mnuFilePrintAnswerKey_Click();
+    void mnuFilePrintPreview_Click();
     void mnuFileEmboss_Click();
+
+    // Whether the answers may be printed: an unlocked list, or its password given.
+    std::function<bool()> answersAllowed;
 
     // The print server jobs go to; the system's own unless set.
     void setPrintServer(const CupsServer& server) { server_ = server; }
@@ -54,6 +63,7 @@ signals:
 
 private:
     bool puzzleOnScreen(const QString& nothingText);
+    void printPages(bool answerKey);
     int askLineWidth();
     LouisTranslator* readyTranslator();
     int linesPerPage() const;

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QPrinter;
+
 namespace quillory {
 
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
@@ -49,6 +51,9 @@ public:
     virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<PrintChoice> printDialog(const PrintRequest& request) = 0;
+    // Shows the pages `paint` draws, to page through and zoom, and to print from.
+    virtual void printPreview(const QString& title,
+                              const std::function<void(QPrinter&)>& paint) = 0;
     // Moves the keyboard focus to the control of that object name.
     virtual void setFocus(const QString& controlName) = 0;
     // Shows the about box; `shown` runs once, when it is on screen.

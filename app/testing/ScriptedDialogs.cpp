@@ -59,6 +59,12 @@ bool ScriptedDialogs::openWithDesktop(const QUrl& url) {
     return desktopOpens;
 }
 
+void ScriptedDialogs::printPreview(const QString& title,
+                                   const std::function<void(QPrinter&)>& paint) {
+    previews.append(title);
+    lastPreview = paint;
+}
+
 QStringList ScriptedDialogs::messageTexts() const {
     QStringList texts;
     for (const Message& message : messages)

@@ -25,6 +25,7 @@ public:
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<PrintChoice> printDialog(const PrintRequest& request) override;
+    void printPreview(const QString& title, const std::function<void(QPrinter&)>& paint) override;
     void setFocus(const QString& controlName) override;
     void aboutBox(const QString& caption, const QString& title, const QString& description,
                   const std::function<void()>& shown) override;
@@ -41,7 +42,9 @@ public:
     QStringList prompts;
     QList<bool> hiddenInputs; // per prompt: the typed text was hidden
     QList<FileDialogRequest> fileRequests;
-    int printRequests = 0; // print dialogs shown
+    int printRequests = 0;                      // print dialogs shown
+    QStringList previews;                       // the title of each print preview shown
+    std::function<void(QPrinter&)> lastPreview; // what the last preview drew
     QStringList focusRequests;
     QStringList aboutBoxes; // the caption, title and description of each, joined by "|"
     QList<QUrl> openedWithDesktop;

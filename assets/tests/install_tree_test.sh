@@ -29,6 +29,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for path in bin/wrenly bin/tessary "$libdir/libtessary.so.1" include/tessary/gridgen.h \
     "$libdir/cmake/tessary/tessaryConfig.cmake" "$libdir/pkgconfig/tessary.pc" \
     share/quillory/common share/quillory/enu \
+    share/quillory/samples/Animals.qyl share/quillory/samples/Weather.qyl \
     share/applications/org.quillory.Quillory.desktop \
     share/mime/packages/org.quillory.Quillory.xml \
     share/metainfo/org.quillory.Quillory.metainfo.xml \

@@ -66,5 +66,6 @@ struct PlayFixture {
 QObject* makeGridPlayTest();
 QObject* makeWordMatchingTest();
 QObject* makeListPlayTest();
+QObject* makeHearEntryTest();
 
 } // namespace quillory::testing

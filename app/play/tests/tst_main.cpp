@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (auto make :
          {&quillory::testing::makeGridPlayTest, &quillory::testing::makeWordMatchingTest,
-          &quillory::testing::makeListPlayTest}) {
+          &quillory::testing::makeListPlayTest, &quillory::testing::makeHearEntryTest}) {
         std::unique_ptr<QObject> test(make());
         failures += QTest::qExec(test.get(), argc, argv);
     }

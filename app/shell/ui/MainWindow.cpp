@@ -74,6 +74,7 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
       listPlay_(doc, state, form_, dialogs), enlargement_(settings),
       screenReader_(state, form_, settings, dialogs) {
     files_.setEditor(editor_);
+    output_.answersAllowed = [this] { return files_.listUnlocked() || files_.passListLock(); };
     views_.setLayoutPass([this] { layoutPass(); });
     setObjectName(QStringLiteral("frmQuillory"));
     setAccessibleName(QStringLiteral("Quillory"));
@@ -190,6 +191,7 @@ void MainWindow::buildMenuBar() {
                 routines_.menuClosed();
         });
     }
+    buildSampleMenu();
 }
 
 void MainWindow::start(const QStringList& arguments) {

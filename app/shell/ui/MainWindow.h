@@ -57,6 +57,7 @@ protected:
 private:
     void buildControls();
     void buildMenuBar();
+    void buildSampleMenu();
     void connectCommands();
     void connectHelpCommands();
     UpdateComponent& updater();

@@ -1,6 +1,7 @@
 #include "shell/ui/MainWindow.h"
 
 #include "audio/AudioMenuCommands.h"
+#include "play/HearEntry.h"
 #include "play/Progress.h"
 #include "shell/FeedUpdateComponent.h"
 #include "shell/HelpCommands.h"
@@ -37,6 +38,8 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuFileSaveAs, [this] { files_.saveFileAs(); });
     onCommand(form_.menu.mnuFileImport, [this] { files_.mnuFileImport_Click(); });
     onCommand(form_.menu.mnuFilePrint, [this] { output_.mnuFilePrint_Click(); });
+    onCommand(form_.menu.mnuFilePrintPreview, [this] { output_.mnuFilePrintPreview_Click(); });
+    onCommand(form_.menu.mnuFilePrintAnswerKey, [this] { output_.mnuFilePrintAnswerKey_Click(); });
     onCommand(form_.menu.mnuFileEmboss, [this] { output_.mnuFileEmboss_Click(); });
     onCommand(form_.menu.mnuSetpassword, [this] { files_.mnuSetpassword_Click(); });
     onCommand(form_.menu.mnuViewStatusBar, [this] { editor_.mnuViewStatusBar_Click(); });
@@ -59,6 +62,8 @@ void MainWindow::connectCommands() {
     });
     onCommand(form_.menu.mnuHotKeysStatusLine,
               [this] { mnuHotKeysStatusLine_Click(gridPlay_.context()); });
+    onCommand(form_.menu.mnuHotKeysPattern, [this] { hearPattern(gridPlay_.context()); });
+    onCommand(form_.menu.mnuHotKeysCrossing, [this] { hearCrossing(gridPlay_.context()); });
     connectHelpCommands();
     connectExportKey();
     connectSizeCommands();

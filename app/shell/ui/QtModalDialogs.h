@@ -19,6 +19,7 @@ public:
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<PrintChoice> printDialog(const PrintRequest& request) override;
+    void printPreview(const QString& title, const std::function<void(QPrinter&)>& paint) override;
     void setFocus(const QString& controlName) override;
     void aboutBox(const QString& caption, const QString& title, const QString& description,
                   const std::function<void()>& shown) override;

@@ -4,12 +4,17 @@
 #include "platform/SettingsStore.h"
 #include "shell/SingleInstance.h"
 #include "shell/VersionInfo.h"
+#include "shell/export/CommandLineMain.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/QtModalDialogs.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // A class set exported from the command line needs no window, no display and no
+    // other copy's leave.
+    if (quillory::wantsCommandLine(argc, argv))
+        return quillory::commandLineMain(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillory"));
     QApplication::setApplicationVersion(QString::fromLatin1(quillory::kProgramVersion));

@@ -90,12 +90,15 @@ void MainWindowTest::menuBarInOrder() {
     for (QAction* action : window_->menuBar()->actions())
         lines << menuLine(action->menu());
     const QStringList expected = {
-        "&File: &New Ctrl+N; -; &Open... Ctrl+O; -; &Save Ctrl+S; Save &As...; -; "
-        "&Import Text File... Ctrl+I; -; &Print... Ctrl+P; -; &Emboss... Ctrl+E; -; &Close",
+        "&File: &New Ctrl+N; -; &Open... Ctrl+O; Open Sample &List; -; &Save Ctrl+S; "
+        "Save &As...; -; &Import Text File... Ctrl+I; -; &Print... Ctrl+P; "
+        "Print Pre&view... Ctrl+Shift+P; Print Answer &Key... Ctrl+Alt+P; -; "
+        "&Emboss... Ctrl+E; -; &Close",
         "&edit: &edit List Ctrl+L (disabled)",
         "&View: &CrossWord Puzzle; &Word Search with Clues Puzzle; Word &Search Puzzle; "
         "&Feedback (checked); -; Status &Bar (checked); -; &Larger Ctrl++; S&maller Ctrl+-",
-        "Hot &Keys: Read &Current category F5; -; Read &Status Line F6; -; "
+        "Hot &Keys: Read &Current category F5; -; Read &Status Line F6; "
+        "Hear the &Pattern Ctrl+Space; Hear the C&rossing Ctrl+Shift+Space; -; "
         "Self &Voicing Ctrl+F12 (checked)",
         "&Tools: Speech &Settings... Ctrl+Shift+F12; &Let the screen reader read the grid; -; "
         "Set &Password...; -; "

@@ -55,6 +55,7 @@ struct Session {
             // A file dialog, a print dialog or an input box shown is something the user noticed.
             QString::number(dialogs.fileRequests.size()),
             QString::number(dialogs.printRequests),
+            dialogs.previews.join(u','),
             dialogs.prompts.join(u','),
             dialogs.focusRequests.join(u','),
             dialogs.aboutBoxes.join(u','),
@@ -122,7 +123,7 @@ void MenuCommandsTest::noCommandIsSilent() {
     QFETCH(bool, speechStarts);
     const QStringList list = {"cat", "emu", "hen"};
     const int commandCount = static_cast<int>(MainMenu().commands().size());
-    QCOMPARE(commandCount, 26);
+    QCOMPARE(commandCount, 30);
     int triggered = 0;
     for (int command = 0; command < commandCount; ++command) {
         QTemporaryDir home;

@@ -1,0 +1,45 @@
+#include "output/PuzzleOutput.h"
+
+#include "output/AnswerKey.h"
+#include "output/OutputCommands.h"
+#include "output/OutputContent.h"
+
+#include <algorithm>
+
+namespace quillory {
+namespace {
+
+QString titleFor(const PuzzleDocument& doc, bool answerKey) {
+    const QString title = outputTitle(doc);
+    return answerKey ? answerKeyTitle(title) : title;
+}
+
+} // namespace
+
+PrintInput printInputFor(const PuzzleDocument& doc, const ProgramState& state,
+                         const GridModel& grid, bool answerKey) {
+    return PrintInput{titleFor(doc, answerKey), outputLists(doc, state, grid), &grid,
+                      state.firstGridCol, kPrinterFontSize};
+}
+
+QByteArray embossedPuzzle(const PuzzleDocument& doc, const ProgramState& state,
+                          const GridModel& grid, BrailleTranslator& translator,
+                          const EmbossLayout& layout, bool answerKey) {
+    const EmbossInput input{titleFor(doc, answerKey), outputLists(doc, state, grid),
+                            brailleGridRows(grid, state.firstGridCol)};
+    return embossDocument(input, translator, layout);
+}
+
+void makeAnswerGrid(const PuzzleDocument& doc, const ProgramState& state, const GridModel& screen,
+                    GridModel& key) {
+    copyGrid(screen, key);
+    if (state.crosswordShown) {
+        fillCrosswordAnswers(key, doc.puzzle, state.firstGridCol);
+        return;
+    }
+    const qsizetype count =
+        std::min<qsizetype>(doc.puzzle.placedCount, doc.puzzle.placedWords.size());
+    keepWordSearchAnswers(key, doc.puzzle.placedWords.mid(0, count), state.firstGridCol);
+}
+
+} // namespace quillory

@@ -1,0 +1,250 @@
+#include "shell/export/ClassSetExport.h"
+
+#include "files/Cipher.h"
+#include "files/LockSettings.h"
+#include "files/PuzzleFile.h"
+#include "files/TextLines.h"
+#include "output/AnswerKey.h"
+#include "output/LouisTranslator.h"
+#include "output/OutputCommands.h"
+#include "output/PuzzleOutput.h"
+#include "platform/RuntimeError.h"
+#include "shell/export/IpuzDocument.h"
+#include "shell/export/PdfBytes.h"
+#include "shell/export/TerminalPassword.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include <random>
+
+namespace quillory {
+namespace {
+
+// Why an export stopped, and with which exit code.
+struct Stop {
+    int code;
+    QString why;
+};
+
+std::optional<Stop> readList(const QString& path, const LockSettings& lock, PuzzleFileRead& read) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Stop{kExitUnreadable,
+                    path + QStringLiteral(" cannot be read: ") + file.errorString()};
+    read = readPuzzleFile(file, lock.fixedKey);
+    if (read.status == PuzzleFileRead::Status::NotPuzzleFile)
+        return Stop{kExitUnreadable, path + QStringLiteral(" is not a puzzle file")};
+    if (read.status != PuzzleFileRead::Status::Ok)
+        return Stop{kExitUnreadable, path + QStringLiteral(" cannot be read: ") + describe(read)};
+    if (read.list.wordCount == 0)
+        return Stop{kExitUnreadable, path + QStringLiteral(" holds no words")};
+    return std::nullopt;
+}
+
+ExportView viewFor(const ExportOptions& options, const WordList& list) {
+    if (options.view != ExportView::FromList)
+        return options.view;
+    return list.hasClues() ? ExportView::Crossword : ExportView::WordSearch;
+}
+
+bool needsAnswers(const ExportOptions& options) {
+    return options.answers || options.format == ExportFormat::Txt ||
+           options.format == ExportFormat::Ipuz;
+}
+
+// A locked list's answers go out only with its password; the master value that marks an
+// unlocked list is never taken for a typed password.
+std::optional<Stop> checkPassword(const ExportOptions& options, const PuzzleFileRead& read,
+                                  const LockSettings& lock, const PasswordPrompt& askPassword) {
+    QString password;
+    try {
+        QString key;
+        password = decipherText(read.listPassword, key, lock.fixedKey);
+    } catch (const RuntimeError&) {
+        return Stop{kExitUnreadable, QStringLiteral("the password stored in ") + options.input +
+                                         QStringLiteral(" cannot be read: the file is damaged")};
+    }
+    if (password == lock.masterValue)
+        return std::nullopt;
+    std::optional<QString> given;
+    if (!options.passwordFile.isEmpty()) {
+        QString why;
+        given = readPasswordFile(options.passwordFile, why);
+        if (!given)
+            return Stop{kExitBadArguments, QStringLiteral("the password file ") +
+                                               options.passwordFile +
+                                               QStringLiteral(" cannot be read: ") + why};
+    } else {
+        given = askPassword(QFileInfo(options.input).completeBaseName());
+    }
+    if (!given || given->isEmpty())
+        return Stop{kExitWrongPassword,
+                    QStringLiteral("the list is locked: its answers are written only with its "
+                                   "password (give it on the terminal or with --password-file)")};
+    if (*given != password)
+        return Stop{kExitWrongPassword, QStringLiteral("wrong password for ") + options.input};
+    return std::nullopt;
+}
+
+// The word list in the import format: each word, then its clue (an empty line for none).
+QByteArray importText(const WordList& list) {
+    QStringList lines;
+    for (int i = 0; i < list.wordCount; ++i)
+        lines << list.words[i] << (list.clues[i] == kNoClue ? QString() : list.clues[i]);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writeTextLines(buffer, lines);
+    return buffer.data();
+}
+
+std::optional<Stop> render(const ExportOptions& options, const HeadlessPuzzle& puzzle,
+                           QByteArray& bytes) {
+    const GridModel& screen = puzzle.form.grid;
+    GridModel key;
+    makeAnswerGrid(puzzle.doc, puzzle.state, screen, key);
+    const GridModel& grid = options.answers ? key : screen;
+    switch (options.format) {
+    case ExportFormat::Pdf: {
+        const PrintInput input = printInputFor(puzzle.doc, puzzle.state, grid, options.answers);
+        if (!printedPdf(input, bytes))
+            return Stop{kExitNotWritable, QStringLiteral("the pages could not be made")};
+        return std::nullopt;
+    }
+    case ExportFormat::Brf: {
+        const int columns = screen.cols() - puzzle.state.firstGridCol;
+        if (columns > options.width)
+            return Stop{kExitBadArguments,
+                        QStringLiteral("the grid is %1 squares wide, more than %2 cells: use "
+                                       "--width 40")
+                            .arg(columns)
+                            .arg(options.width)};
+        const SettingsStore settings;
+        LouisTranslator translator(brailleTableSetting(settings));
+        if (!translator.isReady())
+            return Stop{kExitNotWritable, QStringLiteral("the braille tables \"") +
+                                              translator.tableList() +
+                                              QStringLiteral("\" could not be loaded")};
+        bytes = embossedPuzzle(puzzle.doc, puzzle.state, grid, translator,
+                               {options.width, embossLinesPerPage(settings)}, options.answers);
+        return std::nullopt;
+    }
+    case ExportFormat::Ipuz:
+        bytes = QJsonDocument(ipuzCrossword(puzzle.doc.category(), puzzle.doc.puzzle, screen, key,
+                                            puzzle.state.firstGridCol))
+                    .toJson(QJsonDocument::Indented);
+        return std::nullopt;
+    case ExportFormat::Txt:
+        bytes = importText(puzzle.doc.list);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<Stop> writeOutput(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return std::nullopt;
+    return Stop{kExitNotWritable,
+                path + QStringLiteral(" cannot be written: ") + file.errorString()};
+}
+
+quint32 clockSeed() {
+    return std::random_device{}();
+}
+
+std::optional<Stop> exportList(const ExportOptions& options, QTextStream& err,
+                               const PasswordPrompt& askPassword) {
+    const LockSettings lock = LockSettings::read(SettingsStore());
+    PuzzleFileRead read;
+    if (auto stop = readList(options.input, lock, read))
+        return stop;
+    const ExportView view = viewFor(options, read.list);
+    if (view != ExportView::WordSearch && options.format != ExportFormat::Txt &&
+        !read.list.hasClues())
+        return Stop{kExitBadArguments,
+                    options.input + QStringLiteral(" has no clues, so it makes only a "
+                                                   "word search: use --view wordsearch")};
+    if (needsAnswers(options)) {
+        if (auto stop = checkPassword(options, read, lock, askPassword))
+            return stop;
+    }
+    HeadlessPuzzle puzzle(err);
+    puzzle.doc.listPassword = read.listPassword;
+    QByteArray bytes;
+    if (options.format == ExportFormat::Txt) {
+        puzzle.doc.list = read.list;
+    } else {
+        puzzle.build(read.list, options.input, view, options.seed.value_or(clockSeed()));
+    }
+    if (auto stop = render(options, puzzle, bytes))
+        return stop;
+    return writeOutput(options.output, bytes);
+}
+
+} // namespace
+
+HeadlessPuzzle::HeadlessPuzzle(QTextStream& err)
+    : dialogs(err), views(doc, state, form, dialogs, driver),
+      driver(doc, state, form, dialogs, views) {
+    // The grid's cells take the size they have on a common screen.
+    state.screenWidthPx = 1920;
+    state.screenHeightPx = 1080;
+}
+
+// As opening a puzzle file builds it: laid out with a shuffle, then the view.
+void HeadlessPuzzle::build(const WordList& list, const QString& filePath, ExportView view,
+                           quint32 seed) {
+    doc.list = list;
+    doc.puzzleFilePath = filePath;
+    doc.editing = false;
+    driver.seed(seed);
+    views.seed(seed);
+    doc.building = true;
+    bool reshuffle = true;
+    driver.fillGrid(reshuffle);
+    driver.buildPlacedWordList();
+    doc.building = false;
+    switch (view) {
+    case ExportView::Crossword:
+    case ExportView::FromList:
+        views.CrosswordGen();
+        break;
+    case ExportView::WordSearchClues:
+        views.WordSearchWithCluesGen();
+        break;
+    case ExportView::WordSearch:
+        views.WordSearchGen();
+        break;
+    }
+}
+
+int runExport(const ExportOptions& options, QTextStream& err, const PasswordPrompt& askPassword) {
+    const std::optional<Stop> stop = exportList(options, err, askPassword);
+    if (!stop)
+        return kExitDone;
+    err << "wrenly: " << stop->why << Qt::endl;
+    if (stop->code == kExitBadArguments)
+        err << exportUsage();
+    return stop->code;
+}
+
+int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const ExportRequest request = parseExportArguments(arguments);
+    if (request.help) {
+        out << exportUsage() << Qt::flush;
+        return kExitDone;
+    }
+    if (!request.options) {
+        err << "wrenly: " << request.error << Qt::endl << exportUsage() << Qt::flush;
+        return kExitBadArguments;
+    }
+    return runExport(*request.options, err, [&err](const QString& listName) {
+        return askPasswordOnTerminal(listName, err);
+    });
+}
+
+} // namespace quillory

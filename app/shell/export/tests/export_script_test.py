@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Exports a class set the way a teacher's script would: no display, no platform chosen,
+every format of a sample list, and every way it can fail, each with its exit code and
+message. Run as: export_script_test.py WRENLY SAMPLEGEN SAMPLE_SOURCE.txt"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unicodedata
+
+WRENLY, SAMPLEGEN, SOURCE = sys.argv[1:4]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def run(*args, stdin=subprocess.DEVNULL):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env["HOME"] = HOME
+    env.pop("XDG_CONFIG_HOME", None)
+    return subprocess.run([WRENLY, *args], env=env, stdin=stdin, capture_output=True,
+                          text=True, timeout=120)
+
+
+def read_pairs(path):
+    with open(path, encoding="cp1252") as f:
+        lines = f.read().splitlines()
+    return list(zip(lines[0::2], lines[1::2]))
+
+
+def squash(text):
+    # The printed clues keep the font's ligatures ("fl" as one glyph); a reader's text
+    # extraction gives them as compatibility characters, the same letters once normalised.
+    return " ".join(unicodedata.normalize("NFKC", text).split())
+
+
+work = tempfile.mkdtemp()
+HOME = os.path.join(work, "home")
+os.mkdir(HOME)
+pairs = read_pairs(SOURCE)
+words = {w for w, _ in pairs}
+fixture = os.path.join(work, "Animals.qyl")
+locked = os.path.join(work, "Locked.qyl")
+subprocess.run([SAMPLEGEN, SOURCE, fixture], check=True)
+subprocess.run([SAMPLEGEN, SOURCE, locked, "tiger"], check=True)
+password_file = os.path.join(work, "password")
+with open(password_file, "w") as f:
+    f.write("tiger\n")
+wrong_file = os.path.join(work, "wrong")
+with open(wrong_file, "w") as f:
+    f.write("lion\n")
+
+
+def out(name):
+    return os.path.join(work, name)
+
+
+# Every format, with no display.
+for fmt in ("pdf", "brf", "ipuz", "txt"):
+    r = run("--export", fmt, "--seed", "7", fixture, "-o", out("set." + fmt))
+    check(r.returncode == 0, f"{fmt} export exits 0, got {r.returncode}: {r.stderr}")
+
+# The PDF is a PDF holding every clue, and the answer key is titled so.
+info = subprocess.run(["pdfinfo", out("set.pdf")], capture_output=True, text=True)
+check(info.returncode == 0 and "Pages:" in info.stdout, "pdfinfo reads the PDF")
+text = squash(subprocess.run(["pdftotext", out("set.pdf"), "-"], capture_output=True,
+                             text=True).stdout)
+for word, clue in pairs:
+    check(squash(clue) in text, f"the PDF holds the clue {clue!r}")
+check("ANIMALS" in text, "the PDF has the list's title")
+r = run("--export", "pdf", "--answers", "--seed", "7", fixture, "-o", out("key.pdf"))
+key_text = subprocess.run(["pdftotext", out("key.pdf"), "-"], capture_output=True,
+                          text=True).stdout
+check(r.returncode == 0 and "Answer key" in key_text, "the answer key is titled Answer key")
+
+# The braille: Braille ASCII only, no line wider than the line width.
+for width in ("40", "30"):
+    name = out(f"set{width}.brf")
+    r = run("--export", "brf", "--width", width, "--seed", "7", fixture, "-o", name)
+    if r.returncode == 2:  # a grid too wide for 30 cells is refused, and says so
+        check("--width 40" in r.stderr, "a grid too wide for the line says how to fit it")
+        continue
+    check(r.returncode == 0, f"brf {width} exits 0: {r.stderr}")
+    data = open(name, "rb").read()
+    lines = data.split(b"\r\n")
+    check(len(lines) > 5, f"the {width}-cell braille has lines")
+    for line in lines:
+        line = line.replace(b"\f", b"")
+        check(all(0x20 <= b <= 0x5F for b in line), f"only Braille ASCII in {line!r}")
+        check(len(line) <= int(width), f"{len(line)} cells is within {width}: {line!r}")
+
+# The ipuz: JSON with the keys, its blocks, numbers, solution and clues agreeing.
+doc = json.load(open(out("set.ipuz"), encoding="utf-8"))
+for key in ("version", "kind", "dimensions", "puzzle", "solution", "clues"):
+    check(key in doc, f"the ipuz has {key}")
+width, height = doc["dimensions"]["width"], doc["dimensions"]["height"]
+puzzle, solution = doc["puzzle"], doc["solution"]
+check(len(puzzle) == height and all(len(r) == width for r in puzzle), "puzzle fits dimensions")
+check(len(solution) == height and all(len(r) == width for r in solution),
+      "solution fits dimensions")
+for r in range(height):
+    for c in range(width):
+        check((puzzle[r][c] == "#") == (solution[r][c] == "#"), f"block agrees at {r},{c}")
+        if solution[r][c] != "#":
+            check(isinstance(solution[r][c], str) and solution[r][c].isalpha(),
+                  f"a letter in the solution at {r},{c}")
+
+
+def find_number(n):
+    return [(r, c) for r in range(height) for c in range(width) if puzzle[r][c] == n]
+
+
+clue_of = dict(pairs)
+for direction, (dr, dc) in (("Across", (0, 1)), ("Down", (1, 0))):
+    check(len(doc["clues"][direction]) > 0, f"{direction} clues")
+    for number, clue in doc["clues"][direction]:
+        cells = find_number(number)
+        check(len(cells) == 1, f"{direction} {number} is in one square")
+        if len(cells) != 1:
+            continue
+        r, c = cells[0]
+        answer = ""
+        while r < height and c < width and solution[r][c] != "#":
+            answer += solution[r][c]
+            r, c = r + dr, c + dc
+        check(any(answer.startswith(w) and clue_of[w] == clue for w in words),
+              f"{direction} {number} spells a word of the list with its clue ({answer})")
+
+# The text is the list in the import format.
+exported = read_pairs(out("set.txt"))
+check(exported == pairs, "the txt export is the list in the import format")
+
+# The same seed gives the same files; another seed another layout.
+for fmt in ("pdf", "brf", "ipuz"):
+    run("--export", fmt, "--seed", "7", fixture, "-o", out("again." + fmt))
+    check(open(out("set." + fmt), "rb").read() == open(out("again." + fmt), "rb").read(),
+          f"--seed gives the same {fmt} twice")
+
+# A locked list: pages without answers need no password; answers need the right one.
+r = run("--export", "pdf", locked, "-o", out("locked.pdf"))
+check(r.returncode == 0, f"a locked list prints without its answers: {r.stderr}")
+r = run("--export", "txt", "--password-file", password_file, locked, "-o", out("locked.txt"))
+check(r.returncode == 0 and read_pairs(out("locked.txt")) == pairs,
+      "the right password file exports the answers")
+
+# Each failure: its exit code and its message, and nothing written.
+errors = [
+    (("--export", "doc", fixture, "-o", out("e1")), 2, "unknown format"),
+    (("--export", "pdf", fixture), 2, "-o OUT"),
+    (("--export", "brf", "--width", "35", fixture, "-o", out("e2")), 2, "30 or 40"),
+    (("--export", "pdf", "--seed", "many", fixture, "-o", out("e3")), 2, "seed"),
+    (("--export", "ipuz", "--view", "wordsearch", fixture, "-o", out("e4")), 2, "crossword"),
+    (("--export", "pdf", out("missing.qyl"), "-o", out("e5")), 3, "cannot be read"),
+    (("--export", "pdf", password_file, "-o", out("e6")), 3, "not a puzzle file"),
+    (("--export", "ipuz", "--password-file", wrong_file, locked, "-o", out("e7")), 4,
+     "wrong password"),
+    (("--export", "txt", locked, "-o", out("e8")), 4, "locked"),
+    (("--export", "pdf", "--answers", locked, "-o", out("e9")), 4, "locked"),
+    (("--export", "txt", fixture, "-o", os.path.join(work, "no", "such", "dir", "x.txt")), 5,
+     "cannot be written"),
+]
+for args, code, message in errors:
+    r = run(*args)
+    check(r.returncode == code, f"{args} exits {code}, got {r.returncode}: {r.stderr}")
+    check(message in r.stderr, f"{args} says {message!r}: {r.stderr}")
+    if code == 2:
+        check("Usage:" in r.stderr, f"{args} shows the usage")
+    out_path = args[args.index("-o") + 1] if "-o" in args else None
+    if out_path and code != 0:
+        check(not os.path.exists(out_path), f"{args} writes nothing")
+
+# --help lists every option.
+r = run("--help")
+for option in ("--export", "--view", "--width", "--seed", "--answers", "--password-file", "-o"):
+    check(r.returncode == 0 and option in r.stdout, f"--help lists {option}")
+
+print(f"{len(failures)} failures")
+sys.exit(1 if failures else 0)

@@ -1,0 +1,47 @@
+#include "shell/ui/MainWindow.h"
+
+#include "files/SampleLists.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quillory {
+
+// File > Open Sample List: one item per list installed with the program. With none
+// installed the one item says so, rather than the menu being empty and silent.
+void MainWindow::buildSampleMenu() {
+    auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    auto* menu = new QMenu(QStringLiteral("Open Sample &List"), this);
+    menu->setObjectName(QStringLiteral("mnuFileOpenSample"));
+    menu->setAccessibleName(QStringLiteral("Open Sample List"));
+    const QList<SampleList> samples = sampleLists(sampleFolder());
+    for (const SampleList& sample : samples) {
+        QAction* item = menu->addAction(sample.caption);
+        item->setObjectName(QStringLiteral("sampleList") + sample.caption);
+        const QString path = sample.path;
+        connect(item, &QAction::triggered, this, [this, path] { files_.openSampleList(path); });
+    }
+    if (samples.isEmpty()) {
+        QAction* none = menu->addAction(QStringLiteral("No sample lists installed"));
+        none->setObjectName(QStringLiteral("sampleListNone"));
+        connect(none, &QAction::triggered, this, [this] {
+            dialogs_.messageBox(QStringLiteral("No sample lists were found in ") + sampleFolder() +
+                                    QStringLiteral("."),
+                                MessageButtons::Ok, MessageIcon::Information);
+        });
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        if (windowHooked_)
+            routines_.menuOpened();
+    });
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        if (windowHooked_)
+            routines_.menuClosed();
+    });
+    QAction* open = form_.menu.mnuFileOpen;
+    const QList<QAction*> items = file->actions();
+    const qsizetype after = items.indexOf(open) + 1;
+    file->insertMenu(items.value(after), menu);
+}
+
+} // namespace quillory
