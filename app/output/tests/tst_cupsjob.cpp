@@ -49,7 +49,7 @@ void CupsJobTest::embossedBytesReachTheDevice() {
     QVERIFY(f.state.hookActive); // the window is not held while the server works
     runToTheEnd(f);
     QCOMPARE(f.dialogs.messageTexts(),
-             QStringList{"The braille document was sent to the embosser embosser."});
+             QStringList{"The braille document was sent to the embosser. Print queue: embosser."});
     LouisTranslator louis(kDefaultBrailleTable);
     const QByteArray expected = embossDocument({"ANIMALS", outputLists(f.doc, f.state),
                                                 brailleGridRows(f.form.grid, f.state.firstGridCol)},
@@ -67,7 +67,8 @@ void CupsJobTest::printedPagesReachTheDeviceAsPdf() {
     cupsd_.clearDevice();
     f.output.mnuFilePrint_Click();
     runToTheEnd(f);
-    QCOMPARE(f.dialogs.messageTexts(), QStringList{"The puzzle was sent to the printer embosser."});
+    QCOMPARE(f.dialogs.messageTexts(),
+             QStringList{"The puzzle was sent to the printer. Print queue: embosser."});
     const QByteArray pdf = cupsd_.deviceOutput(1000);
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));

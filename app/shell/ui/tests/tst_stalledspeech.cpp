@@ -95,7 +95,7 @@ void StalledSpeechTest::theWindowTakesWordsAndClosesWhileSpeechHangs() {
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.messages.size(), 2, 10000);
     QVERIFY(dialogs.messages.first().text.startsWith(QStringLiteral("Error 429")));
     QCOMPARE(dialogs.messages.last().text,
-             QStringLiteral("Selfvoice speech will not be availabel."));
+             QStringLiteral("Selfvoice speech will not be available."));
     QVERIFY(!state.selfVoicing);
     QVERIFY(!window->form().menu.mnuHotKeysSelfVoicing->isChecked());
     QVERIFY(!window->form().menu.mnuToolsSpeechSettings->isEnabled());
