@@ -81,9 +81,10 @@ test)
     home=$(mktemp -d)
     mkdir -m 700 "$home/run"
     trap 'rm -rf "$home"' EXIT
-    # Here the screen reader test may not be skipped: everything it needs is installed above.
+    # Here no test may be skipped: every tool the tests need is installed above, so a
+    # missing one is a fault of the machine, reported as a failure.
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
-        QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QUILLORY_REQUIRE_SCREEN_READER=1 \
+        QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QUILLORY_REQUIRE_TOOLS=1 \
         ctest -j2 --output-on-failure --timeout 300
     ;;
 *)

@@ -4,6 +4,7 @@
 #include "audio/VoiceChoice.h"
 #include "audio/testing/FakeSpeechServer.h"
 #include "platform/RuntimeError.h"
+#include "testing/RequiredTool.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QElapsedTimer>
@@ -153,7 +154,7 @@ void SpeechTest::theStoredVoiceAndTuningAreTakenUp() {
     speech.startSpeech(0, QString(), 0, 1);
     QTRY_VERIFY_WITH_TIMEOUT(speech.ready() || !started.failures.isEmpty(), 10000);
     if (!speech.ready())
-        QSKIP("no speech engine can speak on this machine");
+        QUILLORY_SKIP_WITHOUT("no speech engine can speak on this machine");
     QCOMPARE(changes, QList{SpeechTuning::Change::Ready});
     QCOMPARE(speech.engine(), QStringLiteral("flite"));
     QVERIFY(speech.engines().contains(QStringLiteral("flite")));
@@ -180,7 +181,7 @@ void SpeechTest::aStalledServerHoldsUpNeitherTheCallerNorClosing_data() {
 void SpeechTest::aStalledServerHoldsUpNeitherTheCallerNorClosing() {
     QFETCH(FakeSpeechServer::Silence, silence);
     if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
-        QSKIP("the speech-dispatcher engine of Qt is not installed");
+        QUILLORY_SKIP_WITHOUT("the speech-dispatcher engine of Qt is not installed");
     FakeSpeechServer server(silence);
     QVERIFY(server.listening());
     auto started = std::make_unique<Started>(*store_, QStringList{QStringLiteral("speechd")});

@@ -4,6 +4,7 @@
 #include "PrivateCupsd.h"
 
 #include "output/EmbossDocument.h"
+#include "testing/RequiredTool.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -27,7 +28,7 @@ private:
 void CupsJobTest::initTestCase() {
     const QString reason = cupsd_.start();
     if (!reason.isEmpty())
-        QSKIP(qPrintable("no private print server: " + reason));
+        QUILLORY_SKIP_WITHOUT("no private print server: " + reason);
 }
 
 void CupsJobTest::runToTheEnd(OutputFixture& f) {

@@ -1,6 +1,7 @@
 // The printed pages, read back from a PDF the program printed: text and positions come
 // from poppler's pdftotext, in points (1/72 inch, 20 twips).
 #include "output/PrintLayout.h"
+#include "testing/RequiredTool.h"
 
 #include <QApplication>
 #include <QImage>
@@ -145,7 +146,7 @@ private:
 void PrintLayoutTest::initTestCase() {
     for (const char* tool : {"pdftotext", "pdftoppm"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            QSKIP("poppler-utils is not installed: the pages cannot be read back");
+            QUILLORY_SKIP_WITHOUT("poppler-utils is not installed: the pages cannot be read back");
     fillGrid(grid_, 3, 10, 400);
 }
 

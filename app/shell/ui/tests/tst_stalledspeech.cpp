@@ -2,6 +2,7 @@
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeechServer.h"
 #include "shell/ui/MainWindow.h"
+#include "testing/RequiredTool.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -61,7 +62,7 @@ void StalledSpeechTest::theWindowTakesWordsAndClosesWhileSpeechHangs_data() {
 void StalledSpeechTest::theWindowTakesWordsAndClosesWhileSpeechHangs() {
     QFETCH(FakeSpeechServer::Silence, silence);
     if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
-        QSKIP("the speech-dispatcher engine of Qt is not installed");
+        QUILLORY_SKIP_WITHOUT("the speech-dispatcher engine of Qt is not installed");
     FakeSpeechServer server(silence);
     const SettingsStore store = *settings_;
     AudioFactory audio{[] { return std::make_unique<testing::FakeSoundPlayer>(); },
