@@ -9,6 +9,9 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-declarative-dev qt6-speech-dev qt6-speech-speechd-plugin qt6-speech-flite-plugin
     libgl-dev libsdl2-dev espeak-ng
+    # the speech tests run a sound server of their own with a null sink, so the real speech
+    # engine speaks headless and what it says can be recorded
+    pulseaudio pulseaudio-utils
     # braille translation and print jobs; the output tests run a private print server and
     # read the printed PDF back
     liblouis-dev libcups2-dev cups-daemon poppler-utils

@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
@@ -60,6 +62,7 @@ private slots:
     void enginesAreTriedStoredFirstThenInOrder_data();
     void enginesAreTriedStoredFirstThenInOrder();
     void theStoredVoiceAndTuningAreTakenUp();
+    void aRealUtteranceReachesTheSoundServer();
     void aStalledServerHoldsUpNeitherTheCallerNorClosing_data();
     void aStalledServerHoldsUpNeitherTheCallerNorClosing();
     void withoutAStoredVoiceTheUsersLanguageElseEnglish_data();
@@ -167,6 +170,47 @@ void SpeechTest::theStoredVoiceAndTuningAreTakenUp() {
     QCOMPARE(changes.last(), SpeechTuning::Change::EngineRefused);
     QCOMPARE(speech.engine(), QStringLiteral("flite"));
     QVERIFY(started.failures.isEmpty());
+}
+
+// The whole way through a real engine: what self-voicing says reaches the sound server
+// as sound. The test runs under with_null_sink.sh, whose sink records what it is given.
+void SpeechTest::aRealUtteranceReachesTheSoundServer() {
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER") ||
+        QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+        QUILLORY_SKIP_WITHOUT("no sound server of the test's own to speak into (pulseaudio)");
+    QProcess recorder;
+    recorder.start(QStringLiteral("parec"),
+                   {QStringLiteral("--device=quiet.monitor"), QStringLiteral("--raw"),
+                    QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                    QStringLiteral("--rate=16000"), QStringLiteral("--latency-msec=50")});
+    QVERIFY(recorder.waitForStarted());
+    // Recording before anything is said: the sink's silence comes through first.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.bytesAvailable() > 0, 10000);
+    Started started(*store_, {QStringLiteral("flite")});
+    started.speech.setSelfVoicing(true);
+    started.speech.startSpeech(0, QString(), 0, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(started.speech.ready() || !started.failures.isEmpty(), 10000);
+    QVERIFY2(started.speech.ready(), started.failures.isEmpty()
+                                         ? "the engine did not start in time"
+                                         : qPrintable(started.failures.first().description()));
+    started.speech.speakText(QStringLiteral("Well done"));
+    QByteArray heard;
+    const auto loud = [&heard, &recorder] {
+        heard += recorder.readAllStandardOutput();
+        const auto* samples = reinterpret_cast<const qint16*>(heard.constData());
+        for (qsizetype i = 0; i < heard.size() / 2; ++i)
+            if (qAbs(samples[i]) > 1000)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        loud(),
+        qPrintable(QStringLiteral("%1 bytes recorded, silent; %2")
+                       .arg(heard.size())
+                       .arg(QString::fromLocal8Bit(recorder.readAllStandardError()))),
+        10000);
+    recorder.kill();
+    recorder.waitForFinished();
 }
 
 // The real speech-dispatcher engine, pointed at a server that hangs: at once, or once it
