@@ -25,8 +25,12 @@ namespace {
 
 // Short enough for a test, long enough for a loaded machine to start a working engine.
 constexpr SpeechTimeouts kTestTimeouts{2000ms, 1000ms, 300ms};
-// What a user notices as a frozen program; generous for a busy machine.
-constexpr qint64 kResponsiveMs = 100;
+// A call that waited for the engine would take at least the answer time-out (the server
+// never answers); a quarter of it tells the two apart on a busy machine.
+constexpr qint64 kResponsiveMs = kTestTimeouts.answer.count() / 4;
+// Closing waits for the engine at most the release time-out; the answer time-out on top
+// is room for a busy machine, far short of the hang it guards against.
+constexpr qint64 kClosingMs = (kTestTimeouts.release + kTestTimeouts.answer).count();
 
 // How long the user-interface thread takes to handle something posted to it now.
 qint64 msToHandleAnEvent() {
@@ -116,7 +120,7 @@ void SpeechTest::initSpeechReportsTheFailureAndKeepsSelfVoicingOff() {
                                              "engine could be started")),
              qPrintable(shown));
     QVERIFY(shown.endsWith(QStringLiteral(" in procedure initSpeech of Module wrenlyModMain")));
-    QTest::qWait(100);
+    QVERIFY(msToHandleAnEvent() >= 0); // anything queued behind the report has come
     QCOMPARE(lost, 1);
 }
 
@@ -255,13 +259,15 @@ void SpeechTest::aStalledServerHoldsUpNeitherTheCallerNorClosing() {
     QTRY_COMPARE_WITH_TIMEOUT(started->failures.size(), 1, 5000);
     QCOMPARE(started->failures.first().number(), int(kErrComponentUnavailable));
     QVERIFY(!speech.ready());
+    // Gone: what is said now is dropped at once, and the hang is not reported again.
     speech.speakText(QStringLiteral("dropped"));
-    QTest::qWait(200);
+    QVERIFY(msToHandleAnEvent() >= 0);
+    QVERIFY(!server.commands().contains(QStringLiteral("dropped")));
     QCOMPARE(started->failures.size(), 1);
 
     clock.restart();
     started.reset();
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < kClosingMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 // Voices as speech-dispatcher lists them, in its order: the first is not English.
