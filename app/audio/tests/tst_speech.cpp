@@ -334,6 +334,9 @@ void SpeechTest::settingsAreKeptInTheStore_data() {
     QTest::addRow("not numbers: defaults")
         << QStringList{"speechd", "", "fast", "", "loud"} << "speechd"
         << "" << 0.0 << 0.0 << 1.0;
+    QTest::addRow("not finite: defaults")
+        << QStringList{"speechd", "", "nan", "-inf", "inf"} << "speechd"
+        << "" << 0.0 << 0.0 << 1.0;
 }
 
 void SpeechTest::settingsAreKeptInTheStore() {
