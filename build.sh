@@ -2,6 +2,8 @@
 # Sets up, builds and runs Quillory on Debian 12.
 #   ./build.sh run [ARGUMENTS...]   build and start the program wrenly
 #   ./build.sh test                 build and run the whole test suite headless
+#   ./build.sh sanitize             the same suite built with AddressSanitizer and
+#                                   UndefinedBehaviorSanitizer, in build-asan/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -90,8 +92,23 @@ test)
         QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QUILLORY_REQUIRE_TOOLS=1 \
         ctest -j2 --output-on-failure --timeout 300
     ;;
+sanitize)
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_SANITIZE=ON \
+        >/dev/null
+    cmake --build build-asan -j2
+    cd build-asan
+    home=$(mktemp -d)
+    mkdir -m 700 "$home/run"
+    trap 'rm -rf "$home"' EXIT
+    # The leak that is left on purpose is suppressed by name (cmake/lsan-suppressions.txt,
+    # set for every test by the build). The screen reader tests drive a whole desktop for
+    # minutes and check what is heard, not memory: they run in ./build.sh test.
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
+        QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+        ctest -j2 --output-on-failure --timeout 600 -E '^screen_reader'
+    ;;
 *)
-    echo "usage: $0 run [ARGUMENTS...] | test" >&2
+    echo "usage: $0 run [ARGUMENTS...] | test | sanitize" >&2
     exit 2
     ;;
 esac

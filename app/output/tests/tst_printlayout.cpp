@@ -278,7 +278,9 @@ void PrintLayoutTest::listFontRounded() {
     OutputLists lists;
     lists.entries = {"WORD"};
     const auto height = [&](double size) {
-        const Word* word = print({"ZOO", lists, &grid_, 0, size})[1].find("WORD");
+        // The pages are kept while the word found on them is read.
+        const QList<Page> pages = print({"ZOO", lists, &grid_, 0, size});
+        const Word* word = pages.size() > 1 ? pages[1].find("WORD") : nullptr;
         return word ? word->y1 - word->y0 : 0.0;
     };
     const double reference = height(printedSize);
