@@ -2,6 +2,8 @@
 # Sets up, builds and runs Quillory on Debian 12.
 #   ./build.sh run [ARGUMENTS...]   build and start the program wrenly
 #   ./build.sh test                 build and run the whole test suite headless
+#   ./build.sh sanitize             the same suite built with AddressSanitizer and
+#                                   UndefinedBehaviorSanitizer, in build-asan/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,6 +11,9 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-declarative-dev qt6-speech-dev qt6-speech-speechd-plugin qt6-speech-flite-plugin
     libgl-dev libsdl2-dev espeak-ng
+    # the speech tests run a sound server of their own with a null sink, so the real speech
+    # engine speaks headless and what it says can be recorded
+    pulseaudio pulseaudio-utils
     # braille translation and print jobs; the output tests run a private print server and
     # read the printed PDF back
     liblouis-dev libcups2-dev cups-daemon poppler-utils
@@ -81,13 +86,29 @@ test)
     home=$(mktemp -d)
     mkdir -m 700 "$home/run"
     trap 'rm -rf "$home"' EXIT
-    # Here the screen reader test may not be skipped: everything it needs is installed above.
+    # Here no test may be skipped: every tool the tests need is installed above, so a
+    # missing one is a fault of the machine, reported as a failure.
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
-        QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QUILLORY_REQUIRE_SCREEN_READER=1 \
+        QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QUILLORY_REQUIRE_TOOLS=1 \
         ctest -j2 --output-on-failure --timeout 300
     ;;
+sanitize)
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_SANITIZE=ON \
+        >/dev/null
+    cmake --build build-asan -j2
+    cd build-asan
+    home=$(mktemp -d)
+    mkdir -m 700 "$home/run"
+    trap 'rm -rf "$home"' EXIT
+    # The leak that is left on purpose is suppressed by name (cmake/lsan-suppressions.txt,
+    # set for every test by the build). The screen reader tests drive a whole desktop for
+    # minutes and check what is heard, not memory: they run in ./build.sh test.
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
+        QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+        ctest -j2 --output-on-failure --timeout 600 -E '^screen_reader'
+    ;;
 *)
-    echo "usage: $0 run [ARGUMENTS...] | test" >&2
+    echo "usage: $0 run [ARGUMENTS...] | test | sanitize" >&2
     exit 2
     ;;
 esac

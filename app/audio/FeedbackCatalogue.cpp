@@ -1,6 +1,7 @@
 #include "audio/FeedbackCatalogue.h"
 
 #include "platform/AppPaths.h"
+#include "platform/RandomSeed.h"
 
 #include <QLoggingCategory>
 
@@ -9,8 +10,6 @@
 #include "audio/SoundPlayer.h"
 
 #include <QDir>
-
-#include <chrono>
 
 namespace quillory {
 
@@ -83,8 +82,7 @@ QStringList listFolder(const QString& folder, ModalDialogs& dialogs) {
 } // namespace
 
 std::mt19937& feedbackRandom() {
-    static std::mt19937 random(
-        std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    static std::mt19937 random(randomSeed("feedback sounds"));
     return random;
 }
 
@@ -148,8 +146,10 @@ void playGoodNews(PuzzleDocument& doc, ProgramState& state, ModalDialogs& dialog
 
 void playBadNews(PuzzleDocument& doc, ProgramState& state, ModalDialogs& dialogs) {
     withSoundPlayer(state, dialogs, [&](SoundPlayer& player) {
-        waitForQueue(player);
-        player.EmptyFileQueue();
+        // Behind what is still playing, in turn, so the key that checked the word answers
+        // at once; files queued and never started are stale and go.
+        if (!player.PlayingQueue())
+            player.EmptyFileQueue();
         queueFrom(player, doc, badSounds(doc), FeedbackFolder::BadSounds);
         queueFrom(player, doc, badVoices(doc), FeedbackFolder::BadNewsVoices);
         player.PlayFileQueue();
@@ -168,7 +168,6 @@ void playEnding(const PuzzleDocument& doc, ProgramState& state) {
     SoundPlayer& player = *state.soundPlayer;
     player.QueueFile(feedbackFolder(FeedbackFolder::Endings) + tune);
     player.PlayFileQueue();
-    waitForQueue(player);
 }
 
 } // namespace quillory

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ModalDialogs.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "platform/ModalDialogs.h"
 
 #include <functional>
 #include <random>
@@ -26,13 +26,16 @@ void shuffleBadSounds(PuzzleDocument& doc);
 // then a word of praise, and starts the queue. Sound errors are reported here.
 void playGoodNews(PuzzleDocument& doc, ProgramState& state, ModalDialogs& dialogs,
                   const std::function<void()>& queueSpelling = {});
-// Waits for the queue to finish, then plays a "wrong" sound and a word of encouragement.
+// Queues a "wrong" sound and a word of encouragement behind what the queue still plays
+// (dropping files queued but never started), and starts it. Returns at once.
 void playBadNews(PuzzleDocument& doc, ProgramState& state, ModalDialogs& dialogs);
-// Plays a tune picked at random and returns when it has ended. Without a ready sound
-// player, or with no tunes, it returns at once. Sound errors go to the caller.
+// Queues a tune picked at random behind what the queue plays and starts it; returns at
+// once, so whatever the caller queues next is heard after the tune and the keys answer
+// while it plays. Without a ready sound player, or with no tunes, it queues nothing.
+// Sound errors go to the caller.
 void playEnding(const PuzzleDocument& doc, ProgramState& state);
 
-// The generator behind every random choice here, seeded once from the clock.
+// The generator behind every random choice here, seeded once (see randomSeed).
 std::mt19937& feedbackRandom();
 // A random permutation of 0..count-1.
 QVector<qint16> shuffledOrder(qsizetype count, std::mt19937& random);

@@ -50,9 +50,4 @@ void tellWhenSoundIsLost(ProgramState& state, SoundPlayer& player) {
     }
 }
 
-void waitForQueue(SoundPlayer& player) {
-    while (player.PlayingQueue())
-        player.RunWavePump();
-}
-
 } // namespace quillory

@@ -31,7 +31,4 @@ inline constexpr std::chrono::seconds kSoundLossWorthTelling{3};
 inline const QString kSoundLossText = QStringLiteral("Sound is not available");
 void tellWhenSoundIsLost(ProgramState& state, SoundPlayer& player);
 
-// Waits on the caller's thread until the queued files have finished.
-void waitForQueue(SoundPlayer& player);
-
 } // namespace quillory

@@ -31,8 +31,11 @@ std::unique_ptr<QTextToSpeech> SpeechEngine::open(const QString& name) {
     if (!installed_.contains(name))
         return nullptr;
     auto speech = std::make_unique<QTextToSpeech>(name);
-    if (speech->state() == QTextToSpeech::Error ||
-        speech->errorReason() != QTextToSpeech::ErrorReason::NoError || speech->engine() != name)
+    // The flite engine, loaded and able to speak, still gives the reason "initialization"
+    // without a word of text; only a problem the engine can name stops it.
+    const bool namedProblem = speech->errorReason() != QTextToSpeech::ErrorReason::NoError &&
+                              !speech->errorString().isEmpty();
+    if (speech->state() == QTextToSpeech::Error || namedProblem || speech->engine() != name)
         return nullptr;
     // A text the engine cannot read is that text's problem; anything else means
     // nothing more will be heard.

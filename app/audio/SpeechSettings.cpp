@@ -3,6 +3,7 @@
 #include "platform/SettingsStore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillory {
 namespace {
@@ -24,7 +25,9 @@ double readNumber(const SettingsStore& store, const QString& name, double fallba
                   double high) {
     bool ok = false;
     const double value = readText(store, name).toDouble(&ok);
-    return ok ? std::clamp(value, low, high) : fallback;
+    // "nan" reads as a number and passes any clamp; "inf" would be clamped to a limit the
+    // user never chose. Neither is a setting.
+    return ok && std::isfinite(value) ? std::clamp(value, low, high) : fallback;
 }
 
 void writeText(SettingsStore& store, const QString& name, const QString& text) {

@@ -5,10 +5,9 @@
 #include "audio/AudioStartup.h"
 #include "editor/ModeStates.h"
 #include "editor/WordListEditor.h"
+#include "platform/RandomSeed.h"
 #include "platform/RuntimeError.h"
 #include "play/Progress.h"
-
-#include <chrono>
 
 namespace quillory {
 namespace {
@@ -26,8 +25,7 @@ bool isClueNumber(const QString& text) {
 PuzzleViews::PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                          ModalDialogs& dialogs, GenerationDriver& driver)
     : doc_(doc), state_(state), form_(form), dialogs_(dialogs), driver_(driver),
-      random_(static_cast<std::mt19937::result_type>(
-          std::chrono::system_clock::now().time_since_epoch().count())) {}
+      random_(randomSeed("puzzle views")) {}
 
 void PuzzleViews::showTitle(const QString& viewName, const QString& spokenName) {
     form_.setWindowTitle(doc_.shownCategory() + QStringLiteral(" - ") + viewName +

@@ -1,12 +1,11 @@
 #include "build/GenerationDriver.h"
 
 #include "build/GridText.h"
+#include "platform/RandomSeed.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextCodec.h"
 
 #include <tessary/gridgen.h>
-
-#include <chrono>
 
 namespace quillory {
 namespace {
@@ -20,8 +19,7 @@ double draw(std::mt19937& random) {
 GenerationDriver::GenerationDriver(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                                    ModalDialogs& dialogs, BuildServices& services)
     : doc_(doc), state_(state), form_(form), dialogs_(dialogs), services_(services),
-      random_(static_cast<std::mt19937::result_type>(
-          std::chrono::system_clock::now().time_since_epoch().count())) {}
+      random_(randomSeed("layouts")) {}
 
 void GenerationDriver::fillGrid(bool& reshuffle) {
     try {

@@ -26,13 +26,18 @@ void PuzzleFiles::mnuFileOpen_Click() {
         restoreHook();
         return;
     }
+    openChosenFile(*chosen);
+}
+
+void PuzzleFiles::openChosenFile(const QString& path) {
+    state_.hookActive = false;
     askBeforeReplacing();
-    doc_.puzzleFilePath = *chosen;
+    doc_.puzzleFilePath = path;
     editor_->forgetShownList();
     doc_.list = WordList();
     doc_.play.foundCount = 0;
     doc_.listPassword.clear();
-    rememberFolder(QStringLiteral("oCurDir"), *chosen);
+    rememberFolder(QStringLiteral("oCurDir"), path);
     openPuzzleFile(doc_.puzzleFilePath);
     restoreHook();
 }

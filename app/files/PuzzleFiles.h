@@ -33,6 +33,9 @@ public:
     void setEditor(WordListEditor& editor) { editor_ = &editor; }
 
     void mnuFileOpen_Click();
+    // Opens a file chosen elsewhere (handed over by a second start) as Open does: the save
+    // question first when the list was changed.
+    void openChosenFile(const QString& path);
     void mnuFileSave_Click();
     void mnuFileImport_Click();
     void mnuSetpassword_Click();

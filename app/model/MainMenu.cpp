@@ -94,7 +94,7 @@ const QList<MenuSpec>& menuTable() {
           {&MainMenu::mnuHelpCheckForUpdates, "mnuHelpCheckForUpdates", "Check for &Updates...", "",
            true, false, false},
           kSeparator,
-          {&MainMenu::mnuHelpAbout, "mnuHelpAbout", "&About Quillet...", "", true, false, false}}},
+          {&MainMenu::mnuHelpAbout, "mnuHelpAbout", "&About Quillory...", "", true, false, false}}},
     };
     return table;
 }

@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kDefaultLinesPerPage = 25;
 
+// The queue's name stands apart from the sentence: a queue may well be called "embosser".
+QString sentTo(const QString& sentence, const CupsJob& job) {
+    return sentence + QStringLiteral(" Print queue: ") + job.queue + u'.';
+}
+
 // The grid's keys rest while a command of this file runs, and come back on every path.
 class HookPause {
 public:
@@ -147,8 +152,7 @@ void OutputCommands::printPages(bool answerKey) {
     }
     const CupsJob job{choice->printerName, printer.docName(), pdf.readAll(), kPdfFormat,
                       choice->copies};
-    sendInBackground(job, what + QStringLiteral(" was sent to the printer ") + job.queue +
-                              QStringLiteral("."));
+    sendInBackground(job, sentTo(what + QStringLiteral(" was sent to the printer."), job));
 }
 
 int OutputCommands::askLineWidth() {
@@ -214,8 +218,8 @@ void OutputCommands::mnuFileEmboss_Click() {
     }
     const CupsJob job{choice->printerName, jobTitle(outputTitle(doc_)), bytes, kRawFormat,
                       choice->copies};
-    sendInBackground(job, QStringLiteral("The braille document was sent to the embosser ") +
-                              job.queue + QStringLiteral("."));
+    sendInBackground(job,
+                     sentTo(QStringLiteral("The braille document was sent to the embosser."), job));
 }
 
 void OutputCommands::writeBrailleFile(const QString& path, const QByteArray& bytes) {

@@ -20,6 +20,7 @@ constexpr qreal kListTop = 1440;    // an inch
 constexpr qreal kColumnGap = 240;   // between the two columns of a long word list
 constexpr int kColumnLines = 25;    // a long list takes two columns of at least this many lines
 constexpr int kTwoColumnsFrom = 30; // words
+constexpr qreal kLeastMarginPoints = 36; // half an inch: what school printers print inside
 
 QFont pointFont(qreal points) {
     QFont font;
@@ -58,6 +59,7 @@ public:
     PagePrinter(QPrinter& printer, const PrintInput& input) : printer_(printer), input_(input) {}
 
     bool run() {
+        keepLeastMargins();
         const QSize grid = input_.grid ? gridSizeTwips(*input_.grid, input_.firstGridCol) : QSize();
         // A printer that refuses the orientation still prints, in the one it has.
         printer_.setPageOrientation(QPageLayout::Portrait);
@@ -78,6 +80,17 @@ public:
     }
 
 private:
+    // Everything is placed inside the printable area, so widening the printer's own
+    // margins to the least a school printer prints inside keeps every page's content on
+    // the paper.
+    void keepLeastMargins() {
+        const QMarginsF own = printer_.pageLayout().margins(QPageLayout::Point);
+        const auto least = [](qreal margin) { return std::max(margin, kLeastMarginPoints); };
+        printer_.setPageMargins(
+            QMarginsF(least(own.left()), least(own.top()), least(own.right()), least(own.bottom())),
+            QPageLayout::Point);
+    }
+
     QRectF printable() const {
         const int dpi = printer_.resolution();
         const QRect rect = printer_.pageLayout().paintRectPixels(dpi);

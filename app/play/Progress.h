@@ -9,8 +9,9 @@ QString progressText(int found, int total);
 
 // Says the status line: found, "out of", the placed count, "words".
 void readStatusLine(PlayContext& ctx);
-// The puzzle is solved: a tune played to its end, then the congratulation, "you got",
-// the found count, "out of", the placed count, "words".
+// The puzzle is solved: a tune, then the congratulation, "you got", the found count,
+// "out of", the placed count, "words", all queued in turn so the keys answer while they
+// play. A key that says something stops them, as it stops any other sound.
 void announceCompletion(PlayContext& ctx);
 // After every build: shows the progress and says how many of the list's words were
 // placed (placed, "out of", the word count, "words"). The crossword shows the progress

@@ -1,6 +1,5 @@
 #include "shell/FeedUpdateComponent.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,8 +8,8 @@
 namespace quillory {
 namespace {
 
-constexpr int kFeedTimeoutMs = 10000;
 constexpr qint32 kPageHandle = 1;
+constexpr qint32 kNoAnswer = -1;
 
 QString feedValue(const QByteArray& text, const QByteArray& key) {
     for (const QByteArray& line : text.split('\n')) {
@@ -21,37 +20,76 @@ QString feedValue(const QByteArray& text, const QByteArray& key) {
     return {};
 }
 
-QByteArray readHttps(const QUrl& feed, QString& error) {
-    QNetworkAccessManager network;
-    QNetworkRequest request(feed);
-    request.setTransferTimeout(kFeedTimeoutMs);
-    std::unique_ptr<QNetworkReply> reply(network.get(request));
-    // The window keeps answering keys while the feed is on its way.
-    QEventLoop wait;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
-    if (reply->error() != QNetworkReply::NoError) {
-        error = reply->errorString();
-        return {};
-    }
-    return reply->readAll();
+QString seconds(std::chrono::milliseconds time) {
+    return QString::number(double(time.count()) / 1000.0) + QStringLiteral(" s");
 }
+
+// One https read: answers once, with the text, with the network's reason, or with the
+// time-out or the size limit named as such, never as a cancellation nobody asked for.
+class HttpsFeedRead : public QObject {
+public:
+    HttpsFeedRead(const QUrl& feed, FeedUpdateComponent::FeedDone done,
+                  std::chrono::milliseconds timeout)
+        : done_(std::move(done)) {
+        reply_ = network_.get(QNetworkRequest(feed));
+        connect(reply_, &QNetworkReply::finished, this, &HttpsFeedRead::finish);
+        connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received) {
+            if (received > kFeedSizeLimit) {
+                why_ = QStringLiteral("the update source sent more than %1 KB")
+                           .arg(kFeedSizeLimit / 1024);
+                reply_->abort();
+            }
+        });
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this, feed, timeout] {
+            why_ = QStringLiteral("no answer from %1 within %2").arg(feed.host(), seconds(timeout));
+            reply_->abort();
+        });
+        timer_.start(timeout);
+    }
+    // Abandoned: the reply goes without a word.
+    ~HttpsFeedRead() override {
+        reply_->disconnect(this);
+        reply_->abort();
+        delete reply_;
+    }
+
+private:
+    void finish() {
+        timer_.stop();
+        QByteArray text;
+        QString error = why_;
+        if (error.isEmpty() && reply_->error() != QNetworkReply::NoError)
+            error = reply_->errorString();
+        if (error.isEmpty())
+            text = reply_->read(kFeedSizeLimit);
+        // The answer may drop this read: nothing of it is touched afterwards.
+        std::exchange(done_, {})(text, error);
+    }
+
+    QNetworkAccessManager network_;
+    QNetworkReply* reply_ = nullptr;
+    QTimer timer_;
+    QString why_;
+    FeedUpdateComponent::FeedDone done_;
+};
 
 } // namespace
 
-QByteArray readFeed(const QUrl& feed, QString& error) {
+std::unique_ptr<QObject> readFeed(const QUrl& feed, FeedUpdateComponent::FeedDone done,
+                                  std::chrono::milliseconds timeout) {
     if (feed.isLocalFile()) {
         QFile file(feed.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = file.errorString();
-            return {};
-        }
-        return file.read(64 * 1024);
+        if (!file.open(QIODevice::ReadOnly))
+            done({}, file.errorString());
+        else
+            done(file.read(kFeedSizeLimit), {});
+        return nullptr;
     }
     if (feed.scheme() == QLatin1String("https"))
-        return readHttps(feed, error);
-    error = QStringLiteral("only a local file or an https address can be used");
-    return {};
+        return std::make_unique<HttpsFeedRead>(feed, std::move(done), timeout);
+    done({}, QStringLiteral("only a local file or an https address can be used"));
+    return nullptr;
 }
 
 FeedUpdateComponent::FeedUpdateComponent(QUrl feed, FeedReader read, PageOpener open,
@@ -59,31 +97,59 @@ FeedUpdateComponent::FeedUpdateComponent(QUrl feed, FeedReader read, PageOpener 
     : feed_(std::move(feed)), read_(std::move(read)), open_(std::move(open)),
       announce_(std::move(announce)) {}
 
+FeedUpdateComponent::~FeedUpdateComponent() = default;
+
 void FeedUpdateComponent::setProduct(const QString&, const QString& title, const QString& version,
                                      const QString&) {
     title_ = title;
     running_ = QVersionNumber::fromString(version);
 }
 
-qint32 FeedUpdateComponent::checkStatus() {
+void FeedUpdateComponent::startCheck(Answer answer) {
+    reading_.reset();
     failure_.clear();
+    answer_ = std::move(answer);
     if (feed_.isEmpty()) {
         failure_ = QStringLiteral("no update source is set up on this computer");
-        return -1;
+        answerWith(kNoAnswer);
+        return;
     }
-    QString error;
-    const QByteArray text = read_(feed_, error);
+    auto reading = read_(feed_, [this](const QByteArray& text, const QString& error) {
+        answerWith(judge(text, error));
+    });
+    // A read that answered at once has already cleared the check.
+    if (checking())
+        reading_ = std::move(reading);
+}
+
+void FeedUpdateComponent::cancelCheck() {
+    if (!checking())
+        return;
+    reading_.reset();
+    failure_ = QStringLiteral("it was cancelled");
+    answerWith(kNoAnswer);
+}
+
+// The read that answered is let go once its own handler has returned.
+void FeedUpdateComponent::answerWith(qint32 status) {
+    if (QObject* done = reading_.release())
+        done->deleteLater();
+    if (Answer answer = std::exchange(answer_, {}))
+        answer(status);
+}
+
+qint32 FeedUpdateComponent::judge(const QByteArray& text, const QString& error) {
     latest_ = QVersionNumber::fromString(feedValue(text, "version"));
     page_ = QUrl(feedValue(text, "url"));
     if (latest_.isNull()) {
         failure_ = error.isEmpty() ? QStringLiteral("the update source names no version") : error;
-        return -1;
+        return kNoAnswer;
     }
     if (latest_ <= running_)
         return 1;
     if (!page_.isValid() || page_.scheme() != QLatin1String("https")) {
         failure_ = QStringLiteral("the update source gives no https download page");
-        return -1;
+        return kNoAnswer;
     }
     return 0;
 }

@@ -2,10 +2,13 @@
 
 #include "shell/UpdateComponent.h"
 
+#include <QObject>
 #include <QUrl>
 #include <QVersionNumber>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 
 namespace quillory {
 
@@ -15,24 +18,33 @@ namespace quillory {
 // browser, where the user decides.
 class FeedUpdateComponent : public UpdateComponent {
 public:
-    // Reads the feed's text; empty with `error` set when it cannot.
-    using FeedReader = std::function<QByteArray(const QUrl& feed, QString& error)>;
+    // Called once with the feed's text, or with `error` set when it cannot be read.
+    using FeedDone = std::function<void(const QByteArray& text, const QString& error)>;
+    // Starts reading the feed. The returned object is the read under way (null when it
+    // answered at once); destroying it abandons the read, and `done` is not called.
+    using FeedReader = std::function<std::unique_ptr<QObject>(const QUrl& feed, FeedDone done)>;
     using PageOpener = std::function<void(const QUrl& page)>;
     using Announcer = std::function<void(const QString& text)>;
 
     FeedUpdateComponent(QUrl feed, FeedReader read, PageOpener open, Announcer announce);
+    ~FeedUpdateComponent() override;
 
     void setProduct(const QString& id, const QString& title, const QString& version,
                     const QString& extra) override;
     void setProgramFolder(const QString&) override {}
     void prepareCheck(bool, qint32) override {}
-    qint32 checkStatus() override;
+    void startCheck(Answer answer) override;
+    void cancelCheck() override;
+    bool checking() const override { return bool(answer_); }
     qint32 pendingUpdate() override { return 0; }
     qint32 fetchUpdate(const QString& option) override;
     void runUpdate(qint32 handle) override;
     QString failure() const override { return failure_; }
 
 private:
+    void answerWith(qint32 status);
+    qint32 judge(const QByteArray& text, const QString& error);
+
     QUrl feed_;
     FeedReader read_;
     PageOpener open_;
@@ -42,10 +54,18 @@ private:
     QVersionNumber latest_;
     QUrl page_;
     QString failure_;
+    Answer answer_;                    // set while a check runs
+    std::unique_ptr<QObject> reading_; // the read under way
 };
 
-// Reads a local feed file directly and an https feed with a bounded wait; any other
-// scheme is refused, so a setting cannot point the check at something else.
-QByteArray readFeed(const QUrl& feed, QString& error);
+// A feed longer than this is no version feed; reading stops there.
+inline constexpr qint64 kFeedSizeLimit = 64 * 1024;
+inline constexpr std::chrono::milliseconds kFeedTimeout{10000};
+
+// Reads a local feed file at once and an https feed in the background, giving up after
+// `timeout` without an answer; any other scheme is refused, so a setting cannot point
+// the check at something else.
+std::unique_ptr<QObject> readFeed(const QUrl& feed, FeedUpdateComponent::FeedDone done,
+                                  std::chrono::milliseconds timeout = kFeedTimeout);
 
 } // namespace quillory

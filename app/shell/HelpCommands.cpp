@@ -63,36 +63,59 @@ void mnuHelpAbout_Click(ProgramState& state, ModalDialogs& dialogs) {
     });
 }
 
+namespace {
+
+void showAnswer(qint32 status, UpdateComponent& updater, ModalDialogs& dialogs,
+                ShellServices& services) {
+    if (status == 1) {
+        inform(dialogs, QStringLiteral("Version ") + programVersion() +
+                            QStringLiteral(" is the latest update and you are running it!!"));
+        return;
+    }
+    // A check the user asked for always answers, even when it could not be made.
+    if (status != 0) {
+        inform(dialogs, QStringLiteral("The check for updates could not be made: ") +
+                            updater.failure() + u'.');
+        return;
+    }
+    if (const qint32 pending = updater.pendingUpdate()) {
+        updater.runUpdate(pending);
+        return;
+    }
+    const qint32 fetched = updater.fetchUpdate(QStringLiteral("0"));
+    if (fetched == 0) {
+        services.closeAllForms(true);
+        return;
+    }
+    updater.runUpdate(fetched);
+}
+
+void call(const std::function<void()>& hook) {
+    if (hook)
+        hook();
+}
+
+} // namespace
+
 void InitCU(bool showResult, UpdateComponent& updater, ModalDialogs& dialogs,
-            ShellServices& services) {
+            ShellServices& services, UpdateCheckView view) {
     try {
         updater.setProduct(QStringLiteral("wrenly"), title(), programVersion(), QString());
         updater.setProgramFolder(programFolder());
         updater.prepareCheck(true, 0);
         if (!showResult)
             return;
-        const qint32 status = updater.checkStatus();
-        if (status == 1) {
-            inform(dialogs, QStringLiteral("Version ") + programVersion() +
-                                QStringLiteral(" is the latest update and you are running it!!"));
-            return;
-        }
-        // A check the user asked for always answers, even when it could not be made.
-        if (status != 0) {
-            inform(dialogs, QStringLiteral("The check for updates could not be made: ") +
-                                updater.failure() + u'.');
-            return;
-        }
-        if (const qint32 pending = updater.pendingUpdate()) {
-            updater.runUpdate(pending);
-            return;
-        }
-        const qint32 fetched = updater.fetchUpdate(QStringLiteral("0"));
-        if (fetched == 0) {
-            services.closeAllForms(true);
-            return;
-        }
-        updater.runUpdate(fetched);
+        if (view.checking)
+            view.checking(kCheckingForUpdates);
+        updater.startCheck([&updater, &dialogs, &services, view](qint32 status) {
+            call(view.answering);
+            try {
+                showAnswer(status, updater, dialogs, services);
+            } catch (const RuntimeError& error) {
+                reportError(dialogs, error, QStringLiteral("InitCU"), ErrorOwner::MainModule);
+            }
+            call(view.answered);
+        });
     } catch (const RuntimeError& error) {
         reportError(dialogs, error, QStringLiteral("InitCU"), ErrorOwner::MainModule);
     }

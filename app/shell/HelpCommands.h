@@ -3,6 +3,8 @@
 #include "platform/ModalDialogs.h"
 #include "shell/UpdateComponent.h"
 
+#include <functional>
+
 namespace quillory {
 
 class ShellServices;
@@ -27,8 +29,20 @@ void mnuHelpTopics_Click(ModalDialogs& dialogs);
 // Shows the about box, read aloud once it is on screen while self voicing is on.
 void mnuHelpAbout_Click(ProgramState& state, ModalDialogs& dialogs);
 
-// The update check. With `showResult` clear it only sets the component up.
+inline const QString kCheckingForUpdates =
+    QStringLiteral("Checking for updates. Press Escape to cancel.");
+
+// What the window does around a check the user asked for; each may be empty.
+struct UpdateCheckView {
+    std::function<void(const QString& text)> checking; // on its way: show and say the text
+    std::function<void()> answering;                   // its answer is about to be shown
+    std::function<void()> answered;                    // and has been
+};
+
+// The update check. With `showResult` clear it only sets the component up. Otherwise it
+// starts the check and returns at once; the answer is shown when it comes, and
+// updater.cancelCheck() (Escape in the window) makes it answer that it was cancelled.
 void InitCU(bool showResult, UpdateComponent& updater, ModalDialogs& dialogs,
-            ShellServices& services);
+            ShellServices& services, UpdateCheckView view = {});
 
 } // namespace quillory

@@ -66,7 +66,7 @@ void ShellRoutines::saySpeechUnavailable() {
     if (speechUnavailableSaid_)
         return;
     speechUnavailableSaid_ = true;
-    dialogs_.messageBox(QStringLiteral("Selfvoice speech will not be availabel."),
+    dialogs_.messageBox(QStringLiteral("Selfvoice speech will not be available."),
                         MessageButtons::Ok, MessageIcon::Critical);
 }
 

@@ -2,14 +2,34 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace quillory {
 namespace {
 
+// "activate", or "open " and the file's path percent-encoded, on one line.
 const QByteArray kActivate = "activate\n";
+const QByteArray kOpen = "open ";
 const QByteArray kDone = "ok\n";
+
+QByteArray request(const QString& file) {
+    if (file.isEmpty())
+        return kActivate;
+    return kOpen + file.toUtf8().toPercentEncoding() + '\n';
+}
+
+// The file a request hands over: empty for a plain activation, null for no request.
+QString requestedFile(const QByteArray& line) {
+    if (line == kActivate)
+        return QStringLiteral("");
+    if (line.startsWith(kOpen) && line.endsWith('\n'))
+        return QString::fromUtf8(
+            QByteArray::fromPercentEncoding(line.mid(kOpen.size()).chopped(1)));
+    return {};
+}
 
 QString runtimeFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -21,12 +41,15 @@ QString runtimeFolder() {
 } // namespace
 
 SingleInstance::SingleInstance(const QString& id, QObject* parent)
-    : QObject(parent), serverName_(runtimeFolder() + QStringLiteral("/quillory-") + id) {
+    : QObject(parent), serverName_(runtimeFolder() + QStringLiteral("/quillory-") + id),
+      lock_(serverName_ + QStringLiteral(".lock")) {
+    // A lock is stale only when the copy that took it is gone, however long it has run.
+    lock_.setStaleLockTime(0);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::serveConnection);
 }
 
-SingleInstance::Previous SingleInstance::activatePrevInstance(int timeoutMs) {
+SingleInstance::Previous SingleInstance::activatePrevInstance(const QString& file, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(serverName_);
     // A local socket connects at once when a copy listens, even one that has not yet
@@ -34,7 +57,7 @@ SingleInstance::Previous SingleInstance::activatePrevInstance(int timeoutMs) {
     if (!socket.waitForConnected(timeoutMs))
         return Previous::None;
     const QDeadlineTimer deadline(timeoutMs);
-    socket.write(kActivate);
+    socket.write(request(file));
     if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
         return Previous::NotAnswering;
     while (socket.bytesAvailable() < kDone.size()) {
@@ -44,28 +67,29 @@ SingleInstance::Previous SingleInstance::activatePrevInstance(int timeoutMs) {
     return socket.readAll().startsWith(kDone) ? Previous::HandedOver : Previous::NotAnswering;
 }
 
+// Two copies started together both find no socket; the lock decides which one runs.
+// The socket is put in place by renaming, which would silently replace another copy's,
+// so only the holder of the lock may create it.
 bool SingleInstance::listen() {
-    if (server_.listen(serverName_))
-        return true;
-    // A socket that nobody answers on is a crashed copy's leftover; one that answers
-    // belongs to a copy that was slow to reply, and stays.
-    QLocalSocket probe;
-    probe.connectToServer(serverName_);
-    if (probe.waitForConnected(200))
+    if (!lock_.isLocked() && !lock_.tryLock(0))
         return false;
     QLocalServer::removeServer(serverName_);
     return server_.listen(serverName_);
 }
 
-bool becomeTheRunningCopy(SingleInstance& instance) {
+bool becomeTheRunningCopy(SingleInstance& instance, const QString& file) {
     using Previous = SingleInstance::Previous;
-    Previous previous = instance.activatePrevInstance();
-    if (previous == Previous::None) {
+    if (instance.listen())
+        return true;
+    // Another copy holds the lock; between taking it and listening it has no socket yet,
+    // so its absence is waited out (or the lock taken over, should that copy die).
+    const QDeadlineTimer deadline(SingleInstance::kAnswerTimeoutMs);
+    Previous previous = instance.activatePrevInstance(file);
+    while (previous == Previous::None && !deadline.hasExpired()) {
         if (instance.listen())
             return true;
-        // Two copies started together may both find no other; the one that loses the
-        // race for the socket hands over to the winner.
-        previous = instance.activatePrevInstance();
+        QThread::msleep(20);
+        previous = instance.activatePrevInstance(file, int(deadline.remainingTime()));
     }
     switch (previous) {
     case Previous::HandedOver:
@@ -83,18 +107,29 @@ bool becomeTheRunningCopy(SingleInstance& instance) {
     return false;
 }
 
+QString fileToHandOver(const QStringList& argumentsWithoutProgram) {
+    const QString first = argumentsWithoutProgram.value(0);
+    if (first.isEmpty() || first == QLatin1String("/updated"))
+        return {};
+    return QFileInfo(first).absoluteFilePath();
+}
+
 void SingleInstance::serveConnection() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine())
                 return;
-            if (socket->readLine() == kActivate) {
-                emit activationRequested();
+            const QString file = requestedFile(socket->readLine());
+            // The other copy is answered first: opening the file may ask a question that
+            // waits on the user.
+            if (!file.isNull()) {
                 socket->write(kDone);
                 socket->flush();
             }
             socket->disconnectFromServer();
+            if (!file.isNull())
+                emit activationRequested(file);
         });
     }
 }

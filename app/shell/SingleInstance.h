@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocalServer>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -10,7 +11,7 @@ inline const QString kInstanceId = QStringLiteral("C751F11D-B0A2-41f2-9BE0-D7AD2
 
 // Keeps the program to one running copy per user. The first copy listens on a local
 // socket in the user's runtime folder, readable by the user alone; a later copy asks it
-// to bring its window forward and then ends.
+// to bring its window forward, handing it the file it was started with, and then ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -27,24 +28,33 @@ public:
     static constexpr int kAnswerTimeoutMs = 5000;
 
     QString serverName() const { return serverName_; }
-    Previous activatePrevInstance(int timeoutMs = kAnswerTimeoutMs);
-    // Becomes the running copy; removes a socket left behind by a copy that crashed.
-    // False when another copy holds the socket: this copy must then end.
+    // `file` (an absolute path, or empty) is for the running copy to open.
+    Previous activatePrevInstance(const QString& file = {}, int timeoutMs = kAnswerTimeoutMs);
+    // Becomes the running copy: takes the lock file beside the socket, which a copy holds
+    // for as long as it runs, then replaces any socket left behind by a copy that
+    // crashed. False when another living copy holds the lock: this copy must then end.
     bool listen();
 
 signals:
-    void activationRequested();
+    // Another copy was started: come forward, and open `file` unless it is empty.
+    void activationRequested(const QString& file);
 
 private:
     void serveConnection();
 
     QString serverName_;
+    QLockFile lock_;
     QLocalServer server_;
 };
 
 // Exactly one copy keeps running: true when this copy is it, now listening; false when
 // another copy runs (brought forward, or still starting and to come forward once it can),
-// and this copy must end without showing a window.
-bool becomeTheRunningCopy(SingleInstance& instance);
+// and this copy must end without showing a window. `file`, the file this copy was started
+// with (empty for none), goes to the running copy.
+bool becomeTheRunningCopy(SingleInstance& instance, const QString& file = {});
+
+// The file a start's arguments name, as an absolute path the running copy can open from
+// its own folder; empty when they name none (or only the "/updated" switch).
+QString fileToHandOver(const QStringList& argumentsWithoutProgram);
 
 } // namespace quillory

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -40,7 +42,13 @@ std::string Slurp(const std::string& path) {
 }
 
 Outcome RunTool(const std::vector<std::string>& arguments) {
-    const std::string errPath = testing::TempDir() + "tessary_tool_stderr";
+    // A file of its own: the tests run as separate processes side by side.
+    std::string errPath = testing::TempDir() + "tessary_tool_stderr_XXXXXX";
+    const int errFile = mkstemp(errPath.data());
+    if (errFile < 0) {
+        return {-1, "", "no temporary file"};
+    }
+    close(errFile);
     std::string command = TESSARY_TOOL_PATH;
     for (const std::string& argument : arguments) {
         command.append(" ").append(Quote(argument));
@@ -57,7 +65,9 @@ Outcome RunTool(const std::vector<std::string>& arguments) {
         out.append(buffer, count);
     }
     const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, Slurp(errPath)};
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, Slurp(errPath)};
+    std::remove(errPath.c_str());
+    return outcome;
 }
 
 TEST(Tool, PrintsTheSizeLineAndTheGridRows) {

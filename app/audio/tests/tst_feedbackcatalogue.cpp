@@ -55,9 +55,10 @@ private slots:
     void praiseFollowsTheWrapRule();
     void goodNewsQueuesSoundSpellingThenPraise_data();
     void goodNewsQueuesSoundSpellingThenPraise();
-    void badNewsWaitsForTheQueueThenReplacesIt();
+    void badNewsFollowsWhatPlaysWithoutWaiting_data();
+    void badNewsFollowsWhatPlaysWithoutWaiting();
     void emptyListsPlayNothingAndRaiseNoError();
-    void endingPlaysARandomTuneAndReturnsWhenItEnds();
+    void endingPlaysARandomTuneWithoutWaiting();
     void endingWithoutAReadyPlayerReturnsAtOnce();
     void soundErrorsAreShownUnlessPassedOver_data();
     void soundErrorsAreShownUnlessPassedOver();
@@ -233,20 +234,27 @@ void FeedbackCatalogueTest::goodNewsQueuesSoundSpellingThenPraise() {
     QCOMPARE(player_->actions(), expected);
 }
 
-void FeedbackCatalogueTest::badNewsWaitsForTheQueueThenReplacesIt() {
+void FeedbackCatalogueTest::badNewsFollowsWhatPlaysWithoutWaiting_data() {
+    QTest::addColumn<bool>("playing");
+    QTest::addRow("queue playing: the bad news follows it") << true;
+    QTest::addRow("queue idle: files never started are dropped") << false;
+}
+
+// The key that checked the word must answer at once: nothing is pumped or waited for.
+void FeedbackCatalogueTest::badNewsFollowsWhatPlaysWithoutWaiting() {
+    QFETCH(bool, playing);
     PuzzleDocument doc = catalogue(1, 1, 1, 1);
-    player_->playingFor = 3;
+    player_->playingFor = playing ? 3 : 0;
     playBadNews(doc, state_, dialogs_);
 
-    QCOMPARE(player_->calls.count(QStringLiteral("RunWavePump")), 3);
-    QVERIFY(player_->calls.lastIndexOf(QStringLiteral("RunWavePump")) <
-            player_->calls.indexOf(QStringLiteral("EmptyFileQueue")));
-    QCOMPARE(
-        player_->actions(),
-        (QStringList{"EmptyFileQueue",
-                     "QueueFile " + feedbackFolder(FeedbackFolder::BadSounds) + "wrong0.wav",
-                     "QueueFile " + feedbackFolder(FeedbackFolder::BadNewsVoices) + "cheer0.wav",
-                     "PlayFileQueue"}));
+    QVERIFY(!player_->calls.contains(QStringLiteral("RunWavePump")));
+    QStringList expected{"QueueFile " + feedbackFolder(FeedbackFolder::BadSounds) + "wrong0.wav",
+                         "QueueFile " + feedbackFolder(FeedbackFolder::BadNewsVoices) +
+                             "cheer0.wav",
+                         "PlayFileQueue"};
+    if (!playing)
+        expected.prepend(QStringLiteral("EmptyFileQueue"));
+    QCOMPARE(player_->actions(), expected);
 }
 
 void FeedbackCatalogueTest::emptyListsPlayNothingAndRaiseNoError() {
@@ -262,7 +270,7 @@ void FeedbackCatalogueTest::emptyListsPlayNothingAndRaiseNoError() {
     QCOMPARE(doc.sounds.badSoundPos, qint16(0));
 }
 
-void FeedbackCatalogueTest::endingPlaysARandomTuneAndReturnsWhenItEnds() {
+void FeedbackCatalogueTest::endingPlaysARandomTuneWithoutWaiting() {
     PuzzleDocument doc;
     doc.sounds.endingFiles = namesOf(QStringLiteral("tune"), 3);
     QSet<QString> heard;
@@ -270,10 +278,8 @@ void FeedbackCatalogueTest::endingPlaysARandomTuneAndReturnsWhenItEnds() {
         player_->calls.clear();
         player_->playingFor = 4;
         playEnding(doc, state_);
-        QCOMPARE(player_->actions().size(), 2);
-        QCOMPARE(player_->actions().last(), QStringLiteral("PlayFileQueue"));
-        QCOMPARE(player_->playingFor, 0);
-        QCOMPARE(player_->calls.last(), QStringLiteral("PlayingQueue"));
+        QCOMPARE(player_->calls.size(), 2);
+        QCOMPARE(player_->calls.last(), QStringLiteral("PlayFileQueue"));
         heard.insert(player_->queuedFiles().first());
     }
     QCOMPARE(heard.size(), 3);

@@ -87,12 +87,12 @@ bool waitForFrames(SdlSoundPlayer& player, qint64 frames) {
     return !deadline.hasExpired();
 }
 
-bool waitUntilQueueEnds(SoundPlayer& player) {
+bool waitUntilQueueEnds(SdlSoundPlayer& player) {
     QDeadlineTimer deadline(5000);
     while (player.PlayingQueue() && !deadline.hasExpired())
         player.RunWavePump();
-    QThread::msleep(60); // the last buffers reach the device
-    return !deadline.hasExpired();
+    // The last mixed buffer reaches the device once the next ones have been asked for.
+    return !deadline.hasExpired() && waitForFrames(player, 2 * qint64(player.bufferFrames()));
 }
 
 qsizetype firstSound(const std::vector<qint16>& samples) {
@@ -273,8 +273,8 @@ void SoundPlayerTest::emptyFileQueueSilencesWithinOneBuffer() {
     device.player->EmptyFileQueue();
     const qint64 cutAt = device.player->framesDelivered();
     QVERIFY(!device.player->PlayingQueue());
-    QThread::msleep(60);
     const int buffer = device.player->bufferFrames();
+    QVERIFY(waitForFrames(*device.player, 2 * qint64(buffer)));
     const auto heard = device.close();
 
     const qsizetype start = firstSound(heard);

@@ -4,10 +4,13 @@
 #include "audio/VoiceChoice.h"
 #include "audio/testing/FakeSpeechServer.h"
 #include "platform/RuntimeError.h"
+#include "testing/RequiredTool.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
@@ -22,8 +25,12 @@ namespace {
 
 // Short enough for a test, long enough for a loaded machine to start a working engine.
 constexpr SpeechTimeouts kTestTimeouts{2000ms, 1000ms, 300ms};
-// What a user notices as a frozen program; generous for a busy machine.
-constexpr qint64 kResponsiveMs = 100;
+// A call that waited for the engine would take at least the answer time-out (the server
+// never answers); a quarter of it tells the two apart on a busy machine.
+constexpr qint64 kResponsiveMs = kTestTimeouts.answer.count() / 4;
+// Closing waits for the engine at most the release time-out; the answer time-out on top
+// is room for a busy machine, far short of the hang it guards against.
+constexpr qint64 kClosingMs = (kTestTimeouts.release + kTestTimeouts.answer).count();
 
 // How long the user-interface thread takes to handle something posted to it now.
 qint64 msToHandleAnEvent() {
@@ -59,6 +66,7 @@ private slots:
     void enginesAreTriedStoredFirstThenInOrder_data();
     void enginesAreTriedStoredFirstThenInOrder();
     void theStoredVoiceAndTuningAreTakenUp();
+    void aRealUtteranceReachesTheSoundServer();
     void aStalledServerHoldsUpNeitherTheCallerNorClosing_data();
     void aStalledServerHoldsUpNeitherTheCallerNorClosing();
     void withoutAStoredVoiceTheUsersLanguageElseEnglish_data();
@@ -112,7 +120,7 @@ void SpeechTest::initSpeechReportsTheFailureAndKeepsSelfVoicingOff() {
                                              "engine could be started")),
              qPrintable(shown));
     QVERIFY(shown.endsWith(QStringLiteral(" in procedure initSpeech of Module wrenlyModMain")));
-    QTest::qWait(100);
+    QVERIFY(msToHandleAnEvent() >= 0); // anything queued behind the report has come
     QCOMPARE(lost, 1);
 }
 
@@ -153,7 +161,7 @@ void SpeechTest::theStoredVoiceAndTuningAreTakenUp() {
     speech.startSpeech(0, QString(), 0, 1);
     QTRY_VERIFY_WITH_TIMEOUT(speech.ready() || !started.failures.isEmpty(), 10000);
     if (!speech.ready())
-        QSKIP("no speech engine can speak on this machine");
+        QUILLORY_SKIP_WITHOUT("no speech engine can speak on this machine");
     QCOMPARE(changes, QList{SpeechTuning::Change::Ready});
     QCOMPARE(speech.engine(), QStringLiteral("flite"));
     QVERIFY(speech.engines().contains(QStringLiteral("flite")));
@@ -168,6 +176,47 @@ void SpeechTest::theStoredVoiceAndTuningAreTakenUp() {
     QVERIFY(started.failures.isEmpty());
 }
 
+// The whole way through a real engine: what self-voicing says reaches the sound server
+// as sound. The test runs under with_null_sink.sh, whose sink records what it is given.
+void SpeechTest::aRealUtteranceReachesTheSoundServer() {
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER") ||
+        QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+        QUILLORY_SKIP_WITHOUT("no sound server of the test's own to speak into (pulseaudio)");
+    QProcess recorder;
+    recorder.start(QStringLiteral("parec"),
+                   {QStringLiteral("--device=quiet.monitor"), QStringLiteral("--raw"),
+                    QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                    QStringLiteral("--rate=16000"), QStringLiteral("--latency-msec=50")});
+    QVERIFY(recorder.waitForStarted());
+    // Recording before anything is said: the sink's silence comes through first.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.bytesAvailable() > 0, 10000);
+    Started started(*store_, {QStringLiteral("flite")});
+    started.speech.setSelfVoicing(true);
+    started.speech.startSpeech(0, QString(), 0, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(started.speech.ready() || !started.failures.isEmpty(), 10000);
+    QVERIFY2(started.speech.ready(), started.failures.isEmpty()
+                                         ? "the engine did not start in time"
+                                         : qPrintable(started.failures.first().description()));
+    started.speech.speakText(QStringLiteral("Well done"));
+    QByteArray heard;
+    const auto loud = [&heard, &recorder] {
+        heard += recorder.readAllStandardOutput();
+        const auto* samples = reinterpret_cast<const qint16*>(heard.constData());
+        for (qsizetype i = 0; i < heard.size() / 2; ++i)
+            if (qAbs(samples[i]) > 1000)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        loud(),
+        qPrintable(QStringLiteral("%1 bytes recorded, silent; %2")
+                       .arg(heard.size())
+                       .arg(QString::fromLocal8Bit(recorder.readAllStandardError()))),
+        10000);
+    recorder.kill();
+    recorder.waitForFinished();
+}
+
 // The real speech-dispatcher engine, pointed at a server that hangs: at once, or once it
 // is asked to speak. Nothing the caller does waits for it, the hang is reported once, and
 // closing does not wait for the server.
@@ -180,7 +229,7 @@ void SpeechTest::aStalledServerHoldsUpNeitherTheCallerNorClosing_data() {
 void SpeechTest::aStalledServerHoldsUpNeitherTheCallerNorClosing() {
     QFETCH(FakeSpeechServer::Silence, silence);
     if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
-        QSKIP("the speech-dispatcher engine of Qt is not installed");
+        QUILLORY_SKIP_WITHOUT("the speech-dispatcher engine of Qt is not installed");
     FakeSpeechServer server(silence);
     QVERIFY(server.listening());
     auto started = std::make_unique<Started>(*store_, QStringList{QStringLiteral("speechd")});
@@ -210,13 +259,15 @@ void SpeechTest::aStalledServerHoldsUpNeitherTheCallerNorClosing() {
     QTRY_COMPARE_WITH_TIMEOUT(started->failures.size(), 1, 5000);
     QCOMPARE(started->failures.first().number(), int(kErrComponentUnavailable));
     QVERIFY(!speech.ready());
+    // Gone: what is said now is dropped at once, and the hang is not reported again.
     speech.speakText(QStringLiteral("dropped"));
-    QTest::qWait(200);
+    QVERIFY(msToHandleAnEvent() >= 0);
+    QVERIFY(!server.commands().contains(QStringLiteral("dropped")));
     QCOMPARE(started->failures.size(), 1);
 
     clock.restart();
     started.reset();
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < kClosingMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 // Voices as speech-dispatcher lists them, in its order: the first is not English.
@@ -282,6 +333,9 @@ void SpeechTest::settingsAreKeptInTheStore_data() {
         << "" << 1.0 << -1.0 << 1.0;
     QTest::addRow("not numbers: defaults")
         << QStringList{"speechd", "", "fast", "", "loud"} << "speechd"
+        << "" << 0.0 << 0.0 << 1.0;
+    QTest::addRow("not finite: defaults")
+        << QStringList{"speechd", "", "nan", "-inf", "inf"} << "speechd"
         << "" << 0.0 << 0.0 << 1.0;
 }
 

@@ -1,4 +1,5 @@
 #include "build/GenerationDriver.h"
+#include "platform/RandomSeed.h"
 #include "testing/RecordingBuildServices.h"
 #include "testing/ScriptedDialogs.h"
 
@@ -66,6 +67,7 @@ private slots:
     void trimRemovesTopRowsAndHidesLeftColumns_data();
     void trimRemovesTopRowsAndHidesLeftColumns();
     void regenerateRebuildsTheViewOnScreen();
+    void theSeedIsLoggedAndALayoutIsMadeAgainFromIt();
 };
 
 void GenerationDriverTest::listThatFitsTakesOneTry() {
@@ -207,6 +209,33 @@ void GenerationDriverTest::regenerateRebuildsTheViewOnScreen() {
     f.doc.puzzleKind = kCrosswordKind;
     f.driver.mnuToolsRegenPuzzle_Click();
     QCOMPARE(f.services.calls, QStringList{"CrosswordGen"});
+}
+
+// A layout that went wrong can be made again: the seed is in the log, and the same seed
+// given back lays the list out the same way.
+void GenerationDriverTest::theSeedIsLoggedAndALayoutIsMadeAgainFromIt() {
+    const QStringList list{"ELEPHANT", "TIGER", "GOAT", "DOG", "CAT", "HORSE", "ZEBRA"};
+    const auto layOut = [&list] {
+        Fixture f;
+        f.setList(list);
+        bool reshuffle = true; // the words in a random order, as a new puzzle takes them
+        f.driver.fillGrid(reshuffle);
+        return f.doc.puzzle.shuffledWords.join(u' ') + u'|' + f.doc.puzzle.gridText;
+    };
+    QTest::ignoreMessage(QtInfoMsg,
+                         QRegularExpression("^layouts seeded with \\d+ \\(QUILLORY_SEED=\\d+"));
+    const QString fromTheClock = layOut();
+    qputenv(kSeedVariable, "20261215");
+    QTest::ignoreMessage(QtInfoMsg, "layouts seeded with 20261215 (QUILLORY_SEED=20261215 makes it "
+                                    "again)");
+    const QString first = layOut();
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^layouts seeded with 20261215"));
+    QCOMPARE(layOut(), first);
+    qputenv(kSeedVariable, "7");
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^layouts seeded with 7 "));
+    QVERIFY(layOut() != first);
+    qunsetenv(kSeedVariable);
+    QVERIFY(!fromTheClock.isEmpty());
 }
 
 QTEST_MAIN(GenerationDriverTest)

@@ -4,6 +4,7 @@
 #include "PrivateCupsd.h"
 
 #include "output/EmbossDocument.h"
+#include "testing/RequiredTool.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -27,7 +28,7 @@ private:
 void CupsJobTest::initTestCase() {
     const QString reason = cupsd_.start();
     if (!reason.isEmpty())
-        QSKIP(qPrintable("no private print server: " + reason));
+        QUILLORY_SKIP_WITHOUT("no private print server: " + reason);
 }
 
 void CupsJobTest::runToTheEnd(OutputFixture& f) {
@@ -49,7 +50,7 @@ void CupsJobTest::embossedBytesReachTheDevice() {
     QVERIFY(f.state.hookActive); // the window is not held while the server works
     runToTheEnd(f);
     QCOMPARE(f.dialogs.messageTexts(),
-             QStringList{"The braille document was sent to the embosser embosser."});
+             QStringList{"The braille document was sent to the embosser. Print queue: embosser."});
     LouisTranslator louis(kDefaultBrailleTable);
     const QByteArray expected = embossDocument({"ANIMALS", outputLists(f.doc, f.state, f.form.grid),
                                                 brailleGridRows(f.form.grid, f.state.firstGridCol)},
@@ -67,7 +68,8 @@ void CupsJobTest::printedPagesReachTheDeviceAsPdf() {
     cupsd_.clearDevice();
     f.output.mnuFilePrint_Click();
     runToTheEnd(f);
-    QCOMPARE(f.dialogs.messageTexts(), QStringList{"The puzzle was sent to the printer embosser."});
+    QCOMPARE(f.dialogs.messageTexts(),
+             QStringList{"The puzzle was sent to the printer. Print queue: embosser."});
     const QByteArray pdf = cupsd_.deviceOutput(1000);
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));

@@ -1,8 +1,10 @@
 // The printed pages, read back from a PDF the program printed: text and positions come
 // from poppler's pdftotext, in points (1/72 inch, 20 twips).
 #include "output/PrintLayout.h"
+#include "testing/RequiredTool.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -89,6 +91,34 @@ QStringList words(int count) {
     return list;
 }
 
+// The pages drawn at 72 dots to the inch (a dot a point), in grey levels.
+QList<QImage> renderPdf(const QString& path) {
+    QProcess tool;
+    const QString prefix = path + QStringLiteral(".page");
+    tool.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"), path, prefix});
+    tool.waitForFinished(20000);
+    QList<QImage> pages;
+    for (int n = 1;; ++n) {
+        QImage page(QStringLiteral("%1-%2.pgm").arg(prefix).arg(n));
+        if (page.isNull())
+            page = QImage(QStringLiteral("%1-0%2.pgm").arg(prefix).arg(n));
+        if (page.isNull())
+            return pages;
+        pages.append(page);
+    }
+}
+
+// How far the nearest ink lies from the paper's edges, in points.
+int clearEdge(const QImage& page) {
+    int clear = std::min(page.width(), page.height());
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200)
+                clear = std::min({clear, x, y, page.width() - 1 - x, page.height() - 1 - y});
+    return clear;
+}
+
 } // namespace
 
 class PrintLayoutTest : public QObject {
@@ -104,6 +134,7 @@ private slots:
     void listFontRounded_data();
     void listFontRounded();
     void longListsWrapAndRunOn();
+    void everyPageKeepsHalfAnInchClear();
 
 private:
     QList<Page> print(const PrintInput& input);
@@ -113,8 +144,9 @@ private:
 };
 
 void PrintLayoutTest::initTestCase() {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed: the pages cannot be read back");
+    for (const char* tool : {"pdftotext", "pdftoppm"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QUILLORY_SKIP_WITHOUT("poppler-utils is not installed: the pages cannot be read back");
     fillGrid(grid_, 3, 10, 400);
 }
 
@@ -246,7 +278,9 @@ void PrintLayoutTest::listFontRounded() {
     OutputLists lists;
     lists.entries = {"WORD"};
     const auto height = [&](double size) {
-        const Word* word = print({"ZOO", lists, &grid_, 0, size})[1].find("WORD");
+        // The pages are kept while the word found on them is read.
+        const QList<Page> pages = print({"ZOO", lists, &grid_, 0, size});
+        const Word* word = pages.size() > 1 ? pages[1].find("WORD") : nullptr;
         return word ? word->y1 - word->y0 : 0.0;
     };
     const double reference = height(printedSize);
@@ -272,6 +306,28 @@ void PrintLayoutTest::longListsWrapAndRunOn() {
         }
     }
     QCOMPARE(found, 101);
+}
+
+// Whatever margins the printer has, nothing is printed within half an inch of the edge:
+// the landscape grid of page 1 and the lists running on from page 2.
+void PrintLayoutTest::everyPageKeepsHalfAnInchClear() {
+    GridModel wide;
+    fillGrid(wide, 30, 26, 1000);
+    const QString path = dir_.filePath(QStringLiteral("margins.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Point);
+    printer.setOutputFileName(path);
+    QVERIFY(printPuzzle(printer, {"ZOO", {false, {}, {}, words(100), false}, &wide, 0, 12}));
+    const QList<QImage> pages = renderPdf(path);
+    QVERIFY(pages.size() >= 3);
+    QVERIFY(pages[0].width() > pages[0].height());
+    for (qsizetype n = 0; n < pages.size(); ++n)
+        QVERIFY2(clearEdge(pages[n]) >= 35,
+                 qPrintable(QStringLiteral("page %1: ink %2 pt from the edge")
+                                .arg(n + 1)
+                                .arg(clearEdge(pages[n]))));
 }
 
 QTEST_MAIN(PrintLayoutTest)

@@ -1,9 +1,13 @@
 // Checking words and counting progress: what is counted, shown and heard, in order.
 #include "PlayFixture.h"
 
+#include "audio/SdlSoundPlayer.h"
+#include "audio/testing/WaveWriter.h"
 #include "play/Progress.h"
 #include "play/WordMatching.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace quillory::testing {
@@ -23,6 +27,58 @@ QStringList statusLine(int found, int total) {
     return {Np(found), P("OutOf"), Np(total), P("words"), kPlay};
 }
 
+// The real player, with the calls that decide what is heard noted as the fake notes them.
+class RecordingSdlPlayer : public SoundPlayer {
+public:
+    QStringList calls;
+    SdlSoundPlayer real;
+
+    void InitTransport() override { real.InitTransport(); }
+    void QueueFile(const QString& path, qint16 flags) override {
+        calls.append(QStringLiteral("QueueFile ") + path);
+        real.QueueFile(path, flags);
+    }
+    void PlayFileQueue() override {
+        calls.append(kPlay);
+        real.PlayFileQueue();
+    }
+    void EmptyFileQueue() override {
+        calls.append(kEmpty);
+        real.EmptyFileQueue();
+    }
+    bool PlayingQueue() override { return real.PlayingQueue(); }
+    void RunWavePump() override { real.RunWavePump(); }
+    void PlayFile(const QString& path, qint16 flags) override { real.PlayFile(path, flags); }
+    QString ErrorString(qint16 kind, qint32 number) override {
+        return real.ErrorString(kind, number);
+    }
+};
+
+// A private sound root and program folder, for files written as short clicks but for
+// `longOne`, which lasts `seconds`.
+class SoundFolder {
+public:
+    SoundFolder() {
+        qputenv("QUILLORY_SOUND_ROOT", QFile::encodeName(dir_.path()));
+        qputenv("QUILLORY_DATA_DIR", QFile::encodeName(dir_.path()));
+    }
+    ~SoundFolder() {
+        qunsetenv("QUILLORY_SOUND_ROOT");
+        qunsetenv("QUILLORY_DATA_DIR");
+    }
+    void write(const QStringList& queued, const QString& longOne, int seconds) {
+        for (QString file : queued) {
+            file.remove(QStringLiteral("QueueFile "));
+            QDir().mkpath(QFileInfo(file).path());
+            const int frames = file == longOne ? seconds * 48000 : 480;
+            writeWave(file, std::vector<qint16>(size_t(frames) * 2, 1000), 48000, 2);
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
 } // namespace
 
 class WordMatchingTest : public QObject {
@@ -39,6 +95,7 @@ private slots:
     void wordSearchRepeatsAndMisses();
     void wordSearchWithFeedbackOffStillCountsAndShows();
     void theLastWordIsAnnouncedInOrder();
+    void keysAnswerWhileTheEndingPlays();
     void readStatusLineOnF6_data();
     void readStatusLineOnF6();
     void progressIsAnnouncedAfterABuild();
@@ -249,6 +306,44 @@ void WordMatchingTest::theLastWordIsAnnouncedInOrder() {
     f.take();
     f.key(Qt::Key_Space);
     QCOMPARE(f.take(), completion);
+}
+
+// Through the real player: the Space that finds the last word returns while the tune
+// still sounds, and the next arrow key moves and is heard at once, stopping the tune.
+void WordMatchingTest::keysAnswerWhileTheEndingPlays() {
+    PlayFixture f;
+    f.buildWordSearch();
+    SoundFolder sounds;
+    const QString tune = feedbackFolder(FeedbackFolder::Endings) + QStringLiteral("tune.wav");
+    sounds.write({Feedback(FeedbackFolder::GoodSounds, "right.wav"),
+                  Feedback(FeedbackFolder::GoodNewsVoices, "welldone.wav"), Np(4), P("OutOf"),
+                  P("words"), P("congrats"), P("YouGot"), L("41"), L("54"), tune},
+                 tune, 20);
+    QTemporaryDir deviceDir;
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(deviceDir.filePath(QStringLiteral("out.raw"))));
+    auto player = std::make_shared<RecordingSdlPlayer>();
+    player->InitTransport();
+    f.state.soundPlayer = player;
+    for (const char* word : {"CAT", "DOG", "BEE"})
+        f.doc.play.foundWords[f.doc.play.foundCount++] = QString::fromLatin1(word);
+    f.form.grid.setCursor(0, 2);
+    f.form.grid.setSelectionCorner(2, 2);
+    f.grid.gotFocus();
+
+    f.key(Qt::Key_Space);
+    QVERIFY(f.doc.play.puzzleComplete);
+    QVERIFY(player->calls.contains(QStringLiteral("QueueFile ") + tune));
+    QVERIFY(player->PlayingQueue());
+    QVERIFY2(player->real.framesDelivered() < 20 * 48000, "Space waited for the tune to end");
+    player->calls.clear();
+    f.arrow(Qt::Key_Left);
+    QCOMPARE(f.form.grid.col(), 1);
+    QCOMPARE(player->calls, (QStringList{kEmpty, L("41"), kPlay}));
+    QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messageTexts().join(" | ")));
+    f.state.soundPlayer.reset();
+    player.reset();
+    qputenv("SDL_AUDIODRIVER", "dummy");
 }
 
 void WordMatchingTest::readStatusLineOnF6_data() {

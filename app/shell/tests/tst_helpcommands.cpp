@@ -4,6 +4,8 @@
 #include "shell/VersionInfo.h"
 #include "testing/ScriptedDialogs.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +32,47 @@ public:
     QList<bool> closed;
 };
 
+FeedUpdateComponent::FeedReader readerWithin(std::chrono::milliseconds timeout) {
+    return [timeout](const QUrl& feed, FeedUpdateComponent::FeedDone done) {
+        return readFeed(feed, std::move(done), timeout);
+    };
+}
+
+// An address that takes the connection and never says a word.
+class SilentServer {
+public:
+    SilentServer() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection())
+                held_.append(socket);
+        });
+    }
+    QUrl feed() const {
+        return QUrl(QStringLiteral("https://127.0.0.1:%1/feed.txt").arg(server_.serverPort()));
+    }
+    int connections() const { return int(held_.size()); }
+    bool allClosed() const {
+        for (QTcpSocket* socket : held_)
+            if (socket->state() == QAbstractSocket::ConnectedState)
+                return false;
+        return true;
+    }
+
+private:
+    QTcpServer server_;
+    QList<QTcpSocket*> held_;
+};
+
+// What the window was asked to show, in order.
+struct RecordedView {
+    QStringList seen;
+    UpdateCheckView view() {
+        return {[this](const QString& text) { seen << text; }, [this] { seen << "answering"; },
+                [this] { seen << "answered"; }};
+    }
+};
+
 } // namespace
 
 class HelpCommandsTest : public QObject {
@@ -38,6 +81,8 @@ private slots:
     void updateCheckAgainstAFeed_data();
     void updateCheckAgainstAFeed();
     void updateReadyToInstallClosesTheProgram();
+    void anUnansweredCheckSaysWhyWithoutHoldingTheWindow_data();
+    void anUnansweredCheckSaysWhyWithoutHoldingTheWindow();
     void helpDocument();
     void aboutAndUpdatedTexts();
 };
@@ -90,7 +135,8 @@ void HelpCommandsTest::updateCheckAgainstAFeed() {
     ClosingServices services;
     QStringList pages;
     FeedUpdateComponent updater(
-        QUrl::fromLocalFile(path), readFeed, [&](const QUrl& page) { pages << page.toString(); },
+        QUrl::fromLocalFile(path), readerWithin(kFeedTimeout),
+        [&](const QUrl& page) { pages << page.toString(); },
         [&](const QString& text) {
             dialogs.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
         });
@@ -111,7 +157,9 @@ void HelpCommandsTest::updateReadyToInstallClosesTheProgram() {
         void setProduct(const QString&, const QString&, const QString&, const QString&) override {}
         void setProgramFolder(const QString&) override {}
         void prepareCheck(bool, qint32) override {}
-        qint32 checkStatus() override { return 0; }
+        void startCheck(Answer answer) override { answer(0); }
+        void cancelCheck() override {}
+        bool checking() const override { return false; }
         qint32 pendingUpdate() override { return 0; }
         qint32 fetchUpdate(const QString&) override { return 0; }
         void runUpdate(qint32) override { ran = true; }
@@ -123,6 +171,41 @@ void HelpCommandsTest::updateReadyToInstallClosesTheProgram() {
     InitCU(true, updater, dialogs, services);
     QCOMPARE(services.closed, QList<bool>{true});
     QVERIFY(!updater.ran);
+}
+
+void HelpCommandsTest::anUnansweredCheckSaysWhyWithoutHoldingTheWindow_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("the time-out") << false << "no answer from 127.0.0.1 within 0.3 s";
+    QTest::addRow("Escape") << true << "it was cancelled";
+}
+
+// The check returns at once with the window told that it runs; the answer names the real
+// reason, and a cancelled check says nothing more later.
+void HelpCommandsTest::anUnansweredCheckSaysWhyWithoutHoldingTheWindow() {
+    QFETCH(bool, cancel);
+    QFETCH(QString, reason);
+    SilentServer server;
+    testing::ScriptedDialogs dialogs;
+    ClosingServices services;
+    RecordedView recorded;
+    FeedUpdateComponent updater(
+        server.feed(), readerWithin(std::chrono::milliseconds(300)), [](const QUrl&) {},
+        [](const QString&) {});
+    InitCU(true, updater, dialogs, services, recorded.view());
+    QCOMPARE(recorded.seen, QStringList{kCheckingForUpdates});
+    QVERIFY(updater.checking());
+    QVERIFY(dialogs.messages.isEmpty());
+    QTRY_COMPARE(server.connections(), 1);
+    if (cancel)
+        updater.cancelCheck();
+    const QStringList said{"The check for updates could not be made: " + reason + "."};
+    QTRY_COMPARE(dialogs.messageTexts(), said);
+    QCOMPARE(recorded.seen, (QStringList{kCheckingForUpdates, "answering", "answered"}));
+    QVERIFY(!updater.checking());
+    // The connection is let go, so nothing can answer later.
+    QTRY_VERIFY(server.allClosed());
+    QCOMPARE(dialogs.messageTexts(), said);
 }
 
 void HelpCommandsTest::helpDocument() {

@@ -184,7 +184,7 @@ void ShellRoutinesTest::speechThatCannotStart() {
     QCOMPARE(f.dialogs.messageTexts(),
              (QStringList{"Error 429 (Component can't be started: no speech engine) in procedure "
                           "initSpeech of Module wrenlyModMain",
-                          "Selfvoice speech will not be availabel."}));
+                          "Selfvoice speech will not be available."}));
     QCOMPARE(f.dialogs.messages.last().icon, MessageIcon::Critical);
     QVERIFY(!f.form.menu.mnuToolsSpeechSettings->isEnabled());
 }
@@ -216,7 +216,7 @@ void ShellRoutinesTest::speechLostInTheBackgroundIsSaidOnce() {
     QCOMPARE(f.dialogs.messageTexts(),
              (QStringList{"Error 429 (Component can't be started: the speech engine stopped "
                           "answering) in procedure initSpeech of Module wrenlyModMain",
-                          "Selfvoice speech will not be availabel."}));
+                          "Selfvoice speech will not be available."}));
     QVERIFY(!f.checked("mnuHotKeysSelfVoicing"));
     QVERIFY(!f.form.menu.mnuToolsSpeechSettings->isEnabled());
     // Kept for the next run: the engine may well start then.

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -206,7 +207,7 @@ void MainWindow::start(const QStringList& arguments) {
                   [this] { screenReader_.start(this, screenReaderProbe_); });
 }
 
-void MainWindow::bringToFront() {
+void MainWindow::bringToFront(const QString& file) {
     // A copy started while this one is still starting finds it once it has loaded.
     if (!started_)
         return;
@@ -215,6 +216,15 @@ void MainWindow::bringToFront() {
     show();
     raise();
     activateWindow();
+    if (file.isEmpty())
+        return;
+    if (!QFileInfo(file).isFile()) {
+        dialogs_.messageBox(QStringLiteral("The file ") + file +
+                                QStringLiteral(" could not be opened: it does not exist."),
+                            MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    files_.openChosenFile(file);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -48,7 +48,9 @@ public:
     // default; tests give their own).
     void setScreenReaderProbe(ScreenReaderProbe probe) { screenReaderProbe_ = std::move(probe); }
     // Another copy asked this one to come forward.
-    void bringToFront();
+    // Another start of the program: comes forward, and opens `file` (a handed-over path,
+    // with the save question first) unless it is empty.
+    void bringToFront(const QString& file = {});
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "shell/ui/MainWindow.h"
 
 #include "audio/AudioMenuCommands.h"
+#include "audio/AudioStartup.h"
 #include "play/HearEntry.h"
 #include "play/Progress.h"
 #include "shell/FeedUpdateComponent.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace quillory {
 
@@ -83,11 +85,28 @@ void MainWindow::connectExportKey() {
 
 void MainWindow::connectHelpCommands() {
     onCommand(form_.menu.mnuHelpTopics, [this] { mnuHelpTopics_Click(dialogs_); });
-    onCommand(form_.menu.mnuHelpCheckForUpdates, [this] {
-        state_.hookActive = false;
-        InitCU(true, updater(), dialogs_, *this);
-        state_.hookActive = !state_.gridUnfocused;
-    });
+    // The check runs in the background: the window answers every key meanwhile, and
+    // Escape, live only while a check runs, cancels it.
+    auto* cancel = new QAction(this);
+    cancel->setObjectName(QStringLiteral("cancelUpdateCheck"));
+    cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    cancel->setShortcutContext(Qt::WindowShortcut);
+    cancel->setEnabled(false);
+    addAction(cancel);
+    connect(cancel, &QAction::triggered, this, [this] { updater().cancelCheck(); });
+    UpdateCheckView view{[this, cancel](const QString& text) {
+                             statusBar()->showMessage(text);
+                             speakText(state_, text);
+                             cancel->setEnabled(true);
+                         },
+                         [this, cancel] {
+                             statusBar()->clearMessage();
+                             cancel->setEnabled(false);
+                             state_.hookActive = false;
+                         },
+                         [this] { state_.hookActive = !state_.gridUnfocused; }};
+    onCommand(form_.menu.mnuHelpCheckForUpdates,
+              [this, view] { InitCU(true, updater(), dialogs_, *this, view); });
     onCommand(form_.menu.mnuHelpAbout, [this] { mnuHelpAbout_Click(state_, dialogs_); });
 }
 
@@ -98,7 +117,10 @@ UpdateComponent& MainWindow::updater() {
         settings_.readSetting(kSettingsKey, QStringLiteral("UpdateFeed"), value);
         const QString feed = value.toString();
         updater_ = std::make_unique<FeedUpdateComponent>(
-            feed.startsWith(u'/') ? QUrl::fromLocalFile(feed) : QUrl(feed), readFeed,
+            feed.startsWith(u'/') ? QUrl::fromLocalFile(feed) : QUrl(feed),
+            [](const QUrl& url, FeedUpdateComponent::FeedDone done) {
+                return readFeed(url, std::move(done));
+            },
             [this](const QUrl& page) { dialogs_.openWithDesktop(page); },
             [this](const QString& text) {
                 dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Information);

@@ -11,6 +11,7 @@ class ActivationWaiter : public QObject {
 public:
     ActivationWaiter(QWidget* window, int fallbackMs, std::function<void()> action)
         : QObject(window), action_(std::move(action)) {
+        setObjectName(QStringLiteral("activationWaiter"));
         window->installEventFilter(this);
         QTimer::singleShot(fallbackMs, this, [this] { fire(); });
     }

@@ -19,12 +19,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quillory"));
     QApplication::setApplicationVersion(QString::fromLatin1(quillory::kProgramVersion));
 
-    quillory::SingleInstance instance;
-    if (!quillory::becomeTheRunningCopy(instance))
-        return 0;
-
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+
+    quillory::SingleInstance instance;
+    if (!quillory::becomeTheRunningCopy(instance, quillory::fileToHandOver(arguments)))
+        return 0;
 
     quillory::PuzzleDocument doc;
     quillory::ProgramState state;

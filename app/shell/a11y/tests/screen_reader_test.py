@@ -3,7 +3,7 @@
 screen reader run on a private desktop, the keys are pressed as the student presses them,
 and what the screen reader says after each key is checked against what the student must
 hear. Exit status 77 means the screen reader could not run here (the reason is printed);
-with QUILLORY_REQUIRE_SCREEN_READER=1 that is a failure instead.
+with QUILLORY_REQUIRE_TOOLS=1 that is a failure instead.
 
     screen_reader_test.py PROGRAM SCREEN_READER MAKE_PUZZLE_FILE
 """
@@ -155,7 +155,7 @@ def main():
         print("took %.1f s" % (time.time() - started))
         return status
     except Skip as why:
-        if os.environ.get("QUILLORY_REQUIRE_SCREEN_READER") == "1":
+        if os.environ.get("QUILLORY_REQUIRE_TOOLS") == "1":
             print("FAILED: the screen reader must run here, but %s" % why)
             return 1
         print("skipped: %s" % why)

@@ -3,7 +3,7 @@
 faster than a student moves. The program and the screen reader must both be alive at the
 end, the screen reader still at work on the moves (or done and reading a cell again), and
 the program's memory must not grow once it has settled. Exit status 77 means the screen reader could not run here (unless
-QUILLORY_REQUIRE_SCREEN_READER=1).
+QUILLORY_REQUIRE_TOOLS=1).
 
     screen_reader_walk_test.py PROGRAM SCREEN_READER MAKE_PUZZLE_FILE [MOVES]
 """
@@ -85,7 +85,7 @@ def main():
     try:
         return run(program, orca, make_puzzle, moves)
     except Skip as why:
-        if os.environ.get("QUILLORY_REQUIRE_SCREEN_READER") == "1":
+        if os.environ.get("QUILLORY_REQUIRE_TOOLS") == "1":
             print("FAILED: the screen reader must run here, but %s" % why)
             return 1
         print("skipped: %s" % why)

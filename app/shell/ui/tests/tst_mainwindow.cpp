@@ -1,5 +1,7 @@
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeech.h"
+#include "files/Cipher.h"
+#include "files/PuzzleFile.h"
 #include "shell/HelpCommands.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/MainWindow.h"
@@ -16,6 +18,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +69,8 @@ private slots:
     void closingStoresTheFeedbackState();
     void gridAdapterIsASoundModelThatSpeaksCells();
     void aboutBoxSpeaksBothTextsInOrder();
+    void theUpdateCheckLeavesTheKeysFreeAndEscapeCancelsIt();
+    void aFileHandedOverIsOpenedAfterTheSaveQuestion();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -103,7 +109,7 @@ void MainWindowTest::menuBarInOrder() {
         "&Tools: Speech &Settings... Ctrl+Shift+F12; &Let the screen reader read the grid; -; "
         "Set &Password...; -; "
         "&Regenerate Puzzle F11",
-        "&Help: &Help Topics F1; -; Check for &Updates...; -; &About Quillet...",
+        "&Help: &Help Topics F1; -; Check for &Updates...; -; &About Quillory...",
     };
     QCOMPARE(lines, expected);
 }
@@ -311,6 +317,79 @@ void MainWindowTest::aboutBoxSpeaksBothTextsInOrder() {
     QCOMPARE(about.findChild<QLabel*>("lblTitle")->text(), texts.title);
     QCOMPARE(about.findChild<QLabel*>("lblDescription")->text(), texts.description);
     QCOMPARE(said, 1);
+}
+
+// A feed that never answers: while the check waits, the window shows and says that it
+// checks, typing goes on, and Escape ends the check with that reason.
+void MainWindowTest::theUpdateCheckLeavesTheKeysFreeAndEscapeCancelsIt() {
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    settings_->writeSetting(kSettingsKey, "UpdateFeed",
+                            QString("https://127.0.0.1:%1/feed").arg(silent.serverPort()), REG_SZ);
+    window_->start({});
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* speech = dynamic_cast<testing::FakeSpeech*>(state_.speech.get());
+    speech->spoken.clear();
+    dialogs_.messages.clear();
+    window_->form().menu.mnuHelpCheckForUpdates->trigger();
+    QCOMPARE(window_->statusBar()->currentMessage(), kCheckingForUpdates);
+    QCOMPARE(speech->spoken, QStringList{kCheckingForUpdates});
+    QTRY_VERIFY(silent.hasPendingConnections());
+
+    auto* words = window_->findChild<QLineEdit*>("txtWords");
+    words->setFocus();
+    QTRY_VERIFY(words->hasFocus());
+    for (char letter : {'o', 'w', 'l'})
+        QTest::keyClick(window_->windowHandle(), letter);
+    QCOMPARE(words->text(), QStringLiteral("owl"));
+    QVERIFY(dialogs_.messages.isEmpty());
+
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(dialogs_.messageTexts(),
+             QStringList{"The check for updates could not be made: it was cancelled."});
+    QVERIFY(window_->statusBar()->currentMessage().isEmpty());
+    QCOMPARE(words->text(), QStringLiteral("owl"));
+}
+
+// A second start with a file: the running window comes forward, asks about its changed
+// list, and opens the file; a file that is not there is named, and nothing is lost.
+void MainWindowTest::aFileHandedOverIsOpenedAfterTheSaveQuestion() {
+    window_->start({});
+    auto* wordBox = window_->findChild<QLineEdit*>("txtWords");
+    wordBox->setFocus();
+    QTest::keyClicks(wordBox, "elephant");
+    QTest::mouseClick(window_->findChild<QAbstractButton*>("cmdAdd"), Qt::LeftButton);
+    QVERIFY(doc_.listModified);
+
+    const QString missing = home_->filePath("gone.qyl");
+    dialogs_.messages.clear();
+    window_->bringToFront(missing);
+    QCOMPARE(dialogs_.messageTexts(),
+             QStringList{"The file " + missing + " could not be opened: it does not exist."});
+    QCOMPARE(doc_.list.words[0], QStringLiteral("ELEPHANT"));
+
+    const QString path = home_->filePath("animals.qyl");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    WordList list;
+    list.words[0] = "CAT";
+    list.words[1] = "DOG";
+    list.clues[0] = "It purrs";
+    list.clues[1] = "It barks";
+    list.wordCount = 2;
+    QCOMPARE(writePuzzleFile(file, list, {}, kDefaultCipherKey).status,
+             PuzzleFileWrite::Status::Ok);
+    file.close();
+    dialogs_.messages.clear();
+    dialogs_.answers = {MessageAnswer::No};
+    window_->bringToFront(path);
+    QVERIFY(!dialogs_.messages.isEmpty());
+    QCOMPARE(dialogs_.messages.first().icon, MessageIcon::Question);
+    QCOMPARE(doc_.puzzleFilePath, path);
+    QCOMPARE(doc_.list.wordCount, 2);
+    QCOMPARE(doc_.list.words[1], QStringLiteral("DOG"));
+    QVERIFY(window_->windowTitle().contains(QStringLiteral("animals"), Qt::CaseInsensitive));
 }
 
 QTEST_MAIN(MainWindowTest)

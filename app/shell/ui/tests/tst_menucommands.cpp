@@ -48,7 +48,9 @@ struct Session {
         window->findChild<QAbstractButton*>("cmdAdd")->click();
     }
 
-    // What the user could notice, and what the program keeps.
+    // What the user could notice: what is shown, and what is heard. Calls that make no
+    // sound (a queue asked about or emptied, speech while self-voicing is off) and what
+    // the program only keeps (settings, flags) do not count.
     QStringList seen() const {
         QStringList lines{
             QString::number(dialogs.messages.size()),
@@ -60,8 +62,11 @@ struct Session {
             dialogs.focusRequests.join(u','),
             dialogs.aboutBoxes.join(u','),
             QString::number(dialogs.openedWithDesktop.size()),
-            speech && state.speech ? speech->calls.join(u',') : QString(),
-            player && state.soundPlayer ? player->calls.join(u',') : QString(),
+            speech && state.speech ? speech->spoken.join(u',') : QString(),
+            speech && state.speech
+                ? QString::number(speech->calls.count(QStringLiteral("speechSettingsDialog")))
+                : QString(),
+            player && state.soundPlayer ? heard(*player).join(u',') : QString(),
             QString::number(window->isVisible()),
             window->windowTitle(),
             window->form().sbStatusBar.text(),
@@ -70,7 +75,7 @@ struct Session {
                 .join(u','),
             QStringList(doc.list.clues.begin(), doc.list.clues.begin() + doc.list.wordCount)
                 .join(u','),
-            QString::number(doc.regenerated),
+            gridText(),
             QString::number(window->form().cmdAdd.fontSize()),
         };
         for (QAction* action : window->form().menu.commands())
@@ -79,10 +84,33 @@ struct Session {
                          .arg(action->isVisible())
                          .arg(action->isEnabled())
                          .arg(action->isChecked());
-        QFile file(settingsPath);
-        if (file.open(QIODevice::ReadOnly))
-            lines << QString::fromUtf8(file.readAll());
         return lines;
+    }
+
+    // The files that reached the speaker: played at once, or queued and then started.
+    static QStringList heard(const testing::FakeSoundPlayer& player) {
+        QStringList heard;
+        QStringList waiting;
+        for (const QString& call : player.calls) {
+            if (call.startsWith(QLatin1String("QueueFile ")))
+                waiting << call.mid(10);
+            else if (call == QLatin1String("EmptyFileQueue"))
+                waiting.clear();
+            else if (call == QLatin1String("PlayFileQueue"))
+                heard << std::exchange(waiting, {});
+            else if (call.startsWith(QLatin1String("PlayFile ")))
+                heard << call.mid(9);
+        }
+        return heard;
+    }
+
+    QString gridText() const {
+        const GridModel& grid = window->form().grid;
+        QStringList cells;
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int c = 0; c < grid.cols(); ++c)
+                cells << grid.text(r, c);
+        return QString::number(window->form().MSFlexGridQLW.isVisible()) + cells.join(u',');
     }
 
     QString settingsPath;

@@ -2,6 +2,7 @@
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeechServer.h"
 #include "shell/ui/MainWindow.h"
+#include "testing/RequiredTool.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -18,8 +19,13 @@ using testing::FakeSpeechServer;
 
 namespace {
 
-// What a user notices as a frozen program; generous for a busy machine.
-constexpr qint64 kResponsiveMs = 100;
+constexpr SpeechTimeouts kTimeouts{2000ms, 1000ms, 300ms};
+// A key that waited for the speech engine would take at least its answer time-out (the
+// server never answers); a quarter of it tells the two apart on a busy machine.
+constexpr qint64 kResponsiveMs = kTimeouts.answer.count() / 4;
+// Start-up and closing wait for the engine at most its start and release time-outs.
+constexpr qint64 kStartMs = kTimeouts.start.count() / 2;
+constexpr qint64 kClosingMs = (kTimeouts.release + kTimeouts.answer).count();
 
 // How long the window takes to handle a key typed into a box now.
 qint64 msToHandleAKey(QLineEdit* box) {
@@ -61,14 +67,13 @@ void StalledSpeechTest::theWindowTakesWordsAndClosesWhileSpeechHangs_data() {
 void StalledSpeechTest::theWindowTakesWordsAndClosesWhileSpeechHangs() {
     QFETCH(FakeSpeechServer::Silence, silence);
     if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
-        QSKIP("the speech-dispatcher engine of Qt is not installed");
+        QUILLORY_SKIP_WITHOUT("the speech-dispatcher engine of Qt is not installed");
     FakeSpeechServer server(silence);
     const SettingsStore store = *settings_;
     AudioFactory audio{[] { return std::make_unique<testing::FakeSoundPlayer>(); },
                        [store] {
-                           return std::make_unique<QtSpeech>(store,
-                                                             QStringList{QStringLiteral("speechd")},
-                                                             SpeechTimeouts{2000ms, 1000ms, 300ms});
+                           return std::make_unique<QtSpeech>(
+                               store, QStringList{QStringLiteral("speechd")}, kTimeouts);
                        }};
     PuzzleDocument doc;
     ProgramState state;
@@ -78,7 +83,7 @@ void StalledSpeechTest::theWindowTakesWordsAndClosesWhileSpeechHangs() {
     QElapsedTimer clock;
     clock.start();
     window->start({});
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < kStartMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(window->isVisible());
 
     auto* wordBox = window->findChild<QLineEdit*>("txtWords");
@@ -95,20 +100,19 @@ void StalledSpeechTest::theWindowTakesWordsAndClosesWhileSpeechHangs() {
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.messages.size(), 2, 10000);
     QVERIFY(dialogs.messages.first().text.startsWith(QStringLiteral("Error 429")));
     QCOMPARE(dialogs.messages.last().text,
-             QStringLiteral("Selfvoice speech will not be availabel."));
+             QStringLiteral("Selfvoice speech will not be available."));
     QVERIFY(!state.selfVoicing);
     QVERIFY(!window->form().menu.mnuHotKeysSelfVoicing->isChecked());
     QVERIFY(!window->form().menu.mnuToolsSpeechSettings->isEnabled());
     wordBox->setFocus();
     QVERIFY(msToHandleAKey(wordBox) >= 0);
-    QTest::qWait(300);
     QCOMPARE(dialogs.messages.size(), 2);
 
     clock.restart();
     window->close();
     window.reset();
     state.speech.reset();
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < kClosingMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(StalledSpeechTest)

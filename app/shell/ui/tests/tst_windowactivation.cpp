@@ -12,13 +12,14 @@ private slots:
         QWidget window;
         int runs = 0;
         runOnceActive(&window, 300, [&] { ++runs; });
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(runs, 0);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTRY_COMPARE(runs, 1);
-        QTest::qWait(400); // past the fallback: still once
+        // Its waiter is gone, and the fallback with it: it cannot run a second time.
+        QTRY_VERIFY(!window.findChild<QObject*>("activationWaiter"));
         QCOMPARE(runs, 1);
     }
 
@@ -26,7 +27,7 @@ private slots:
         QWidget window;
         int runs = 0;
         runOnceActive(&window, 100, [&] { ++runs; });
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(runs, 0);
         QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 2000);
     }
