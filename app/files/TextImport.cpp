@@ -40,6 +40,8 @@ struct Pair {
 // Why the pair cannot be kept, naming both of its lines; empty when it can.
 QString pairRefusal(const Pair& pair, const CheckedWord& checked) {
     const bool hasClue = !pair.clueLine.isEmpty();
+    if (pair.word.trimmed().isEmpty() && pair.clueLine.trimmed().isEmpty() && !pair.clueMissing)
+        return QStringLiteral("Lines %1 and %2 are empty.").arg(pair.index + 1).arg(pair.index + 2);
     if (!checked.refusal.isEmpty()) {
         QString text = lineName(pair.index, pair.word) + QStringLiteral(": ") + checked.refusal;
         if (hasClue) {

@@ -741,7 +741,7 @@ void FileCommandsTest::importNamesEveryLineItDoesNotUse() {
     QCOMPARE(s.pairs(), (QStringList{"CAT", "a pet", "DOG", "barks", "SLYANIMAL", "---"}));
     QCOMPARE(s.dialogs.messages.size(), 1);
     const QString said = s.dialogs.messages[0].text;
-    for (const char* named : {"Line 3 (empty): A word cannot be empty.", "Line 7 (empty)",
+    for (const char* named : {"Lines 3 and 4 are empty.", "Line 7 (empty): A word cannot be empty.",
                               "Its clue, line 8 (owl), was left out with it.", "Line 9 (empty)",
                               "Its clue, line 10 (fox), was left out with it.",
                               "From line 7 on, words may have been read as clues",
