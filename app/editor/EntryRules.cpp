@@ -2,6 +2,8 @@
 
 #include "platform/TextCodec.h"
 
+#include <algorithm>
+
 namespace quillory {
 namespace {
 
@@ -31,8 +33,14 @@ QString normalizedWord(const QString& typed) {
 QString wordRefusal(const QString& typed, const QString& word) {
     if (typed.size() > kMaxWordLength || word.size() > kMaxWordLength)
         return kWordTooLong;
-    for (QChar ch : word) {
-        if (ch < u'A' || ch > u'Z')
+    // The character is named as it was typed ("é", not "É"), so the teacher finds it.
+    for (QChar ch : typed) {
+        if (ch == u' ' || ch == u'\t')
+            continue;
+        const QString upper = QString(ch).toUpper();
+        const bool letters = std::all_of(upper.cbegin(), upper.cend(),
+                                         [](QChar up) { return up >= u'A' && up <= u'Z'; });
+        if (!letters)
             return QStringLiteral("A word may hold only the letters A to Z: %1 cannot be "
                                   "typed into the puzzle.")
                 .arg(characterName(ch));

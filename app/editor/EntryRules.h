@@ -9,6 +9,9 @@ inline const QString kWordTooLong =
     QStringLiteral("This word exceeds the number of letters per word! ");
 inline const QString kDuplicateWord = QStringLiteral("This Word already exists!");
 inline const QString kClueNeeded = QStringLiteral("Please enter a clue!");
+inline const QString kChooseWordToDelete =
+    QStringLiteral("No word is chosen. Choose the word to delete in the List of Words, then "
+                   "press Delete.");
 inline const QString kEmptyWordEdit =
     QStringLiteral("A word cannot be empty. The word was not changed.");
 

@@ -16,6 +16,18 @@ void WordListEditor::offerToSave() {
         services_.saveFileAs();
     else
         services_.saveFile();
+    // A save that failed (a full disk, a folder gone) has said why. The list is about to
+    // be replaced or closed, so it is offered once more under another name until it is
+    // saved or the teacher lets it go.
+    while (doc_.listModified) {
+        const MessageAnswer again = dialogs_.messageBox(
+            QStringLiteral("The word list was not saved.  Would you like to save it under "
+                           "another name?"),
+            MessageButtons::YesNo, MessageIcon::Exclamation);
+        if (again != MessageAnswer::Yes)
+            return;
+        services_.saveFileAs();
+    }
 }
 
 void WordListEditor::newList() {

@@ -72,7 +72,7 @@ bool WordListEditor::addChecksPass(const QString& word) {
     }
     if (word.isEmpty())
         return false;
-    if (const QString refusal = wordRefusal(word, word); !refusal.isEmpty())
+    if (const QString refusal = wordRefusal(form_.txtWords.text(), word); !refusal.isEmpty())
         return refuseAdd(refusal);
     if (const QString refusal = clueRefusal(form_.txtClues.text()); !refusal.isEmpty())
         return refuseAdd(refusal);
@@ -111,11 +111,17 @@ void WordListEditor::rebuildAfterChange(bool cue) {
 }
 
 void WordListEditor::cmdDelete_Click() {
-    const int row = form_.cboWordList.currentIndex();
-    if (row == 0 || state_.anyViewShown())
+    if (state_.anyViewShown())
         return;
+    // The heading, or text typed over a row, names no word to delete: the teacher is told
+    // how to name one, and nothing changes.
+    const int row = form_.cboWordList.currentIndex();
+    if (row <= 0) {
+        dialogs_.messageBox(kChooseWordToDelete, MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
     // Edits still pending name rows by number; they are stored before the rows move up.
-    if (row > 0 && !commitPendingEdits())
+    if (!commitPendingEdits())
         return;
     try {
         deleteWordAt(row);
@@ -149,6 +155,10 @@ void WordListEditor::deleteWordAt(int row) {
     form_.sbStatusBar.setSimpleText(kEmptyListStatus);
     form_.menu.mnuFileSave->setEnabled(false);
     form_.menu.mnuToolsRegenPuzzle->setEnabled(false);
+    // No word, no puzzle: the views wait for the next word, as in a new list.
+    form_.menu.mnuViewCrossWord->setEnabled(false);
+    form_.menu.mnuViewWordSearchWithClues->setEnabled(false);
+    form_.menu.mnuViewWordSearch->setEnabled(false);
 }
 
 void WordListEditor::emptyFileQueue() {

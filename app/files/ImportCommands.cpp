@@ -2,6 +2,7 @@
 #include "files/PuzzleFiles.h"
 #include "files/TextImport.h"
 #include "platform/AppPaths.h"
+#include "platform/WholeFileSave.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,8 @@
 
 namespace quillory {
 
-// The file is read whole before anything changes, so a file that cannot be read leaves
-// the list on screen as it was.
+// The file is read whole before anything changes, so a file that cannot be read, or one
+// that holds no word the list can use, leaves the list on screen as it was.
 void PuzzleFiles::mnuFileImport_Click() {
     if (!doc_.editing)
         return;
@@ -24,20 +25,41 @@ void PuzzleFiles::mnuFileImport_Click() {
         restoreHook();
         return;
     }
-    QFile file(*chosen);
-    const TextImportRead read =
-        file.open(QIODevice::ReadOnly) ? readTextImport(file) : TextImportRead{false, {}, {}, {}};
-    if (!read.readable) {
-        dialogs_.messageBox(QStringLiteral("(") + file.errorString() +
-                                QStringLiteral(") improper file format!"),
+    if (const auto why = notAFile(*chosen)) {
+        dialogs_.messageBox(*chosen + QStringLiteral(" cannot be imported: ") + *why,
                             MessageButtons::Ok, MessageIcon::Critical);
         restoreHook();
         return;
     }
-    askBeforeReplacing();
-    replaceWithImport(*chosen, read);
-    reportImportRefusals(read);
+    QFile file(*chosen);
+    TextImportRead read;
+    if (file.open(QIODevice::ReadOnly))
+        read = readTextImport(file);
+    else
+        read.readable = false;
+    if (!read.readable) {
+        dialogs_.messageBox(QStringLiteral("(") + file.errorString() +
+                                QStringLiteral(") improper file format!"),
+                            MessageButtons::Ok, MessageIcon::Critical);
+    } else if (read.list.wordCount == 0) {
+        reportNothingImported(*chosen, read);
+    } else {
+        askBeforeReplacing();
+        replaceWithImport(*chosen, read);
+        reportImportRefusals(read);
+    }
     restoreHook();
+}
+
+void PuzzleFiles::reportNothingImported(const QString& path, const TextImportRead& read) {
+    QString text = QStringLiteral("Nothing was imported from ") + path;
+    if (read.empty)
+        text += QStringLiteral(": the file holds no text.");
+    else
+        text +=
+            QStringLiteral(": none of its words can be used.\n") + read.refusedLines.join(u'\n');
+    text += QStringLiteral("\n\nThe list on screen is unchanged.");
+    dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 // An imported list starts unlocked, as a new list does: it never carries the lock of the
@@ -69,6 +91,16 @@ void PuzzleFiles::reportImportRefusals(const TextImportRead& read) {
     QStringList parts;
     if (!read.refusedLines.isEmpty())
         parts << QStringLiteral("These lines were not imported:\n") + read.refusedLines.join(u'\n');
+    if (read.pairingSlipLine > 0) {
+        parts << QStringLiteral("From line %1 on, words may have been read as clues: each word "
+                                "needs its clue on the next line, or an empty line when it has "
+                                "none.")
+                     .arg(read.pairingSlipLine);
+    }
+    if (!read.wordsWithoutClue.isEmpty()) {
+        parts << QStringLiteral("These words were imported without a clue:\n") +
+                     read.wordsWithoutClue.join(u'\n');
+    }
     if (read.truncated) {
         parts << QStringLiteral("The file holds more than %1 words: only the first %1 were "
                                 "imported.")
@@ -87,13 +119,19 @@ void PuzzleFiles::exportWordList() {
     QDir().mkpath(puzzleFolder());
     const QString path = puzzleFolder() + u'/' + kExportFileName;
     QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && writeWordListExport(file, doc_.list) && file.commit();
-    if (!written) {
+    std::optional<QString> failure;
+    if (!file.open(QIODevice::WriteOnly) || !writeWordListExport(file, doc_.list))
+        failure = file.errorString();
+    else
+        failure = commitWhole(file);
+    if (failure) {
         dialogs_.messageBox(QStringLiteral("The word list could not be written to ") + path +
-                                QStringLiteral(": ") + file.errorString(),
+                                QStringLiteral(": ") + *failure,
                             MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
     }
+    dialogs_.messageBox(QStringLiteral("The word list was written to ") + path, MessageButtons::Ok,
+                        MessageIcon::Information);
 }
 
 } // namespace quillory

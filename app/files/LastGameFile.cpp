@@ -18,8 +18,13 @@ LastGameRead readLastGame(QIODevice& device) {
     return read;
 }
 
+// A path the code page can hold is written as before, so an older copy of the program
+// still finds it; any other (a folder named in Cyrillic, say) is written as marked UTF-8,
+// which the reader knows by its mark.
 bool writeLastGame(QIODevice& device, const LastGame& game) {
-    return writeTextLines(device, {game.puzzleFilePath, QString::number(game.puzzleKind)});
+    const QStringList lines{game.puzzleFilePath, QString::number(game.puzzleKind)};
+    return writeTextLines(
+        device, lines, fitsCodePage(lines) ? TextEncoding::CodePage : TextEncoding::Utf8WithMark);
 }
 
 } // namespace quillory

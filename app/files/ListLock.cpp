@@ -4,6 +4,7 @@
 #include "platform/AppPaths.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextCodec.h"
+#include "platform/WholeFileSave.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -24,8 +25,10 @@ std::optional<QString> PuzzleFiles::decipheredPassword() const {
     }
 }
 
+// A list stored with no password at all (a password line holding only "Password ") had
+// none set: it is open, as a new list is.
 bool PuzzleFiles::listUnlocked() const {
-    return decipheredPassword() == lock_.masterValue;
+    return doc_.listPassword.isEmpty() || decipheredPassword() == lock_.masterValue;
 }
 
 // The master value opens only a list whose own password it is; it is never compared
@@ -34,11 +37,15 @@ bool PuzzleFiles::passListLock() {
     if (listUnlocked())
         return true;
     const std::optional<QString> password = decipheredPassword();
+    // Nobody could ever type a password that cannot be read, so it locks nothing: the
+    // teacher is told and given the list, and can set a new password.
     if (!password) {
         dialogs_.messageBox(QStringLiteral("The password stored with this list cannot be read: "
-                                           "the file is damaged. The list stays locked."),
+                                           "the file is damaged. The list is opened without a "
+                                           "password; choose Tools, Set Password to lock it "
+                                           "again."),
                             MessageButtons::Ok, MessageIcon::Exclamation);
-        return false;
+        return true;
     }
     state_.hookActive = false;
     const std::optional<QString> answer = dialogs_.inputBox(
@@ -90,7 +97,7 @@ void PuzzleFiles::writeLastGame() {
     QDir().mkpath(userCacheFolder());
     QSaveFile file(lastGamePath());
     if (file.open(QIODevice::WriteOnly) && quillory::writeLastGame(file, {path, doc_.puzzleKind}))
-        file.commit();
+        commitWhole(file);
 }
 
 } // namespace quillory

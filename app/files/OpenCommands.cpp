@@ -53,6 +53,13 @@ void PuzzleFiles::openPuzzleFile(const QString& path) {
         failOpen(error.description(), MessageIcon::None);
         return;
     }
+    // A folder or a named pipe is never opened: reading a pipe would wait for a writer
+    // that may never come, and hold the window with it.
+    if (const auto why = notAFile(doc_.puzzleFilePath)) {
+        failOpen(doc_.puzzleFilePath + QStringLiteral(" cannot be opened: ") + *why,
+                 MessageIcon::Exclamation);
+        return;
+    }
     if (!QFileInfo(doc_.puzzleFilePath).isFile()) {
         doc_.building = false;
         editor_->newList();

@@ -30,9 +30,12 @@ std::optional<QString> deciphered(const QString& line, const QString& fixedKey) 
 } // namespace
 
 PuzzleFileRead readPuzzleFile(QIODevice& device, const QString& fixedKey) {
-    const std::optional<QStringList> lines = readTextLines(device);
+    std::optional<QStringList> lines = readTextLines(device);
     if (!lines)
         return failed(Status::Unreadable, 0);
+    // An editor may leave empty lines after the last clue; they hold no word.
+    while (!lines->isEmpty() && lines->last().isEmpty())
+        lines->removeLast();
     if (lines->isEmpty() ||
         !lines->first().contains(QLatin1String("password"), Qt::CaseInsensitive))
         return failed(Status::NotPuzzleFile, 1);

@@ -72,6 +72,7 @@ private:
 
     void replaceWithImport(const QString& path, const TextImportRead& read);
     void reportImportRefusals(const TextImportRead& read);
+    void reportNothingImported(const QString& path, const TextImportRead& read);
 
     QString rememberedFolder(const QString& name) const;
     void rememberFolder(const QString& name, const QString& chosenPath);
@@ -92,5 +93,9 @@ private:
 // The path with its extension replaced, or added when it has none: "words" becomes
 // "words.qyl" and "wotxt" becomes "wotxt.qyl".
 QString withExtension(const QString& path, const QString& extension);
+
+// Why the path cannot be read as a file although something is there (a folder, a named
+// pipe that would wait for a writer for ever, a device); nothing for a file or no entry.
+std::optional<QString> notAFile(const QString& path);
 
 } // namespace quillory

@@ -1,5 +1,6 @@
 #include "files/PuzzleFile.h"
 #include "files/PuzzleFiles.h"
+#include "platform/WholeFileSave.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -29,9 +30,9 @@ std::optional<QString> PuzzleFiles::writeListTo(const QString& path, bool mustEx
         return QStringLiteral("word %1 of the list is empty. Give it a word or delete it.")
             .arg(written.entry);
     }
-    if (written.status != PuzzleFileWrite::Status::Ok || !file.commit())
+    if (written.status != PuzzleFileWrite::Status::Ok)
         return file.errorString();
-    return std::nullopt;
+    return commitWhole(file);
 }
 
 void PuzzleFiles::reportSaveFailure(const QString& path, const QString& why) {

@@ -2,34 +2,69 @@
 
 #include "platform/TextCodec.h"
 
+#include <QStringDecoder>
+
 namespace quillory {
+namespace {
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
+bool hasHighBytes(const QByteArray& bytes) {
+    for (char byte : bytes) {
+        if (static_cast<unsigned char>(byte) > 0x7F)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString decodeText(const QByteArray& bytes) {
+    if (bytes.startsWith(kUtf8Mark))
+        return QString::fromUtf8(bytes.mid(kUtf8Mark.size()));
+    if (hasHighBytes(bytes)) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = utf8(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return fromCodePage(bytes);
+}
 
 std::optional<QStringList> readTextLines(QIODevice& device) {
     if (!device.isReadable())
         return std::nullopt;
-    const QByteArray bytes = device.readAll();
+    const QString text = decodeText(device.readAll());
     QStringList lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
             continue;
-        lines.append(fromCodePage(bytes.mid(start, i - start)));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+        lines.append(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
-    if (start < bytes.size())
-        lines.append(fromCodePage(bytes.mid(start)));
+    if (start < text.size())
+        lines.append(text.mid(start));
     return lines;
 }
 
-bool writeTextLines(QIODevice& device, const QStringList& lines) {
-    QByteArray bytes;
+bool writeTextLines(QIODevice& device, const QStringList& lines, TextEncoding encoding) {
+    QByteArray bytes = encoding == TextEncoding::Utf8WithMark ? kUtf8Mark : QByteArray();
     for (const QString& line : lines) {
-        bytes += toCodePage(line);
+        bytes += encoding == TextEncoding::Utf8WithMark ? line.toUtf8() : toCodePage(line);
         bytes += "\r\n";
     }
     return device.write(bytes) == bytes.size();
+}
+
+bool fitsCodePage(const QStringList& lines) {
+    for (const QString& line : lines) {
+        if (fromCodePage(toCodePage(line)) != line)
+            return false;
+    }
+    return true;
 }
 
 } // namespace quillory

@@ -1,12 +1,15 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/SettingsFileFormat.h"
+#include "platform/WholeFileSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace quillory {
 
@@ -31,15 +34,21 @@ void SettingsStore::save(const Keys& keys, bool damaged) const {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // A file we could not read is kept aside rather than silently overwritten.
     if (damaged) {
-        QFile::remove(filePath_ + QStringLiteral(".damaged"));
-        QFile::rename(filePath_, filePath_ + QStringLiteral(".damaged"));
+        const QString aside = filePath_ + QStringLiteral(".damaged");
+        QFile::remove(aside);
+        if (QFile::rename(filePath_, aside))
+            movedAside_ = aside;
     }
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(formatSettingsFile(keys));
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.commit();
+    commitWhole(file);
+}
+
+QString SettingsStore::takeDamagedNotice() {
+    return std::exchange(movedAside_, QString());
 }
 
 void SettingsStore::createSettingsKey(const QString& path) {

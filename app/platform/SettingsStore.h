@@ -32,6 +32,10 @@ public:
     // Any type other than REG_SZ and REG_DWORD writes nothing.
     void writeSetting(const QString& path, const QString& name, const QVariant& value, int type);
 
+    // Where a settings file that could not be read was moved aside, the first time it is
+    // asked after the move; empty otherwise. The program tells the user once.
+    QString takeDamagedNotice();
+
     struct Value {
         QString name; // as first stored
         int type = REG_SZ;
@@ -49,6 +53,7 @@ private:
     void save(const Keys& keys, bool damaged) const;
 
     QString filePath_;
+    mutable QString movedAside_;
 };
 
 // Reads a "True"/"False" value the way start-up does: from an empty regValue, and

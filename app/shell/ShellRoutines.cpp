@@ -53,6 +53,7 @@ void ShellRoutines::Form_Load() {
     doc_.play.echoOnEnterCell = false;
     if (!state_.speechStarted)
         saySpeechUnavailable();
+    sayDamagedSettings();
     ensureDocumentsFolder();
     services_.loadFeedbackSounds();
     if (!state_.cmdFilePath.isEmpty())
@@ -76,6 +77,16 @@ void ShellRoutines::speechLost() {
     form_.menu.mnuToolsSpeechSettings->setEnabled(false);
     form_.menu.mnuHotKeysSelfVoicing->setChecked(false);
     saySpeechUnavailable();
+}
+
+void ShellRoutines::sayDamagedSettings() {
+    const QString aside = settings_.takeDamagedNotice();
+    if (aside.isEmpty())
+        return;
+    dialogs_.messageBox(QStringLiteral("The settings file could not be read, so Quillory starts "
+                                       "with its usual settings. The damaged file was kept as ") +
+                            aside,
+                        MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void ShellRoutines::checkOsVersion() {

@@ -40,6 +40,7 @@ public:
 
 private:
     void saySpeechUnavailable();
+    void sayDamagedSettings();
     void speechLost();
 
     PuzzleDocument& doc_;

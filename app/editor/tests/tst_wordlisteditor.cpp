@@ -10,12 +10,23 @@ namespace {
 
 class RecordingEditorServices : public EditorServices {
 public:
-    void saveFile() override { calls << "saveFile"; }
-    void saveFileAs() override { calls << "saveFileAs"; }
+    explicit RecordingEditorServices(PuzzleDocument& doc) : doc_(doc) {}
+    void saveFile() override { save("saveFile"); }
+    void saveFileAs() override { save("saveFileAs"); }
     QString masterListPassword() override { return QStringLiteral("master"); }
     bool passListLock() override { return true; }
     void echoLetterCount(int letters) override { calls << QStringLiteral("echo %1").arg(letters); }
     QStringList calls;
+    // A save that fails (a full disk) leaves the list modified, as the real one does.
+    bool savesFail = false;
+
+private:
+    void save(const char* call) {
+        calls << call;
+        if (!savesFail)
+            doc_.listModified = false;
+    }
+    PuzzleDocument& doc_;
 };
 
 struct Fixture {
@@ -68,7 +79,7 @@ struct Fixture {
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
     testing::RecordingBuildServices build;
-    RecordingEditorServices services;
+    RecordingEditorServices services{doc};
     GenerationDriver driver;
     WordListEditor editor;
 };
@@ -98,6 +109,7 @@ private slots:
     void emptyListShowsNoGrid();
     void editingAClueInPlaceEnablesClueViews();
     void savePromptsAskForANameForANewList();
+    void failedSaveIsOfferedUnderAnotherName();
     void newListEmptiesEverySlot();
     void editModeRefillsTheEditor();
 };
@@ -128,7 +140,7 @@ void WordListEditorTest::addNormalisesTheWord_data() {
                            << "A word may hold only the letters A to Z: \"2\" cannot be typed "
                               "into the puzzle.";
     QTest::addRow("accent") << QString::fromUtf8("école") << ""
-                            << QString::fromUtf8("A word may hold only the letters A to Z: \"É\" "
+                            << QString::fromUtf8("A word may hold only the letters A to Z: \"é\" "
                                                  "cannot be typed into the puzzle.");
     QTest::addRow("one letter") << "a"
                                 << "" << kOneLetterWord;
@@ -139,7 +151,7 @@ void WordListEditorTest::addNormalisesTheWord_data() {
                                  << "";
     QTest::addRow("cyrillic") << QString::fromUtf8("кот") << ""
                               << QString::fromUtf8("A word may hold only the letters A to Z: "
-                                                   "\"К\" cannot be typed into the puzzle.");
+                                                   "\"к\" cannot be typed into the puzzle.");
 }
 
 void WordListEditorTest::addNormalisesTheWord() {
@@ -236,8 +248,10 @@ void WordListEditorTest::deleteSelectsThePreviousRow() {
     QVERIFY(f.doc.needsRegenerate);
 
     f.clickWordRow(0);
-    f.editor.cmdDelete_Click(); // the heading row is never deleted
+    f.dialogs.messages.clear();
+    f.editor.cmdDelete_Click(); // the heading row is never deleted, and Delete says why
     QCOMPARE(f.list(), QStringList{"COW"});
+    QCOMPARE(f.dialogs.messageTexts(), QStringList{kChooseWordToDelete});
 }
 
 void WordListEditorTest::deletingTheOnlyWordClearsTheGrid() {
@@ -251,6 +265,8 @@ void WordListEditorTest::deletingTheOnlyWordClearsTheGrid() {
     QVERIFY(!f.enabled("mnuToolsRegenPuzzle"));
     QVERIFY(f.enabled("mnuFileSave"));
     QCOMPARE(f.form.sbStatusBar.simpleText(), kEmptyListStatus);
+    for (const char* view : {"mnuViewCrossWord", "mnuViewWordSearchWithClues", "mnuViewWordSearch"})
+        QVERIFY2(!f.enabled(view), view);
 }
 
 void WordListEditorTest::deleteWithoutASelectedRowReportsAndKeepsTheList() {
@@ -260,10 +276,8 @@ void WordListEditorTest::deleteWithoutASelectedRowReportsAndKeepsTheList() {
     f.typeOverWord("CA"); // typing over a row leaves none selected
     f.editor.cmdDelete_Click();
     QCOMPARE(f.list(), QStringList{"CAT"});
-    QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages[0].text.startsWith("Error 5 ("));
-    QVERIFY(
-        f.dialogs.messages[0].text.endsWith(") in procedure cmdDelete_Click of Form frmQuillory"));
+    QCOMPARE(f.dialogs.messageTexts(), QStringList{kChooseWordToDelete});
+    QCOMPARE(f.dialogs.messages[0].icon, MessageIcon::Information);
 }
 
 void WordListEditorTest::typingOverARowStoresItOnTheNextClick() {
@@ -469,6 +483,32 @@ void WordListEditorTest::editingAClueInPlaceEnablesClueViews() {
     QCOMPARE(f.doc.list.clues[0], QStringLiteral("a pet"));
     QVERIFY(f.enabled("mnuViewCrossWord"));
     QVERIFY(f.enabled("mnuViewWordSearchWithClues"));
+}
+
+// The save failed and said why; the list is offered under another name until it is saved
+// or the teacher says No, before anything replaces it.
+void WordListEditorTest::failedSaveIsOfferedUnderAnotherName() {
+    Fixture f;
+    f.add("cat");
+    f.doc.newListStarted = false;
+    f.services.savesFail = true;
+    f.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::No};
+    f.editor.askToSave();
+    QCOMPARE(f.services.calls, (QStringList{"saveFile", "saveFileAs"}));
+    const QString again = "The word list was not saved.  Would you like to save it under another "
+                          "name?";
+    QCOMPARE(f.dialogs.messageTexts(),
+             (QStringList{"Your word list has been modified.  Would you like to save these "
+                          "changes?",
+                          again, again}));
+    QVERIFY(f.doc.listModified);
+
+    f.services.savesFail = false;
+    f.dialogs.messages.clear();
+    f.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    f.editor.newList();
+    QCOMPARE(f.dialogs.messageTexts().size(), 1);
+    QVERIFY(!f.doc.listModified);
 }
 
 void WordListEditorTest::savePromptsAskForANameForANewList() {

@@ -11,8 +11,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace quillory;
 
@@ -111,6 +116,65 @@ public:
 
 const QStringList kAnimals{"KANGAROO", "It hops", "BEE", "It buzzes", "PIGEON", "City bird"};
 
+// A small file system that a filler file has filled to the last block: the real full
+// disk. Mounting needs root; where it cannot be made, folder() is empty.
+class FullDisk {
+public:
+    FullDisk() {
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir_.path()}) !=
+            0)
+            return;
+        mounted_ = true;
+    }
+    ~FullDisk() {
+        if (mounted_)
+            QProcess::execute("umount", {dir_.path()});
+    }
+    QString folder() const { return mounted_ ? dir_.path() : QString(); }
+    // Writes until the file system refuses a byte.
+    void fill() {
+        QFile filler(dir_.path() + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+// Files may grow only to a few bytes while it lives: every write beyond them fails as it
+// does on a full disk, in any container and for any user.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+// A puzzle file enciphered by hand as the format description says, without the program's
+// own cipher: the shift of the key BlueHarbors is 505, each character becomes three
+// digits, and each two digits a byte of 28 + their value. Texts are code page bytes.
+QByteArray documentedCipher(const QByteArray& text) {
+    QByteArray digits;
+    for (const char ch : text)
+        digits += QByteArray::number(505 + static_cast<unsigned char>(ch));
+    QByteArray bytes;
+    for (qsizetype i = 0; i < digits.size(); i += 2)
+        bytes += static_cast<char>(digits.mid(i, 2).toInt() + 28);
+    return bytes;
+}
+
 void typeAnimals(Session& s) {
     for (int i = 0; i < kAnimals.size(); i += 2)
         s.add(kAnimals[i], kAnimals[i + 1]);
@@ -148,6 +212,20 @@ private slots:
     void exportWritesReadableTextOnlyWhenUnlocked();
     void exportFailureIsSaid();
     void cipherKeyAndMasterValueComeFromSettings();
+    void fullDiskKeepsTheOldFileAndTheList_data();
+    void fullDiskKeepsTheOldFileAndTheList();
+    void nonLatinPathComesBackAtTheNextStart_data();
+    void nonLatinPathComesBackAtTheNextStart();
+    void importNamesEveryLineItDoesNotUse();
+    void importThatKeepsNoWordLeavesTheList_data();
+    void importThatKeepsNoWordLeavesTheList();
+    void utf8ImportNamesRefusedCharactersAsTyped();
+    void exportImportsBackAndSaysWhere();
+    void folderOrPipeIsNotOpened_data();
+    void folderOrPipeIsNotOpened();
+    void listStoredWithoutPasswordIsOpen();
+    void documentedFileOpens_data();
+    void documentedFileOpens();
 };
 
 void FileCommandsTest::nameTypedWithoutExtensionIsAPuzzleFile() {
@@ -512,17 +590,20 @@ void FileCommandsTest::passwordOutsideTheCodePageIsRefused() {
     QVERIFY(s.dialogs.messages[0].text.contains(QString::fromUtf8("Ω")));
 }
 
+// A password nobody could type locks nothing: the teacher is told and gets the list.
 void FileCommandsTest::damagedPasswordIsSaidNotCrashed() {
     Session s;
     QString key;
     const QString words = encipherText("KANGAROO", key) + "\r\n" + encipherText("It hops", key);
-    Session::writeBytes(s.path("d.qyl"), toCodePage("Password \r\n" + words + "\r\n"));
+    Session::writeBytes(s.path("d.qyl"), toCodePage("Password x\r\n" + words + "\r\n"));
     s.open(s.path("d.qyl"));
     QCOMPARE(s.doc.list.wordCount, 1);
     s.clearSeen();
     QVERIFY(!s.files.listUnlocked());
-    QVERIFY(!s.files.passListLock());
+    s.editor.mnuToolsEditList_Click();
+    QVERIFY(s.doc.editing);
     QCOMPARE(s.dialogs.messages.size(), 1);
+    QVERIFY(s.dialogs.messages[0].text.contains("Set Password"));
     QVERIFY(s.dialogs.prompts.isEmpty());
 }
 
@@ -571,6 +652,262 @@ void FileCommandsTest::cipherKeyAndMasterValueComeFromSettings() {
     files.mnuFileOpen_Click();
     QCOMPARE(same.pairs(), kAnimals);
     QVERIFY(!files.listUnlocked());
+}
+
+void FileCommandsTest::fullDiskKeepsTheOldFileAndTheList_data() {
+    QTest::addColumn<bool>("realDisk");
+    QTest::addRow("full tmpfs") << true;
+    QTest::addRow("file size limit") << false;
+}
+
+// Save on a full disk: the old file stays whole, the user is told why, the list stays
+// modified, and closing offers to save it elsewhere.
+void FileCommandsTest::fullDiskKeepsTheOldFileAndTheList() {
+    QFETCH(bool, realDisk);
+    FullDisk disk;
+    if (realDisk && disk.folder().isEmpty())
+        QSKIP("a tmpfs cannot be mounted here; the file size limit row checks the same");
+    Session s;
+    typeAnimals(s);
+    s.add("DEER", "Has antlers");
+    s.add("OWL", "Hoots");
+    const QString file = realDisk ? disk.folder() + "/list.qyl" : s.path("list.qyl");
+    s.saveAs(file);
+    const QByteArray before = Session::bytesOf(file);
+    QVERIFY(before.size() > 100);
+    s.add("CAT", "a pet");
+    s.add("DOG", "barks");
+    s.doc.newListStarted = false;
+    s.clearSeen();
+    {
+        std::optional<FileSizeLimit> limit;
+        if (realDisk)
+            disk.fill();
+        else
+            limit.emplace(64);
+        s.files.mnuFileSave_Click();
+        s.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::No};
+        s.editor.askToSave();
+    }
+    QCOMPARE(Session::bytesOf(file), before);
+    QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden).filter("list"),
+             QStringList{"list.qyl"});
+    const QStringList seen = s.dialogs.messageTexts();
+    QCOMPARE(seen.size(), 4);
+    const QString why = realDisk ? "No space left on device" : "File too large";
+    QCOMPARE(seen[0], file + " could not be saved: " + why);
+    QVERIFY(s.doc.listModified);
+    QCOMPARE(s.dialogs.messages[0].icon, MessageIcon::Exclamation);
+    QVERIFY(seen[1].startsWith("Your word list has been modified."));
+    QCOMPARE(seen[2], seen[0]);
+    QCOMPARE(seen[3], QStringLiteral("The word list was not saved.  Would you like to save it "
+                                     "under another name?"));
+    QCOMPARE(s.doc.list.wordCount, 7);
+}
+
+void FileCommandsTest::nonLatinPathComesBackAtTheNextStart_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("olderFile");
+    QTest::addRow("Cyrillic") << QString::fromUtf8("Загадки/звери") << false;
+    QTest::addRow("Greek and CJK") << QString::fromUtf8("Γρίφοι/谜语") << false;
+    QTest::addRow("Latin, as older copies wrote it") << QString::fromUtf8("Énigmes/bêtes") << true;
+}
+
+void FileCommandsTest::nonLatinPathComesBackAtTheNextStart() {
+    QFETCH(QString, folder);
+    QFETCH(bool, olderFile);
+    Session s;
+    typeAnimals(s);
+    const QString file = s.path(folder + ".qyl");
+    QDir().mkpath(QFileInfo(file).path());
+    s.saveAs(file);
+    s.doc.puzzleKind = kCrosswordKind;
+    s.files.writeLastGame();
+    const QByteArray written = Session::bytesOf(PuzzleFiles::lastGamePath());
+    // A path the code page holds is written as older copies wrote it and read it.
+    QCOMPARE(written == toCodePage(file + "\r\n5\r\n"), olderFile);
+
+    Session next({}, s.home());
+    next.files.openPuzzleFile({});
+    QCOMPARE(next.doc.puzzleFilePath, file);
+    QCOMPARE(next.pairs(), kAnimals);
+    QVERIFY(next.dialogs.messages.isEmpty());
+}
+
+// The lines of the teacher's file, one item a line, with blank lines between some.
+void FileCommandsTest::importNamesEveryLineItDoesNotUse() {
+    Session s;
+    s.import(s.path("Pets.txt"), "cat\na pet\n\n\ndog\nbarks\n\nowl\n\nfox\nsly animal\n");
+    QCOMPARE(s.pairs(), (QStringList{"CAT", "a pet", "DOG", "barks", "SLYANIMAL", "---"}));
+    QCOMPARE(s.dialogs.messages.size(), 1);
+    const QString said = s.dialogs.messages[0].text;
+    for (const char* named : {"Lines 3 and 4 are empty.", "Line 7 (empty): A word cannot be empty.",
+                              "Its clue, line 8 (owl), was left out with it.", "Line 9 (empty)",
+                              "Its clue, line 10 (fox), was left out with it.",
+                              "From line 7 on, words may have been read as clues",
+                              "Line 11 (sly animal): the file ends after this word."})
+        QVERIFY2(said.contains(named), qPrintable(named + QString(" | ") + said));
+}
+
+void FileCommandsTest::importThatKeepsNoWordLeavesTheList_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("why");
+    QTest::addRow("empty file") << QByteArray() << "the file holds no text.";
+    QTest::addRow("only empty lines") << QByteArray("\r\n\r\n  \r\n") << "the file holds no text.";
+    QTest::addRow("every word refused") << QByteArray("x-ray\r\nbones\r\n42\r\nanswer\r\n")
+                                        << "none of its words can be used.\nLine 1 (x-ray): ";
+}
+
+// Nothing is replaced by nothing: the list on screen, its views and its state stay.
+void FileCommandsTest::importThatKeepsNoWordLeavesTheList() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, why);
+    Session s;
+    s.import(s.path("empty.txt"), text);
+    QCOMPARE(s.doc.list.wordCount, 0);
+    QVERIFY(!s.form.menu.mnuViewCrossWord->isEnabled());
+    QVERIFY(!s.form.menu.mnuViewWordSearch->isEnabled());
+    QCOMPARE(s.dialogs.messages.size(), 1);
+    QVERIFY2(s.dialogs.messages[0].text.startsWith("Nothing was imported from " +
+                                                   s.path("empty.txt") + ": " + why),
+             qPrintable(s.dialogs.messages[0].text));
+    QVERIFY(s.dialogs.messages[0].text.endsWith("The list on screen is unchanged."));
+
+    typeAnimals(s);
+    s.clearSeen();
+    s.import(s.path("empty.txt"), text);
+    QCOMPARE(s.pairs(), kAnimals);
+    QCOMPARE(s.dialogs.messages.size(), 1);
+    QVERIFY(s.form.menu.mnuViewCrossWord->isEnabled());
+    QCOMPARE(s.form.windowTitle(), QStringLiteral("Untitled - Quillory"));
+}
+
+void FileCommandsTest::utf8ImportNamesRefusedCharactersAsTyped() {
+    Session s;
+    s.import(s.path("utf8.txt"), "\xEF\xBB\xBF"
+                                 "cafe\r\nwhere coffee is served\r\ncr\xC3\xA8me\r\nrich\r\n"
+                                 "tea\r\ncaf\xC3\xA9 au lait\r\n");
+    QCOMPARE(s.pairs(), (QStringList{"CAFE", "where coffee is served", "TEA",
+                                     QString::fromUtf8("café au lait")}));
+    QCOMPARE(s.dialogs.messages.size(), 1);
+    QVERIFY2(s.dialogs.messages[0].text.contains(QString::fromUtf8("Line 3 (crème): A word may "
+                                                                   "hold only the letters A to "
+                                                                   "Z: \"è\"")),
+             qPrintable(s.dialogs.messages[0].text));
+}
+
+// The program's own export is a list it can import again, and it says where it went.
+void FileCommandsTest::exportImportsBackAndSaysWhere() {
+    Session s;
+    s.import(s.path("Mixed.txt"), "cat\r\na pet\r\nowl\r\n\r\ndeja vu\r\n"
+                                  "Cr\xe8me br\xfbl\xe9\x65\r\nword\r\nClue: a colon\r\n");
+    const QStringList before = s.pairs();
+    QCOMPARE(before, (QStringList{"CAT", "a pet", "OWL", "---", "DEJAVU",
+                                  QString::fromUtf8("Crème brûlée"), "WORD", "Clue: a colon"}));
+    s.clearSeen();
+    s.files.exportWordList();
+    const QString exported = puzzleFolder() + "/puzzlelist.txt";
+    QCOMPARE(s.dialogs.messageTexts(), QStringList{"The word list was written to " + exported});
+    QCOMPARE(s.dialogs.messages[0].icon, MessageIcon::Information);
+
+    s.editor.newList();
+    s.clearSeen();
+    s.dialogs.fileNames.push_back(exported);
+    s.files.mnuFileImport_Click();
+    QCOMPARE(s.pairs(), before);
+    QVERIFY2(s.dialogs.messages.isEmpty(), qPrintable(s.dialogs.messageTexts().join(" | ")));
+    QCOMPARE(s.form.windowTitle(), QStringLiteral("puzzlelist - Imported File - Quillory"));
+}
+
+void FileCommandsTest::folderOrPipeIsNotOpened_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<QString>("why");
+    QTest::addRow("folder") << false << "it is a folder, not a file.";
+    QTest::addRow("named pipe") << true
+                                << "it is not a file but a named pipe, a device or a socket.";
+}
+
+// A named pipe would wait for a writer for ever; it is never opened, on the command line,
+// in Open or in Import.
+void FileCommandsTest::folderOrPipeIsNotOpened() {
+    QFETCH(bool, pipe);
+    QFETCH(QString, why);
+    Session s;
+    const QString path = s.path("list.qyl");
+    if (pipe)
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(path));
+    s.clearSeen();
+    s.files.openPuzzleFile(path);
+    QCOMPARE(s.dialogs.messageTexts(), QStringList{path + " cannot be opened: " + why});
+    QVERIFY(s.doc.editing);
+    QVERIFY(s.doc.puzzleFilePath.isEmpty());
+
+    typeAnimals(s);
+    s.saveAs(s.path("a.qyl"));
+    s.clearSeen();
+    s.open(path);
+    QCOMPARE(s.dialogs.messageTexts(), QStringList{path + " cannot be opened: " + why});
+
+    typeAnimals(s);
+    s.clearSeen();
+    s.dialogs.fileNames.push_back(path);
+    s.files.mnuFileImport_Click();
+    QCOMPARE(s.dialogs.messageTexts(), QStringList{path + " cannot be imported: " + why});
+    QCOMPARE(s.pairs(), kAnimals);
+}
+
+// "Password " with nothing after it: no password was set, so the list is open.
+void FileCommandsTest::listStoredWithoutPasswordIsOpen() {
+    Session s;
+    QString key;
+    const QString words = encipherText("KANGAROO", key) + "\r\n" + encipherText("It hops", key);
+    Session::writeBytes(s.path("n.qyl"), toCodePage("Password \r\n" + words + "\r\n"));
+    s.open(s.path("n.qyl"));
+    QCOMPARE(s.doc.list.wordCount, 1);
+    s.clearSeen();
+    QVERIFY(s.files.listUnlocked());
+    s.editor.mnuToolsEditList_Click();
+    QVERIFY(s.doc.editing);
+    QVERIFY(s.dialogs.messages.isEmpty());
+    QVERIFY(s.dialogs.prompts.isEmpty());
+}
+
+void FileCommandsTest::documentedFileOpens_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addRow("as documented") << QByteArray() << QByteArray();
+    QTest::addRow("UTF-8 mark before Password") << QByteArray("\xEF\xBB\xBF") << QByteArray();
+    QTest::addRow("empty line at the end") << QByteArray() << QByteArray("\r\n");
+    QTest::addRow("empty lines and lone LFs at the end") << QByteArray() << QByteArray("\n\n\n");
+}
+
+// A file made by another program from the format description opens as the list it holds,
+// unlocked when its password is the master value; what a text editor adds around it does
+// not lock the teacher out.
+void FileCommandsTest::documentedFileOpens() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    const QList<QByteArray> pairs{"VOLCANO",      "It erupts", "GLACIER",
+                                  "River of ice", "DELTA",     "Cr\xe8me of the river mouth",
+                                  "FJORD",        "---"};
+    QByteArray bytes = before + "Password " + documentedCipher("MOSSGLADE") + "\r\n";
+    for (const QByteArray& text : pairs)
+        bytes += documentedCipher(text) + "\r\n";
+    Session s;
+    Session::writeBytes(s.path("Geography.qyl"), bytes + after);
+    s.clearSeen();
+    s.open(s.path("Geography.qyl"));
+    QVERIFY2(s.dialogs.messages.isEmpty(), qPrintable(s.dialogs.messageTexts().join(" | ")));
+    QStringList expected;
+    for (const QByteArray& text : pairs)
+        expected << fromCodePage(text);
+    QCOMPARE(s.pairs(), expected);
+    QVERIFY(s.files.listUnlocked());
+    s.editor.mnuToolsEditList_Click();
+    QVERIFY(s.doc.editing);
+    QVERIFY(s.dialogs.prompts.isEmpty());
 }
 
 QTEST_MAIN(FileCommandsTest)

@@ -84,6 +84,12 @@ void PuzzleFileTest::reads_data() {
         << fileOf("Password " + pw, {"  deer ", " Has antlers "}, "\r\n")
         << QStringList{"DEER", " Has antlers "} << pw;
     QTest::addRow("no words") << fileOf("Password " + pw, {}, "\r\n") << QStringList() << pw;
+    // What a text editor leaves behind: empty lines at the end, a mark of UTF-8 in front.
+    QTest::addRow("empty lines after the last clue")
+        << fileOf("Password " + pw, two, "\r\n") + "\r\n\n"
+        << two << pw;
+    QTest::addRow("UTF-8 mark before Password")
+        << "\xEF\xBB\xBF" + fileOf("Password " + pw, two, "\r\n") << two << pw;
     QTest::addRow("101 pairs") << fileOf("Password " + pw, numberedPairs(101), "\r\n")
                                << numberedPairs(101) << pw;
 }
@@ -108,8 +114,10 @@ void PuzzleFileTest::fails_data() {
     QTest::addRow("empty file") << QByteArray() << PuzzleFileRead::Status::NotPuzzleFile << 1;
     QTest::addRow("no password word")
         << fileOf("Pass " + enc("X"), two, "\r\n") << PuzzleFileRead::Status::NotPuzzleFile << 1;
-    QTest::addRow("extra empty line") << fileOf(pw, two, "\r\n") + "\r\n"
-                                      << PuzzleFileRead::Status::WrongCipher << 6;
+    QTest::addRow("empty line between pairs")
+        << fileOf(pw, two.mid(0, 2), "\r\n") + "\r\n" +
+               fileOf(pw, two.mid(2), "\r\n").mid(pw.size() + 2)
+        << PuzzleFileRead::Status::WrongCipher << 4;
     QTest::addRow("ends after a word")
         << fileOf(pw, two.mid(0, 3), "\r\n") << PuzzleFileRead::Status::MissingClue << 4;
     QTest::addRow("102 pairs") << fileOf(pw, numberedPairs(102), "\r\n")

@@ -57,6 +57,19 @@ void TextImportTest::imports_data() {
     QTest::addRow("8-bit clue") << QByteArray("creme\r\nCr\xe8me br\xfbl\xe9\x65\r\n")
                                 << QStringList{"CREME", QString::fromUtf8("Crème brûlée")};
     QTest::addRow("empty file") << QByteArray() << QStringList();
+    QTest::addRow("UTF-8 clue") << QByteArray("creme\ncaf\xC3\xA9 cr\xC3\xA8me\n")
+                                << QStringList{"CREME", QString::fromUtf8("café crème")};
+    QTest::addRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "cafe\r\nserves caf\xC3\xA9\r\n")
+                                         << QStringList{"CAFE", QString::fromUtf8("serves café")};
+    QTest::addRow("code page text that is not UTF-8")
+        << QByteArray("cafe\r\nserves caf\xE9\r\n")
+        << QStringList{"CAFE", QString::fromUtf8("serves café")};
+    QTest::addRow("empty lines at the end")
+        << QByteArray("cat\r\na pet\r\n\r\n\r\n\n") << QStringList{"CAT", "a pet"};
+    QTest::addRow("the program's own export")
+        << QByteArray("Word: CAT\r\nClue: a pet\r\nWord: OWL\r\nClue: ---\r\n")
+        << QStringList{"CAT", "a pet", "OWL", "---"};
 }
 
 void TextImportTest::imports() {
@@ -77,12 +90,14 @@ void TextImportTest::refusedLinesAreNamed() {
                  "R2D2\r\nrobot\r\ndon't\r\nnever\r\nCAT\r\nagain\r\n\r\nempty\r\ntiger\r\n"
                  "stripes\r\n");
     QCOMPARE(pairsOf(result.list), (QStringList{"CAT", "pet", "TIGER", "stripes"}));
-    const QStringList expected{"Line 3 (supercalifragilisticexpialidocious)",
-                               "Line 5 (x-ray)",
-                               "Line 7 (R2D2)",
-                               "Line 9 (don't)",
-                               "Line 11 (CAT)",
-                               "Line 13 ()"};
+    const QStringList expected{
+        "Line 3 (supercalifragilisticexpialidocious)",
+        "Line 5 (x-ray)",
+        "Line 7 (R2D2)",
+        "Line 9 (don't)",
+        "Line 11 (CAT)",
+        "Line 13 (empty): A word cannot be empty. Its clue, line 14 (empty), "
+        "was left out with it."};
     QCOMPARE(result.refusedLines.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QVERIFY2(result.refusedLines[i].startsWith(expected[i]),
@@ -141,6 +156,11 @@ void TextImportTest::lastGameRoundTrip_data() {
     QTest::addRow("lone LF, no view yet") << QByteArray("/p/a.qyl\n0\n") << true << "/p/a.qyl" << 0;
     QTest::addRow("kind not a number") << QByteArray("/p/a.qyl\r\nfive\r\n") << false << "" << 0;
     QTest::addRow("no second line") << QByteArray("/p/a.qyl\r\n") << false << "" << 0;
+    QTest::addRow("older file, 8-bit path") << QByteArray("/p/\xC9nigmes.qyl\r\n10\r\n") << true
+                                            << QString::fromUtf8("/p/Énigmes.qyl") << 10;
+    QTest::addRow("path beyond the code page, marked UTF-8")
+        << QByteArray("\xEF\xBB\xBF/p/\xD0\x97\xD0\xB0.qyl\r\n15\r\n") << true
+        << QString::fromUtf8("/p/За.qyl") << 15;
 }
 
 void TextImportTest::lastGameRoundTrip() {
@@ -159,7 +179,9 @@ void TextImportTest::lastGameRoundTrip() {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     QVERIFY(writeLastGame(out, read.game));
-    QCOMPARE(out.data(), toCodePage(path + "\r\n" + QString::number(kind) + "\r\n"));
+    const QString lines = path + "\r\n" + QString::number(kind) + "\r\n";
+    QCOMPARE(out.data(), fromCodePage(toCodePage(path)) == path ? toCodePage(lines)
+                                                                : "\xEF\xBB\xBF" + lines.toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TextImportTest)

@@ -5,6 +5,7 @@
 #include "testing/ScriptedDialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,6 +103,7 @@ private slots:
     void pathWithSpacesOpensWhole();
     void shutdownOrder();
     void menuFilterFollowsGridFocus();
+    void damagedSettingsAreToldOnce();
 
 private:
     struct Fixture {
@@ -281,6 +283,26 @@ void ShellRoutinesTest::menuFilterFollowsGridFocus() {
     f.routines.menuOpened();
     f.routines.menuClosed();
     QVERIFY(!f.state.hookActive);
+}
+
+// Settings that cannot be read give way to the defaults; the user hears that once, with
+// where the old file went, and the next start is quiet.
+void ShellRoutinesTest::damagedSettingsAreToldOnce() {
+    QFile junk(settingsPath());
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray("\x00\xff junk \"SelfVoice\"=\"Fal", 20));
+    junk.close();
+    Fixture f(settingsPath());
+    f.start();
+    QCOMPARE(f.dialogs.messageTexts(),
+             QStringList{"The settings file could not be read, so Quillory starts with its usual "
+                         "settings. The damaged file was kept as " +
+                         settingsPath() + ".damaged"});
+    QVERIFY(f.state.selfVoicing);
+
+    Fixture next(settingsPath());
+    next.start();
+    QVERIFY(next.dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(ShellRoutinesTest)

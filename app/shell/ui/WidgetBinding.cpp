@@ -70,20 +70,26 @@ void bindButton(ControlState& model, QAbstractButton* button) {
     bindVisibility(model, button);
 }
 
+// The box moves its row before it says so: it first puts the row's text in its edit
+// field. Only a move of the model's row moves the box, so a text arriving in between
+// never puts back the row the model still held, which would undo every choice.
 void bindComboBox(ListControl& model, QComboBox* combo) {
     combo->setModel(&model.items());
-    auto apply = [&model, combo] {
-        // No selected row while the user types over one: the typed text stays.
-        if (model.currentIndex() >= 0 && combo->currentIndex() != model.currentIndex())
-            combo->setCurrentIndex(model.currentIndex());
+    auto applyText = [&model, combo] {
         if (combo->isEditable() && combo->currentText() != model.text())
             combo->setEditText(model.text());
     };
-    QObject::connect(&model, &ControlState::changed, combo, apply);
-    QObject::connect(&model, &ListControl::currentIndexChanged, combo, apply);
+    // No selected row while the user types over one: the typed text stays.
+    auto applyRow = [&model, combo, applyText] {
+        if (model.currentIndex() >= 0 && combo->currentIndex() != model.currentIndex())
+            combo->setCurrentIndex(model.currentIndex());
+        applyText();
+    };
+    QObject::connect(&model, &ControlState::changed, combo, applyText);
+    QObject::connect(&model, &ListControl::currentIndexChanged, combo, applyRow);
     QObject::connect(combo, &QComboBox::currentIndexChanged, &model, &ListControl::setCurrentIndex);
     QObject::connect(combo, &QComboBox::editTextChanged, &model, &ControlState::setText);
-    apply();
+    applyRow();
     bindVisibility(model, combo);
 }
 

@@ -65,6 +65,7 @@ private slots:
     void everyControlHasAnAccessibleName();
     void labelsThatInformAreReadByTheirText();
     void startsWithANewListThatTypingFills();
+    void listOfWordsChoosesAndEditsInPlace();
     void controlsFollowTheScalingAndTheEnlargement();
     void closingStoresTheFeedbackState();
     void gridAdapterIsASoundModelThatSpeaksCells();
@@ -263,6 +264,82 @@ void MainWindowTest::startsWithANewListThatTypingFills() {
     emit words->activated(2);
     QCOMPARE(doc_.list.words[0], QStringLiteral("BIGCAT"));
     QCOMPARE(words->itemText(1), QStringLiteral("BIGCAT"));
+}
+
+// The teacher picks a row of the List of Words with the keys, the popup or the mouse: it
+// stays chosen in both boxes. A word typed over it is kept when the box is left, under the
+// rules of Add; Delete with no word chosen says what to do.
+void MainWindowTest::listOfWordsChoosesAndEditsInPlace() {
+    window_->start({});
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    dialogs_.messages.clear(); // what start-up had to say is another test's
+    auto* wordBox = window_->findChild<QLineEdit*>("txtWords");
+    auto* clueBox = window_->findChild<QLineEdit*>("txtClues");
+    const QStringList typed{"cat", "a pet", "dog", "barks", "owl", "hoots at night"};
+    for (int i = 0; i < typed.size(); i += 2) {
+        wordBox->setText(typed[i]);
+        clueBox->setText(typed[i + 1]);
+        QTest::mouseClick(window_->findChild<QAbstractButton*>("cmdAdd"), Qt::LeftButton);
+    }
+    auto* words = window_->findChild<QComboBox*>("cboWordList");
+    auto* clues = window_->findChild<QComboBox*>("cboClueList");
+    const auto shown = [&] {
+        QTest::qWait(150); // nothing may move it back a moment later
+        return QStringList{QString::number(words->currentIndex()), words->currentText(),
+                           QString::number(clues->currentIndex()), clues->currentText()};
+    };
+
+    words->setFocus();
+    QTest::keyClick(words, Qt::Key_Down);
+    QTest::keyClick(words, Qt::Key_Down);
+    QCOMPARE(shown(), (QStringList{"2", "DOG", "2", "barks"}));
+
+    words->showPopup();
+    QAbstractItemView* popup = words->view();
+    QTRY_VERIFY(popup->isVisible());
+    popup->setCurrentIndex(popup->model()->index(3, 0));
+    QTest::keyClick(popup, Qt::Key_Return);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(shown(), (QStringList{"3", "OWL", "3", "hoots at night"}));
+
+    words->showPopup();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                      popup->visualRect(popup->model()->index(1, 0)).center());
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(shown(), (QStringList{"1", "CAT", "1", "a pet"}));
+
+    // Typed over CAT and left with Tab: the word is kept as Add would keep it.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    words->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), words);
+    words->lineEdit()->selectAll();
+    QTest::keyClicks(words, "bi rd");
+    QTest::keyClick(words, Qt::Key_Tab);
+    QCOMPARE(doc_.list.words[0], QStringLiteral("BIRD"));
+    QCOMPARE(shown(), (QStringList{"1", "BIRD", "1", "a pet"}));
+    QVERIFY2(dialogs_.messages.isEmpty(), qPrintable(dialogs_.messageTexts().join(" | ")));
+
+    // A word Add would refuse is refused with Add's message, and the old word stays.
+    words->setFocus();
+    words->lineEdit()->selectAll();
+    QTest::keyClicks(words, "b1rd");
+    QTest::keyClick(words, Qt::Key_Tab);
+    QCOMPARE(dialogs_.messageTexts(),
+             QStringList{"A word may hold only the letters A to Z: \"1\" cannot be typed into "
+                         "the puzzle."});
+    QCOMPARE(doc_.list.words[0], QStringLiteral("BIRD"));
+    QCOMPARE(words->itemText(1), QStringLiteral("BIRD"));
+
+    dialogs_.messages.clear();
+    words->setFocus();
+    QTest::keyClick(words, Qt::Key_Up);
+    QCOMPARE(shown(), (QStringList{"0", "List of Words", "0", "List of Clues"}));
+    QTest::mouseClick(window_->findChild<QAbstractButton*>("cmdDelete"), Qt::LeftButton);
+    QCOMPARE(dialogs_.messageTexts(), QStringList{kChooseWordToDelete});
+    QCOMPARE(doc_.list.wordCount, 3);
 }
 
 void MainWindowTest::closingStoresTheFeedbackState() {
