@@ -90,7 +90,13 @@ test)
     # missing one is a fault of the machine, reported as a failure.
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
         QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QUILLORY_REQUIRE_TOOLS=1 \
-        ctest -j2 --output-on-failure --timeout 300
+        ctest -j2 --output-on-failure --timeout 300 | tee "$home/ctest.log"
+    # A test that skips on its own (rather than through the required-tool check) is caught
+    # here: ctest counts a skip as a pass.
+    if grep -q "tests did not run" "$home/ctest.log"; then
+        echo "A test was skipped although every tool is installed: the suite fails." >&2
+        exit 1
+    fi
     ;;
 sanitize)
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_SANITIZE=ON \

@@ -3,6 +3,7 @@
 #include "output/EmbossDocument.h"
 #include "output/PrintLayout.h"
 #include "output/PuzzleOutput.h"
+#include "platform/WholeFileSave.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -224,12 +225,17 @@ void OutputCommands::mnuFileEmboss_Click() {
 
 void OutputCommands::writeBrailleFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+    std::optional<QString> failure;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        failure = file.errorString();
+    else
+        failure = commitWhole(file);
+    if (!failure) {
         tell(QStringLiteral("The braille document was written to ") + path + QStringLiteral("."));
         return;
     }
     tell(QStringLiteral("The braille document could not be written to ") + path +
-             QStringLiteral(": ") + file.errorString() + QStringLiteral("."),
+             QStringLiteral(": ") + *failure + QStringLiteral("."),
          MessageIcon::Critical);
 }
 

@@ -319,7 +319,9 @@ void PrintLayoutTest::everyPageKeepsHalfAnInchClear() {
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Point);
     printer.setOutputFileName(path);
-    QVERIFY(printPuzzle(printer, {"ZOO", {false, {}, {}, words(100), false}, &wide, 0, 12}));
+    OutputLists lists;
+    lists.entries = words(100);
+    QVERIFY(printPuzzle(printer, {"ZOO", lists, &wide, 0, 12}));
     const QList<QImage> pages = renderPdf(path);
     QVERIFY(pages.size() >= 3);
     QVERIFY(pages[0].width() > pages[0].height());

@@ -9,6 +9,7 @@
 #include "output/OutputCommands.h"
 #include "output/PuzzleOutput.h"
 #include "platform/RuntimeError.h"
+#include "platform/WholeFileSave.h"
 #include "shell/export/IpuzDocument.h"
 #include "shell/export/PdfBytes.h"
 #include "shell/export/TerminalPassword.h"
@@ -146,10 +147,14 @@ std::optional<Stop> render(const ExportOptions& options, const HeadlessPuzzle& p
 
 std::optional<Stop> writeOutput(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    std::optional<QString> failure;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        failure = file.errorString();
+    else
+        failure = commitWhole(file);
+    if (!failure)
         return std::nullopt;
-    return Stop{kExitNotWritable,
-                path + QStringLiteral(" cannot be written: ") + file.errorString()};
+    return Stop{kExitNotWritable, path + QStringLiteral(" cannot be written: ") + *failure};
 }
 
 quint32 clockSeed() {
