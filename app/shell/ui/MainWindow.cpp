@@ -76,7 +76,6 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
     files_.setEditor(editor_);
     views_.setLayoutPass([this] { layoutPass(); });
     setObjectName(QStringLiteral("frmQuillory"));
-    setAccessibleName(QStringLiteral("Quillory"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-dictionary")));
     // Menus and dialogs take the window's font; each control has its own, which scales.
     QFont font = QApplication::font();
@@ -87,8 +86,14 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
     connectCommands();
     connectEditor();
     connectPlay();
-    connect(&form_, &MainFormModel::windowTitleChanged, this, &QWidget::setWindowTitle);
-    setWindowTitle(form_.windowTitle());
+    // A screen reader names the window by its accessible name: it follows the title, which
+    // tells the category and the view.
+    auto applyTitle = [this](const QString& title) {
+        setWindowTitle(title);
+        setAccessibleName(title);
+    };
+    connect(&form_, &MainFormModel::windowTitleChanged, this, applyTitle);
+    applyTitle(form_.windowTitle());
 }
 
 MainWindow::~MainWindow() = default;
@@ -116,6 +121,7 @@ void MainWindow::buildControls() {
     bindGeometry(form_.MSFlexGridQLW, grid);
     bindVisibility(form_.MSFlexGridQLW, grid);
     gridView_ = grid;
+    focusGridWhenShown();
     // A label is read by its text (the category); what it is goes in its description.
     auto* title = place<QLabel>(central, QString(), form_.lblTitle);
     title->setAccessibleDescription(QStringLiteral("Puzzle title"));
@@ -158,6 +164,24 @@ void MainWindow::buildControls() {
     for (ControlState* control : {&form_.lblTitle, &form_.MSFlexGridQLW, &form_.PicControls})
         connect(control, &ControlState::geometryChanged, this, &MainWindow::fitFormArea);
     fitFormArea();
+}
+
+// A puzzle that appears is played in the grid: it gets the keyboard, rather than whichever
+// control the focus fell to while the view was built.
+void MainWindow::focusGridWhenShown() {
+    connect(&form_.MSFlexGridQLW, &ControlState::changed, this, [this, shown = false]() mutable {
+        const bool showing = form_.MSFlexGridQLW.isVisible();
+        if (showing && !shown) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (gridView_->isVisible())
+                        gridView_->setFocus(Qt::OtherFocusReason);
+                },
+                Qt::QueuedConnection);
+        }
+        shown = showing;
+    });
 }
 
 void MainWindow::buildMenuBar() {

@@ -55,6 +55,7 @@ protected:
 
 private:
     void buildControls();
+    void focusGridWhenShown();
     void buildMenuBar();
     void connectCommands();
     void connectHelpCommands();
