@@ -57,7 +57,6 @@ void MainWindow::connectPlay() {
     gridPlay_.listUnlocked = [this] { return files_.listUnlocked(); };
     gridPlay_.beep = [] { QApplication::beep(); };
     auto* grid = findChild<GridView*>(QStringLiteral("MSFlexGridQLW"));
-    grid->setTypingStep([this] { return state_.letterJustTyped; });
     watchFocus(grid);
     connect(grid, &QAbstractItemView::clicked, this, [this] { gridPlay_.click(); });
     connect(grid, &QAbstractItemView::doubleClicked, this, [this] { gridPlay_.doubleClick(); });

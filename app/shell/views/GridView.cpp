@@ -86,7 +86,7 @@ void GridView::applyCursor() {
 // work is done here without them and the cell is reported in the table's own numbering.
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QAbstractItemView::currentChanged(current, previous);
-    announceMove();
+    announceFocus();
     if (applying_ || !current.isValid())
         return;
     const bool extending = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ||
@@ -121,32 +121,8 @@ void GridView::announceFocus() {
     QAccessibleInterface* cell = table ? table->cellOf(currentIndex()) : nullptr;
     if (!cell)
         return;
-    announced_ = currentIndex();
-    stepUntold_ = false;
     QAccessibleEvent event(cell, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
-}
-
-// A move back onto the cell the screen reader still has (the one just typed into) is no
-// change of focus to it; the cell's new name is, and that is what it then says.
-void GridView::announceMove() {
-    if (!QAccessible::isActive() || !hasFocus())
-        return;
-    // Only the program steps on after a letter; the grid's own moves are the student's.
-    if (applying_ && typingStep_()) {
-        stepUntold_ = true;
-        return;
-    }
-    if (!stepUntold_ || currentIndex() != announced_) {
-        announceFocus();
-        return;
-    }
-    stepUntold_ = false;
-    GridAccessible* table = accessibleTable();
-    if (QAccessibleInterface* cell = table ? table->cellOf(currentIndex()) : nullptr) {
-        QAccessibleEvent event(cell, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 GridAccessible* GridView::accessibleTable() {

@@ -2,10 +2,7 @@
 
 #include "model/GridModel.h"
 
-#include <QPersistentModelIndex>
 #include <QTableView>
-
-#include <functional>
 
 namespace quillory {
 
@@ -22,10 +19,6 @@ public:
     // Cells drawn this many times their size in the model, for a student who asked for
     // everything larger.
     void setEnlargement(double factor);
-    // Whether the cursor is being moved on by a typed letter: that step is not told to a
-    // screen reader, which has just echoed the key, so the letter is heard rather than the
-    // next square. The next move tells it where the cursor is.
-    void setTypingStep(std::function<bool()> typingStep) { typingStep_ = std::move(typingStep); }
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -39,7 +32,6 @@ private:
     void applySizes();
     void applyCursor();
     void reportViewport();
-    void announceMove();
     void announceFocus();
     GridAccessible* accessibleTable();
     int pixels(int twips) const;
@@ -50,11 +42,6 @@ private:
     double enlargement_ = 1.0;
     bool applying_ = false;
     bool pressing_ = false;
-    std::function<bool()> typingStep_ = [] { return false; };
-    // The cell a screen reader was last told has the focus, and whether the cursor has
-    // stepped on from it since without telling.
-    QPersistentModelIndex announced_;
-    bool stepUntold_ = false;
 };
 
 } // namespace quillory
