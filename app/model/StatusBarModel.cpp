@@ -33,7 +33,12 @@ void StatusBarModel::setPanelText(int panel, const QString& text) {
 }
 
 QString StatusBarModel::text() const {
-    return simple_ ? simpleText_ : panels_.join(QStringLiteral(" "));
+    if (simple_)
+        return simpleText_;
+    // An emptied panel adds nothing to what is read out.
+    QStringList shown = panels_;
+    shown.removeAll(QString());
+    return shown.join(QStringLiteral(" "));
 }
 
 void StatusBarModel::setFontSize(qreal points) {

@@ -65,18 +65,20 @@ void GridPlay::scrolled() {
 void GridPlay::enterCell() {
     try {
         const QString text = ctx_.currentText();
-        if (ctx_.state.letterJustTyped) {
+        const bool byArrow = pendingArrow_ != Qt::Key_unknown;
+        if (ctx_.state.letterJustTyped && !byArrow) {
             // Moved on by a typed letter: a letter already there is said after the typed
             // one, queued behind it so that no key waits for a sound to end.
-            if (holdsTypedLetter(text)) {
-                ctx_.state.letterJustTyped = false;
+            if (holdsTypedLetter(text))
                 echoGridCell(ctx_, text);
-            }
         } else {
-            withSoundPlayer(ctx_.state, ctx_.dialogs,
-                            [](SoundPlayer& player) { player.EmptyFileQueue(); });
+            // An arrow right after a letter that could not step on (the last cell, a
+            // blocked square) is heard behind that letter's echo rather than cutting it.
+            if (!ctx_.state.letterJustTyped)
+                withSoundPlayer(ctx_.state, ctx_.dialogs,
+                                [](SoundPlayer& player) { player.EmptyFileQueue(); });
             if (!ctx_.doc.building) {
-                if (ctx_.state.crosswordShown && pendingArrow_ != Qt::Key_unknown)
+                if (ctx_.state.crosswordShown && byArrow)
                     ctx_.doc.play.directionDown =
                         pendingArrow_ == Qt::Key_Up || pendingArrow_ == Qt::Key_Down;
                 if (ctx_.doc.play.echoOnEnterCell)

@@ -38,14 +38,15 @@ void writeLetterCell(PlayContext& ctx, const QString& text, bool plainLetter) {
     grid.setCell(grid.row(), grid.col(), cell);
 }
 
-// The step after a letter: the next cell's own echo waits behind the letter's, so
-// letterJustTyped is set only when the cursor really moves on.
+// The step after a letter: the next cell's own echo waits behind the letter's. At the
+// last cell the cursor stays and letterJustTyped stays set, so that the next move, or the
+// edge sound of an arrow pressed against the edge, waits for the letter too.
 void stepOnAfterLetter(PlayContext& ctx, bool plainLetter) {
     GridModel& grid = ctx.grid();
+    ctx.state.letterJustTyped = true;
     if (atLastCell(ctx))
         return;
     const Step step = direction(ctx);
-    ctx.state.letterJustTyped = true;
     grid.setCursor(grid.row() + step.dr, grid.col() + step.dc);
     ctx.state.letterJustTyped = false;
     if (ctx.doc.play.directionDown) {
@@ -67,8 +68,14 @@ void typeLetter(PlayContext& ctx, QChar letter) {
     withSoundPlayer(ctx.state, ctx.dialogs, [](SoundPlayer& player) { player.EmptyFileQueue(); });
     ctx.doc.play.lettersEntered = true;
     const QString text = ctx.currentText();
-    if (isBlockedCell(text))
+    // A letter cannot go on a blocked square: the square's own sound says why nothing was
+    // written, also when a screen reader reads the grid (its echo of the key is all it
+    // would say otherwise).
+    if (isBlockedCell(text)) {
+        ctx.state.letterJustTyped = true;
+        echoCell(ctx, text);
         return;
+    }
     const QString typed = withTypedLetter(text, letter.toUpper());
     const bool plainLetter = text.size() < 3 && !isBareNumber(text);
     writeLetterCell(ctx, typed, plainLetter);

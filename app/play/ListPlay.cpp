@@ -37,15 +37,22 @@ void ListPlay::click(ListControl& list) {
     const QString text = lettersText(letterCount(list));
     ctx_.form.sbStatusBar.setPanelText(1, text);
     speakText(ctx_.state, text);
+    countSaidList_ = &list;
+    countSaidRow_ = list.currentIndex();
 }
 
 void ListPlay::gotFocus(ListControl& list) {
-    if (onClueRow(list) && ctx_.state.selfVoicing)
+    const bool justSaid = countSaidList_ == &list && countSaidRow_ == list.currentIndex();
+    countSaidList_ = nullptr;
+    if (onClueRow(list) && ctx_.state.selfVoicing && !justSaid)
         speakText(ctx_.state, lettersText(letterCount(list)));
 }
 
 void ListPlay::lostFocus() {
     ctx_.doc.play.echoOnEnterCell = true;
+    countSaidList_ = nullptr;
+    if (ctx_.state.crosswordShown)
+        ctx_.form.sbStatusBar.setPanelText(1, QString());
 }
 
 bool ListPlay::keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -15,6 +15,7 @@ public:
     // The selected row changed, by the keys, the mouse or the program.
     void click(ListControl& list);
     void gotFocus(ListControl& list);
+    // Leaving a list also takes its row's count off the status bar.
     void lostFocus();
     // True when the key was handled here (Enter, Space); other keys are the list's own.
     bool keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers modifiers);
@@ -30,6 +31,10 @@ private:
     bool onClueRow(const ListControl& list) const;
 
     PlayContext ctx_;
+    // The row whose count was just said as it was chosen from outside the list (a jump
+    // from the grid): the focus that follows does not say it again.
+    const ListControl* countSaidList_ = nullptr;
+    int countSaidRow_ = -1;
 };
 
 } // namespace quillory

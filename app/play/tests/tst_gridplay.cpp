@@ -18,8 +18,9 @@ private slots:
     void echoesEachCellForm();
     void typedLettersAreWrittenSaidAndSteppedOn();
     void capitalsTypeTheSameLetters();
-    void typingOnABlockedCellOnlyEmptiesTheQueue();
+    void typingOnABlockedCellSaysTheSquare();
     void typingAtTheEdgeLeavesArrowsHeard();
+    void anEdgeAfterALetterWaitsForIt();
     void backspace_data();
     void backspace();
     void deleteErasesTheLetterAndStepsOn();
@@ -99,25 +100,25 @@ void GridPlayTest::capitalsTypeTheSameLetters() {
     QCOMPARE(f.cell(0, 3), "T");
 }
 
-void GridPlayTest::typingOnABlockedCellOnlyEmptiesTheQueue() {
+void GridPlayTest::typingOnABlockedCellSaysTheSquare() {
     PlayFixture f;
     f.buildCrossword();
+    f.grid.gotFocus();
     f.form.grid.setCursor(1, 2);
     f.take();
     f.type("x");
     QCOMPARE(f.cell(1, 2), "*");
-    QCOMPARE(f.take(), QStringList{kEmpty});
-    QVERIFY(!f.state.letterJustTyped);
-    // The next arrow is heard and turns the direction.
-    f.grid.gotFocus();
-    f.take();
-    f.arrow(Qt::Key_Down);
+    // Nothing is written, and the square says why.
     QCOMPARE(f.take(), (QStringList{kEmpty, P("out"), kPlay}));
+    // The next arrow is heard behind that, and turns the direction.
+    f.arrow(Qt::Key_Down);
+    QCOMPARE(f.take(), (QStringList{P("out"), kPlay}));
     QVERIFY(f.doc.play.directionDown);
+    QVERIFY(!f.state.letterJustTyped);
 }
 
 // A letter typed in the last column cannot step on: the next arrow is still a move of
-// its own, heard, and it sets the direction.
+// its own, heard behind the letter, and it sets the direction.
 void GridPlayTest::typingAtTheEdgeLeavesArrowsHeard() {
     PlayFixture f;
     f.buildCrossword();
@@ -127,18 +128,43 @@ void GridPlayTest::typingAtTheEdgeLeavesArrowsHeard() {
     f.type("k");
     QCOMPARE(f.cell(4, 5), "K");
     QCOMPARE(f.form.grid.col(), 5);
-    QVERIFY(!f.state.letterJustTyped);
-    f.take();
+    QCOMPARE(f.take(), (QStringList{kEmpty, L("4B"), kPlay}));
     f.arrow(Qt::Key_Up);
-    QCOMPARE(f.take(), (QStringList{kEmpty, P("out"), kPlay}));
+    QCOMPARE(f.take(), (QStringList{P("out"), kPlay}));
     QVERIFY(f.doc.play.directionDown);
     // At the bottom edge the same: Down then Left in the last row.
     f.form.grid.setCursor(4, 5);
     f.type("k");
     f.take();
     f.arrow(Qt::Key_Left);
-    QCOMPARE(f.take(), (QStringList{kEmpty, L("20"), kPlay}));
+    QCOMPARE(f.take(), (QStringList{L("20"), kPlay}));
     QVERIFY(!f.doc.play.directionDown);
+}
+
+// An arrow pressed against the edge right after a letter there waits for the letter's
+// echo (Right and Down, the ways letters step on); away from a letter it plays at once.
+void GridPlayTest::anEdgeAfterALetterWaitsForIt() {
+    PlayFixture f;
+    QDir().mkpath(QFileInfo(promptFile("atedge")).path());
+    QVERIFY(QFile(promptFile("atedge")).open(QIODevice::WriteOnly));
+    f.buildCrossword();
+    f.grid.gotFocus();
+    f.form.grid.setCursor(4, 5);
+    f.type("k");
+    f.take();
+    QVERIFY(f.grid.arrowAgainstEdge(Qt::Key_Right));
+    QCOMPARE(f.take(), (QStringList{"QueueFile " + promptFile("atedge"), kPlay}));
+    f.doc.play.directionDown = true;
+    f.form.grid.setCursor(4, 3);
+    f.type("m");
+    f.take();
+    QVERIFY(f.grid.arrowAgainstEdge(Qt::Key_Down));
+    QCOMPARE(f.take(), (QStringList{"QueueFile " + promptFile("atedge"), kPlay}));
+    f.arrow(Qt::Key_Left);
+    f.take();
+    QVERIFY(f.grid.arrowAgainstEdge(Qt::Key_Down));
+    QCOMPARE(f.take(), QStringList{"PlayFile " + promptFile("atedge")});
+    QFile::remove(promptFile("atedge"));
 }
 
 void GridPlayTest::backspace_data() {

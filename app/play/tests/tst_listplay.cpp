@@ -27,8 +27,14 @@ void ListPlayTest::movingThroughAListSaysTheLetterCounts() {
     }
     QCOMPARE(f.speech->spoken, (QStringList{"3 letters", "3 letters", "3 letters"}));
     QCOMPARE(f.form.sbStatusBar.panels(), (QStringList{"0 out of 5 words", "3 letters"}));
+    // A row chosen from outside and then given the focus (a jump from the grid) is said
+    // once; leaving the list takes the count off the status bar, and coming back says it.
     f.lists.gotFocus(across);
-    QCOMPARE(f.speech->spoken.size(), 4);
+    QCOMPARE(f.speech->spoken.size(), 3);
+    f.lists.lostFocus();
+    QCOMPARE(f.form.sbStatusBar.text(), "0 out of 5 words");
+    f.lists.gotFocus(across);
+    QCOMPARE(f.speech->spoken, (QStringList{"3 letters", "3 letters", "3 letters", "3 letters"}));
     QVERIFY(f.take().isEmpty());
 }
 

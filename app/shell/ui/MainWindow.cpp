@@ -78,7 +78,6 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
     output_.answersAllowed = [this] { return files_.listUnlocked() || files_.passListLock(); };
     views_.setLayoutPass([this] { layoutPass(); });
     setObjectName(QStringLiteral("frmQuillory"));
-    setAccessibleName(QStringLiteral("Quillory"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-dictionary")));
     // Menus and dialogs take the window's font; each control has its own, which scales.
     QFont font = QApplication::font();
@@ -89,8 +88,14 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
     connectCommands();
     connectEditor();
     connectPlay();
-    connect(&form_, &MainFormModel::windowTitleChanged, this, &QWidget::setWindowTitle);
-    setWindowTitle(form_.windowTitle());
+    // A screen reader names the window by its accessible name: it follows the title, which
+    // tells the category and the view.
+    auto applyTitle = [this](const QString& title) {
+        setWindowTitle(title);
+        setAccessibleName(title);
+    };
+    connect(&form_, &MainFormModel::windowTitleChanged, this, applyTitle);
+    applyTitle(form_.windowTitle());
 }
 
 MainWindow::~MainWindow() = default;
@@ -118,6 +123,7 @@ void MainWindow::buildControls() {
     bindGeometry(form_.MSFlexGridQLW, grid);
     bindVisibility(form_.MSFlexGridQLW, grid);
     gridView_ = grid;
+    focusGridWhenShown();
     // A label is read by its text (the category); what it is goes in its description.
     auto* title = place<QLabel>(central, QString(), form_.lblTitle);
     title_ = title;
@@ -173,6 +179,24 @@ void MainWindow::buildControls() {
         connect(rows, &QAbstractItemModel::dataChanged, this, &MainWindow::schedulePlacement);
     }
     placeControls();
+}
+
+// A puzzle that appears is played in the grid: it gets the keyboard, rather than whichever
+// control the focus fell to while the view was built.
+void MainWindow::focusGridWhenShown() {
+    connect(&form_.MSFlexGridQLW, &ControlState::changed, this, [this, shown = false]() mutable {
+        const bool showing = form_.MSFlexGridQLW.isVisible();
+        if (showing && !shown) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (gridView_->isVisible())
+                        gridView_->setFocus(Qt::OtherFocusReason);
+                },
+                Qt::QueuedConnection);
+        }
+        shown = showing;
+    });
 }
 
 void MainWindow::buildMenuBar() {

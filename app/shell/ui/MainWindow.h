@@ -58,6 +58,7 @@ protected:
 
 private:
     void buildControls();
+    void focusGridWhenShown();
     void buildMenuBar();
     void buildSampleMenu();
     void connectCommands();

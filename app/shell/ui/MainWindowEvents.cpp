@@ -193,11 +193,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::FocusIn) {
-        if (name == QLatin1String("txtWords"))
-            editor_.txtWords_GotFocus();
-        else if (name == QLatin1String("txtClues"))
-            editor_.txtClues_GotFocus();
-        else if (name == QLatin1String("MSFlexGridQLW"))
+        // While a view replaces the editor, the focus passes through its boxes as they are
+        // hidden one by one: their prompts are not said then.
+        if (name == QLatin1String("txtWords")) {
+            if (doc_.editing)
+                editor_.txtWords_GotFocus();
+        } else if (name == QLatin1String("txtClues")) {
+            if (doc_.editing)
+                editor_.txtClues_GotFocus();
+        } else if (name == QLatin1String("MSFlexGridQLW"))
             gridPlay_.gotFocus();
         else if (ListControl* list = playList(watched))
             listPlay_.gotFocus(*list);

@@ -33,9 +33,11 @@ QAccessibleInterface* GridCellAccessible::table() const {
 }
 
 QString GridCellAccessible::text(QAccessible::Text type) const {
-    if (type != QAccessible::Name)
-        return {};
-    return index().data(Qt::AccessibleTextRole).toString();
+    if (type == QAccessible::Name)
+        return index().data(Qt::AccessibleTextRole).toString();
+    if (type == QAccessible::Description && rowIndex() >= 0 && columnIndex() >= 0)
+        return QStringLiteral("row %1, column %2").arg(rowIndex() + 1).arg(columnIndex() + 1);
+    return {};
 }
 
 QRect GridCellAccessible::rect() const {

@@ -12,6 +12,10 @@ class GridAccessible;
 
 // One cell of the accessible grid: named with the words the recorded echo says for it
 // ("12, A", "blocked", "empty", a letter), and placed at its on-screen row and column.
+// It is an item, not a table cell: a screen reader reads a table cell's whole row on every
+// move up or down, and shows the whole row on a braille display, where a student moving
+// through a crossword wants the one square. Its row and column are its description, which
+// a screen reader reads after its name and again when asked where the student is.
 class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     GridCellAccessible(QTableView* view, GridAccessible* table, int row, int column);
@@ -27,7 +31,7 @@ public:
     QString text(QAccessible::Text type) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 

@@ -103,7 +103,7 @@ void GridView::applyCursor() {
 // work is done here without them and the cell is reported in the table's own numbering.
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QAbstractItemView::currentChanged(current, previous);
-    announceCurrentCell();
+    announceFocus();
     if (applying_ || !current.isValid())
         return;
     const bool extending = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ||
@@ -126,12 +126,12 @@ void GridView::selectionChanged(const QItemSelection& selected, const QItemSelec
 // reported after that, so that it is what a screen reader lands on.
 void GridView::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
-    QMetaObject::invokeMethod(this, &GridView::announceCurrentCell, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &GridView::announceFocus, Qt::QueuedConnection);
 }
 
 // One focus event for the cell under the cursor, while the grid has the keyboard: that
 // is what a screen reader speaks, once per move.
-void GridView::announceCurrentCell() {
+void GridView::announceFocus() {
     if (!QAccessible::isActive() || !hasFocus())
         return;
     GridAccessible* table = accessibleTable();

@@ -36,7 +36,7 @@ private:
     void applySizes();
     void applyCursor();
     void reportViewport();
-    void announceCurrentCell();
+    void announceFocus();
     GridAccessible* accessibleTable();
     int pixels(int twips) const;
     double twipsPerPixel() const;

@@ -2,6 +2,9 @@
 
 #include "shell/views/ListRowDelegate.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+
 namespace quillory {
 
 PuzzleListView::PuzzleListView(const QString& emptyName, QWidget* parent)
@@ -30,6 +33,31 @@ void PuzzleListView::nameAfterHeading() {
     const QString heading =
         model() && model()->rowCount() > 0 ? model()->index(0, 0).data().toString() : QString();
     setAccessibleName(heading.isEmpty() ? emptyName_ : heading);
+}
+
+} // namespace quillory
+
+namespace quillory {
+
+// A screen reader told only that the list has the focus names the list; the row the
+// student jumped to (a clue chosen from the grid) is what must be heard. The list reports
+// itself focused after this handler; the row is reported after that. The heading row is
+// left out: it is the list's name already.
+void PuzzleListView::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    QMetaObject::invokeMethod(this, &PuzzleListView::announceCurrentRow, Qt::QueuedConnection);
+}
+
+void PuzzleListView::announceCurrentRow() {
+    if (!QAccessible::isActive() || !hasFocus() || currentIndex().row() <= 0)
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* row = table ? table->cellAt(currentIndex().row(), 0) : nullptr;
+    if (!row)
+        return;
+    QAccessibleEvent focus(row, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 } // namespace quillory

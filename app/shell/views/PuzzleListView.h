@@ -14,8 +14,12 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void nameAfterHeading();
+    void announceCurrentRow();
 
     QString emptyName_;
 };

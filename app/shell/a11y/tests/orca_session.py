@@ -114,6 +114,7 @@ class OrcaSession:
         self.orca_process = None
         self.speech_log = os.path.join(self.dir, "orca-debug.log")
         self.read_offset = 0
+        self.braille = []  # the braille lines shown up to the last take
         self.stand_ins = []
 
     # -- processes -------------------------------------------------------------------------
@@ -422,6 +423,14 @@ class OrcaSession:
                            data.decode("utf-8", "replace"))
         return [(text, space == " ") for text, _, space in found], len(data)
 
+    def _braille_lines(self, length):
+        """The lines the screen reader put on the braille display in the next `length`
+        bytes of its debug file."""
+        with open(self.speech_log, "rb") as log:
+            log.seek(self.read_offset)
+            data = log.read(length).decode("utf-8", "replace")
+        return re.findall(r"BRAILLE LINE:\s*'(.*)'", data)
+
     def take(self, first_within=5.0, quiet=0.7):
         """Waits for what the screen reader says next: up to first_within seconds for it to
         start, then until it has been quiet for `quiet` seconds. Returns the utterances,
@@ -435,6 +444,7 @@ class OrcaSession:
             time.sleep(0.05)
         self.wait_speech_quiet(quiet, 10)
         lines, consumed = self._speech_lines()
+        self.braille = self._braille_lines(consumed)
         self.read_offset += consumed
         said = [re.sub(r"\.$", "", text) for text, echo in lines if not echo]
         echoed = [text.strip() for text, echo in lines if echo]

@@ -24,21 +24,37 @@ WORDS = ["GARDEN", "where flowers grow", "CAT", "a pet that purrs"]
 CELL_WORDS = {"blocked", "empty", "1, empty", "2, empty"}
 
 
+def square(name, row, column):
+    """What the screen reader says for one square: its name, then where it is."""
+    return [name, "row %d, column %d" % (row, column)]
+
+
 class Transcript:
     def __init__(self, session):
         self.session = session
         self.failures = []
         self.log = []
 
-    def press(self, keys, expected, why):
-        """Presses keys and checks that the screen reader says exactly `expected`."""
+    def press(self, keys, expected, why, echoed_keys=None):
+        """Presses keys and checks that the screen reader says exactly `expected` (None:
+        anything, returned for the caller to check), and that the braille display shows
+        the square that was said."""
         self.session.key(*keys.split())
         said, echoed = self.session.take(first_within=4.0 if expected else 1.5)
-        self.log.append("%-14s -> %s%s" % (keys, said, "  (keys echoed: %s)" % echoed
-                                          if echoed else ""))
-        if said != expected:
+        braille = self.session.braille[-1:]
+        self.log.append("%-10s -> %s%s%s" % (keys, said, "  (keys echoed: %s)" % echoed
+                                             if echoed else "",
+                                             "\n%12s braille: %s" % ("", braille[0])
+                                             if braille else ""))
+        if expected is not None and said != expected:
             self.failures.append("%s: after %s the screen reader said %s, expected %s"
                                  % (why, keys, said, expected))
+        if echoed_keys is not None and echoed != echoed_keys:
+            self.failures.append("%s: %s was echoed as %s" % (why, keys, echoed))
+        if expected and expected[-1].startswith("row ") and \
+                not (braille and braille[0].endswith(" " + expected[-2] + " list item")):
+            self.failures.append("%s: after %s the braille display showed %s, expected the "
+                                 "square %s" % (why, keys, braille, expected[-2]))
         return said
 
     def check(self, ok, message):
@@ -47,63 +63,78 @@ class Transcript:
 
 
 def walk_crossword(t):
-    # The cursor starts on a cell drawn at random; Ctrl+Home takes it to the first cell,
+    """One square per move in all four directions; the edges say nothing."""
+    # The cursor starts on a square drawn at random; Ctrl+Home takes it to the first one,
     # which is said once if the cursor was elsewhere.
-    t.session.key("ctrl+Home")
-    said, _ = t.session.take(first_within=1.5)
-    t.log.append("%-14s -> %s" % ("ctrl+Home", said))
-    t.check(said in ([], ["blocked"]), "Ctrl+Home said %s, expected blocked once" % said)
-
-    t.press("Right", ["1, empty"], "a numbered cell says its number")
-    t.press("Down", ["empty"], "an empty letter cell")
-    t.press("Down", ["empty"], "the last cell of CAT")
+    said = t.press("ctrl+Home", None, "the first square")
+    t.check(said in ([], square("blocked", 1, 1)),
+            "Ctrl+Home said %s, expected the first square once" % said)
+    t.press("Right", square("1, empty", 1, 2), "a numbered square says its number")
+    t.press("Down", square("empty", 2, 2), "an empty letter square")
+    t.press("Down", square("empty", 3, 2), "the last square of CAT")
     t.press("Down", [], "the bottom edge moves nothing")
-    t.press("Left", ["blocked"], "a blocked cell")
-    t.press("Left", [], "the hidden columns on the left are not cells")
-    t.press("Up", ["2, empty"], "GARDEN's number")
+    t.press("Left", square("blocked", 3, 1), "a blocked square")
+    t.press("Left", [], "the hidden columns on the left are not squares")
+    t.press("Up", square("2, empty", 2, 1), "GARDEN's number")
     for column in range(2, 7):
-        t.press("Right", ["empty"], "GARDEN's letter %d" % column)
+        t.press("Right", square("empty", 2, column), "GARDEN's letter %d" % column)
     t.press("Right", [], "the right edge moves nothing")
     said = t.press("KP_Enter", None, "where am I")
-    t.failures = [f for f in t.failures if not f.startswith("where am I")]
-    t.check(any("column 6 of 6" in s and "row 2 of 3" in s for s in said),
-            "where am I said %s, expected column 6 of 6 and row 2 of 3" % said)
-    t.press("Up", ["blocked"], "above the end of GARDEN")
-
-
-def read_lists(t):
-    t.press("Tab", ["ACROSS", "List with 2 items"], "the Across list, named by its heading")
-    t.press("Down", ["2. ACROSS: where flowers grow"], "a row of the Across list")
-    t.press("Tab", ["DOWN", "List with 2 items"], "the Down list")
-    t.press("Down", ["1. DOWN: a pet that purrs"], "a row of the Down list")
-    said = t.press("Tab", None, "back to the grid")
-    t.failures = [f for f in t.failures if not f.startswith("back to the grid")]
-    t.check(said[-1:] == ["blocked"] and "Puzzle grid" in said,
-            "coming back to the grid said %s, expected it to end with its cell" % said)
+    t.check("row 2, column 6" in said and "empty" in said,
+            "where am I said %s, expected the square and row 2, column 6" % said)
+    t.press("Up", square("blocked", 1, 6), "above the end of GARDEN")
+    t.press("Up", [], "the top edge moves nothing")
 
 
 def solve_garden(t):
-    """Types GARDEN into its cells and checks it with Space."""
-    t.press("Down", ["empty"], "below the blocked end")
-    for expected in ["empty", "empty", "empty", "empty", "2, empty"]:
-        t.press("Left", [expected], "back along GARDEN")
+    """Types GARDEN into its squares and checks it with Space."""
+    t.press("Down", square("empty", 2, 6), "below the blocked end")
+    for column in range(5, 1, -1):
+        t.press("Left", square("empty", 2, column), "back along GARDEN")
+    t.press("Left", square("2, empty", 2, 1), "back to GARDEN's number")
     # Each letter is echoed once by the screen reader as it is typed, and the cursor steps
-    # on to the next cell, which is read; the last letter leaves the cursor where it is.
-    for letter, next_cell in zip("garden", ["empty"] * 5 + [None]):
-        t.session.key(letter)
-        said, echoed = t.session.take(first_within=4.0 if next_cell else 1.5)
-        t.log.append("%-14s -> %s  (keys echoed: %s)" % (letter, said, echoed))
-        t.check(echoed == [letter], "typing %s was echoed as %s" % (letter, echoed))
-        t.check(said == ([next_cell] if next_cell else []),
-                "after typing %s the screen reader said %s" % (letter, said))
-    t.press("Left", ["E"], "a typed letter is read back from its cell")
-    t.press("Up", ["blocked"], "above it")
-    t.press("Down", ["E"], "and down again")
+    # on to the next square, which is read; the last letter leaves the cursor where it is.
+    for column, letter in zip(range(2, 8), "garden"):
+        t.press(letter, square("empty", 2, column) if column <= 6 else [],
+                "typing %s" % letter, echoed_keys=[letter])
+    t.press("Left", square("E", 2, 5), "a typed letter is read back from its square")
+    t.press("Right", square("N", 2, 6), "the last letter typed")
+    t.press("Up", square("blocked", 1, 6), "above it")
+    t.press("Down", square("N", 2, 6), "and down again")
     t.press("space", [], "checking the word says nothing through the screen reader")
     status = t.session.label_text("Status")
-    t.log.append("%-14s -> %s" % ("(status bar)", status))
+    t.log.append("%-10s -> %s" % ("(status)", status))
     t.check(status is not None and status.startswith("1 out of 2"),
             "the status bar reads %r after GARDEN was found" % status)
+
+
+def jump_and_lists(t):
+    """Enter on a numbered square reads the clue it jumps to; Tab and Shift+Tab go round
+    the grid and the two lists."""
+    t.press("ctrl+Home", square("blocked", 1, 1), "the first square")
+    t.press("Right", square("1, empty", 1, 2), "the number of CAT")
+    t.press("Return", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
+            "Enter on a numbered square reads its clue")
+    t.press("Tab", ["Puzzle grid", "table with 3 rows 6 columns"] + square("1, empty", 1, 2),
+            "Tab from the last list comes back to the grid")
+    t.press("shift+Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
+            "Shift+Tab from the grid goes to the Down list")
+    t.press("shift+Tab", ["ACROSS", "List with 2 items"], "and then to the Across list")
+    t.press("Down", ["2. ACROSS: where flowers grow"], "a row of the Across list")
+    t.press("Return", ["Puzzle grid", "table with 3 rows 6 columns"] + square("2, G", 2, 1),
+            "Enter on a clue goes to its first square")
+
+
+def change_view(t):
+    """The View menu's Word Search: the window's name says the view, and the grid has the
+    keyboard."""
+    t.press("alt+v", None, "the View menu")
+    said = t.press("s", None, "the word search")
+    t.check(said[:2] == ["Puzzle grid", "table with 3 rows 6 columns"] and len(said) == 4
+            and said[3].startswith("row "),
+            "the word search's grid was not read with its square: %s" % said)
+    t.check(any("- Word Search - Quillory frame" in line for line in t.session.braille),
+            "the window's name does not say the view: %s" % t.session.braille)
 
 
 def run(program, orca, make_puzzle):
@@ -111,31 +142,32 @@ def run(program, orca, make_puzzle):
         puzzle = os.path.join(session.dir, "garden.qyl")
         os.spawnv(os.P_WAIT, make_puzzle, [make_puzzle, puzzle] + WORDS)
         session.start_desktop()
-        # The student reads the grid one cell at a time: out of the box the screen reader
-        # reads a table's whole row on every move up or down (its Orca+F11 command and its
-        # "Speak full row" preference switch that off, as a student playing does).
-        session.start_orca({"readFullRowInGUITable": False})
+        # A fresh user's screen reader: nothing of its settings is changed.
+        session.start_orca()
         session.take(first_within=0)
         session.write_settings({"SelfVoice": "False"})  # the student's voice is the reader's
         session.start_program([puzzle])
         t = Transcript(session)
 
         # The first run with a screen reader asks who reads the grid, in a box the screen
-        # reader reads; Enter takes the default answer, Yes.
+        # reader reads; Enter takes the default answer, Yes, and closes it.
         said = session.wait_for_speech(r"A screen reader is running", 30)
-        t.log.append("%-14s -> %s" % ("(start)", said))
+        t.log.append("%-10s -> %s" % ("(start)", said))
         t.check(said is not None and sum("A screen reader is running" in line
                                           for line in said) == 1,
                 "the question was not heard once at start-up")
         said = t.press("Return", None, "back to the grid")
-        t.failures = [f for f in t.failures if not f.startswith("back to the grid")]
-        t.check(bool(said) and "Puzzle grid" in said and said[-1] in CELL_WORDS,
-                "the grid's current cell was not read on coming back: %s" % said)
+        # The window is named by its title: the category and the view.
+        t.check(len(said) == 5 and said[:3] == ["garden - Crossword - Quillory frame",
+                                                "Puzzle grid", "table with 3 rows 6 columns"]
+                and said[3] in CELL_WORDS and said[4].startswith("row "),
+                "the window and the grid's square were not read on coming back: %s" % said)
         t.check(session.stored_setting("ScreenReaderReadsGrid") == "True",
                 "the answer was not kept in the settings")
         walk_crossword(t)
-        read_lists(t)
         solve_garden(t)
+        jump_and_lists(t)
+        change_view(t)
 
         t.check(session.program_alive(), "the program ended")
         t.check(session.orca_alive(), "the screen reader ended")
@@ -144,6 +176,7 @@ def run(program, orca, make_puzzle):
             print("\nFAILED:\n  " + "\n  ".join(t.failures))
             print("\nprogram output:\n" + session.program_output())
             print("\nwindows seen by the screen reader:\n" + session.window_events())
+            print("\nthe screen reader's own output:\n" + session._orca_output())
             return 1
         return 0
 

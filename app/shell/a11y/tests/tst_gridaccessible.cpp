@@ -3,6 +3,7 @@
 // move is reported once is heard in the screen reader test: the events flow only with a
 // screen reader's bus.)
 #include "model/CellSpeech.h"
+#include "shell/views/GridAccessible.h"
 #include "shell/views/GridView.h"
 
 #include <QAccessible>
@@ -87,6 +88,9 @@ void GridAccessibleTest::onlyCellsOnScreenAreCells() {
              QStringList({"blocked", spokenCellText("1"), "blocked", "blocked", spokenCellText("2"),
                           "empty", "A", "empty", "blocked", "empty", "blocked", "blocked"}));
     QAccessibleInterface* cell = table()->cellAt(1, 2);
+    // An item, so that a screen reader reads one square per move, not its row.
+    QCOMPARE(cell->role(), QAccessible::ListItem);
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("row 2, column 3"));
     QCOMPARE(cell->tableCellInterface()->rowIndex(), 1);
     QCOMPARE(cell->tableCellInterface()->columnIndex(), 2);
     QCOMPARE(grid->indexOfChild(cell), 6);
@@ -146,6 +150,10 @@ void GridAccessibleTest::aReshapedGridGetsNewCells() {
     grid_->setColWidth(2, 0);
     QCOMPARE(table()->columnCount(), 3);
     QCOMPARE(table()->cellAt(0, 0)->text(QAccessible::Name), "empty");
+    // The position a student is told counts the rows and columns on screen.
+    auto* accessible = static_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(view_));
+    QCOMPARE(accessible->cellOf(view_->model()->index(0, 4))->text(QAccessible::Description),
+             QStringLiteral("row 1, column 2"));
 }
 
 QTEST_MAIN(GridAccessibleTest)
