@@ -126,7 +126,7 @@ void AnswerKeyTest::previewShowsThePrintedPages() {
     printer.setOutputFileName(pdf);
     f.dialogs.lastPreview(printer);
     const QString lists = pageText(pdf, 2).simplified();
-    for (const QString& row : outputLists(f.doc, f.state).acrossRows)
+    for (const QString& row : outputLists(f.doc, f.state, f.form.grid).acrossRows)
         QVERIFY2(lists.contains(row.simplified()), qPrintable(row));
 }
 
