@@ -161,12 +161,6 @@ void PuzzleFiles::buildChosenView() {
     if (doc_.list.clues[0] == kNoClue)
         doc_.puzzleKind = kWordSearchKind;
     switch (doc_.puzzleKind) {
-    case kNoPuzzleKind:
-        if (doc_.list.hasClues())
-            views_.CrosswordGen();
-        else
-            views_.WordSearchGen();
-        break;
     case kCrosswordKind:
         views_.CrosswordGen();
         break;
@@ -177,6 +171,11 @@ void PuzzleFiles::buildChosenView() {
         views_.WordSearchGen();
         break;
     default:
+        // No kind yet, or one this program does not know: the list decides.
+        if (doc_.list.hasClues())
+            views_.CrosswordGen();
+        else
+            views_.WordSearchGen();
         break;
     }
 }

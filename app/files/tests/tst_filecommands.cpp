@@ -200,6 +200,7 @@ private slots:
     void extensionIsReplaced();
     void startUpFallsBackToThePuzzleFolder();
     void startUpWithADamagedLastGameFile();
+    void startUpWithAnUnknownPuzzleKind();
     void importedListIsNotTheLastGame();
     void importReplacesTheListAndItsLock();
     void importSavesAsAPuzzleFile();
@@ -452,6 +453,23 @@ void FileCommandsTest::startUpWithADamagedLastGameFile() {
     QCOMPARE(s.dialogs.messages.size(), 1);
     QVERIFY(s.doc.editing);
     QCOMPARE(s.form.windowTitle(), QStringLiteral("Untitled - Quillory"));
+}
+
+// A kind this program never writes (a newer copy's, or a damaged file) still shows the
+// list, as the kind a list of its clues would get, rather than no puzzle at all.
+void FileCommandsTest::startUpWithAnUnknownPuzzleKind() {
+    Session s;
+    typeAnimals(s);
+    s.saveAs(s.path("zoo.qyl"));
+    QDir().mkpath(userCacheFolder());
+    Session::writeBytes(PuzzleFiles::lastGamePath(), toCodePage(s.path("zoo.qyl") + "\r\n7\r\n"));
+
+    Session next({}, s.home());
+    next.files.openPuzzleFile({});
+    QCOMPARE(next.doc.puzzleFilePath, s.path("zoo.qyl"));
+    QCOMPARE(next.pairs(), kAnimals);
+    QVERIFY2(!next.build.calls.isEmpty(), "no puzzle was shown");
+    QCOMPARE(next.build.calls.last(), QStringLiteral("CrosswordGen"));
 }
 
 void FileCommandsTest::importedListIsNotTheLastGame() {
