@@ -31,15 +31,20 @@ void PuzzleFiles::mnuFileOpen_Click() {
 
 void PuzzleFiles::openChosenFile(const QString& path) {
     state_.hookActive = false;
+    rememberFolder(QStringLiteral("oCurDir"), path);
+    replaceListWithFile(path);
+    restoreHook();
+}
+
+// The list on screen gives way (with the save question) to the one in the file.
+void PuzzleFiles::replaceListWithFile(const QString& path) {
     askBeforeReplacing();
     doc_.puzzleFilePath = path;
     editor_->forgetShownList();
     doc_.list = WordList();
     doc_.play.foundCount = 0;
     doc_.listPassword.clear();
-    rememberFolder(QStringLiteral("oCurDir"), path);
-    openPuzzleFile(doc_.puzzleFilePath);
-    restoreHook();
+    openPuzzleFile(path);
 }
 
 void PuzzleFiles::openPuzzleFile(const QString& path) {

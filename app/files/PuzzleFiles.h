@@ -69,6 +69,7 @@ private:
     void failOpen(const QString& message, MessageIcon icon);
     void buildChosenView();
     void askBeforeReplacing();
+    void replaceListWithFile(const QString& path);
 
     void replaceWithImport(const QString& path, const TextImportRead& read);
     void reportImportRefusals(const TextImportRead& read);

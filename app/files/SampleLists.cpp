@@ -33,13 +33,7 @@ void PuzzleFiles::openSampleList(const QString& path) {
         restoreHook();
         return;
     }
-    askBeforeReplacing();
-    doc_.puzzleFilePath = path;
-    editor_->forgetShownList();
-    doc_.list = WordList();
-    doc_.play.foundCount = 0;
-    doc_.listPassword.clear();
-    openPuzzleFile(path);
+    replaceListWithFile(path);
     restoreHook();
 }
 

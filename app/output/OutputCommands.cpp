@@ -7,7 +7,6 @@
 
 #include <QFileInfo>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -224,12 +223,7 @@ void OutputCommands::mnuFileEmboss_Click() {
 }
 
 void OutputCommands::writeBrailleFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    std::optional<QString> failure;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        failure = file.errorString();
-    else
-        failure = commitWhole(file);
+    const std::optional<QString> failure = writeWholeFile(path, bytes);
     if (!failure) {
         tell(QStringLiteral("The braille document was written to ") + path + QStringLiteral("."));
         return;

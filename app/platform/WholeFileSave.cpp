@@ -19,4 +19,11 @@ std::optional<QString> commitWhole(QSaveFile& file) {
     return std::nullopt;
 }
 
+std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return file.errorString();
+    return commitWhole(file);
+}
+
 } // namespace quillory

@@ -15,4 +15,7 @@ namespace quillory {
 // in place.
 std::optional<QString> commitWhole(QSaveFile& file);
 
+// Writes bytes as a whole new file at path, or leaves the old one as it was and says why.
+std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes);
+
 } // namespace quillory

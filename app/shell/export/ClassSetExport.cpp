@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <random>
 
@@ -146,12 +145,7 @@ std::optional<Stop> render(const ExportOptions& options, const HeadlessPuzzle& p
 }
 
 std::optional<Stop> writeOutput(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    std::optional<QString> failure;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        failure = file.errorString();
-    else
-        failure = commitWhole(file);
+    const std::optional<QString> failure = writeWholeFile(path, bytes);
     if (!failure)
         return std::nullopt;
     return Stop{kExitNotWritable, path + QStringLiteral(" cannot be written: ") + *failure};

@@ -207,16 +207,21 @@ void MainWindow::buildMenuBar() {
         menu->addActions(model.items);
         // Shortcuts work even while the menu bar is hidden or a menu is closed.
         addActions(model.items);
-        connect(menu, &QMenu::aboutToShow, this, [this] {
-            if (windowHooked_)
-                routines_.menuOpened();
-        });
-        connect(menu, &QMenu::aboutToHide, this, [this] {
-            if (windowHooked_)
-                routines_.menuClosed();
-        });
+        pauseHookWhileOpen(menu);
     }
     buildSampleMenu();
+}
+
+// The grid's keys must not act while a menu is open.
+void MainWindow::pauseHookWhileOpen(QMenu* menu) {
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        if (windowHooked_)
+            routines_.menuOpened();
+    });
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        if (windowHooked_)
+            routines_.menuClosed();
+    });
 }
 
 void MainWindow::start(const QStringList& arguments) {

@@ -25,6 +25,7 @@
 
 class QComboBox;
 class QListView;
+class QMenu;
 class QKeyEvent;
 class QScrollArea;
 
@@ -61,6 +62,7 @@ private:
     void focusGridWhenShown();
     void buildMenuBar();
     void buildSampleMenu();
+    void pauseHookWhileOpen(QMenu* menu);
     void connectCommands();
     void connectHelpCommands();
     UpdateComponent& updater();

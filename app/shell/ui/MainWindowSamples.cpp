@@ -30,14 +30,7 @@ void MainWindow::buildSampleMenu() {
                                 MessageButtons::Ok, MessageIcon::Information);
         });
     }
-    connect(menu, &QMenu::aboutToShow, this, [this] {
-        if (windowHooked_)
-            routines_.menuOpened();
-    });
-    connect(menu, &QMenu::aboutToHide, this, [this] {
-        if (windowHooked_)
-            routines_.menuClosed();
-    });
+    pauseHookWhileOpen(menu);
     QAction* open = form_.menu.mnuFileOpen;
     const QList<QAction*> items = file->actions();
     const qsizetype after = items.indexOf(open) + 1;
