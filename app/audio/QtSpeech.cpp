@@ -118,6 +118,10 @@ void QtSpeech::speakText(const QString& text) {
         say(text);
 }
 
+void QtSpeech::speakAsked(const QString& text) {
+    say(text);
+}
+
 void QtSpeech::endSpeech() {
     waiting_.reset();
     if (stage_ == Stage::Ready)

@@ -55,6 +55,7 @@ public:
     // an engine that cannot start is reported through whenUnavailable.
     void startSpeech(qint32 a, const QString& b, qint32 c, qint32 d) override;
     void speakText(const QString& text) override;
+    void speakAsked(const QString& text) override;
     void endSpeech() override;
     // Nothing to do: the component keeps no state that a rebuilt puzzle makes stale.
     void speechCue() override;

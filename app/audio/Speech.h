@@ -17,6 +17,8 @@ public:
 
     virtual void startSpeech(qint32 a, const QString& b, qint32 c, qint32 d) = 0;
     virtual void speakText(const QString& text) = 0;
+    // Speaks whether self-voicing is on or not: for a text the student asked to hear.
+    virtual void speakAsked(const QString& text) = 0;
     virtual void endSpeech() = 0;
     virtual void speechCue() = 0;
     virtual void speechSettingsDialog() = 0;

@@ -7,23 +7,14 @@ namespace quillory {
 namespace {
 
 // A screen reader user usually has self-voicing off, to hear nothing twice; the speech
-// component is then asked once to speak this text all the same.
+// component still speaks a text the student asked for.
 bool sayAloud(ProgramState& state, const QString& text) {
-    if (!state.speech)
-        return false;
-    if (state.selfVoicing) {
-        speakText(state, text);
-        return true;
-    }
-    if (!state.screenReaderReadsGrid)
+    if (!state.speech || (!state.selfVoicing && !state.screenReaderReadsGrid))
         return false;
     try {
-        state.speech->setSelfVoicing(true);
-        state.speech->speakText(text);
-        state.speech->setSelfVoicing(false);
+        state.speech->speakAsked(text);
         return true;
     } catch (const std::exception&) {
-        state.speech->setSelfVoicing(false);
         return false;
     }
 }

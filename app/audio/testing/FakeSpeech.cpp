@@ -14,6 +14,11 @@ void FakeSpeech::speakText(const QString& text) {
         spoken.append(text);
 }
 
+void FakeSpeech::speakAsked(const QString& text) {
+    calls.append(QStringLiteral("speakAsked ") + text);
+    spoken.append(text);
+}
+
 void FakeSpeech::endSpeech() {
     calls.append(QStringLiteral("endSpeech"));
 }

@@ -73,6 +73,7 @@ public:
         log_.calls << "startSpeech";
     }
     void speakText(const QString& text) override { log_.calls << "speak " + text; }
+    void speakAsked(const QString& text) override { log_.calls << "speak " + text; }
     void endSpeech() override { log_.calls << "endSpeech"; }
     void speechCue() override {}
     void speechSettingsDialog() override {}
