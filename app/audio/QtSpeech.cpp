@@ -77,8 +77,11 @@ void QtSpeech::engineStarted(const SpeechReport& report) {
         return;
     stage_ = Stage::Ready;
     known_ = report;
-    if (waiting_)
-        say(*std::exchange(waiting_, std::nullopt));
+    const QStringList waiting = std::exchange(waiting_, {});
+    for (qsizetype i = 0; i < waiting.size(); ++i)
+        post([text = waiting[i],
+              interrupt = i == 0](SpeechEngine& engine) { engine.say(text, interrupt); },
+             timeouts_.answer);
     notify(Change::Ready);
 }
 
@@ -96,7 +99,7 @@ void QtSpeech::fail(const QString& description) {
     stage_ = Stage::Unavailable;
     watchdog_.stop();
     bounds_.clear();
-    waiting_.reset();
+    waiting_.clear();
     if (unavailable_)
         unavailable_(RuntimeError::of(kErrComponentUnavailable, description));
 }
@@ -106,11 +109,23 @@ void QtSpeech::notify(Change change) {
         listener_(change);
 }
 
+// The first text of an answer ends the one before; the event loop's next turn starts the
+// next answer.
 void QtSpeech::say(const QString& text) {
-    if (stage_ == Stage::Starting)
-        waiting_ = text;
-    else if (stage_ == Stage::Ready)
-        post([text](SpeechEngine& engine) { engine.say(text); }, timeouts_.answer);
+    const bool interrupt = !answering_;
+    if (!answering_) {
+        answering_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { answering_ = false; }, Qt::QueuedConnection);
+    }
+    if (stage_ == Stage::Starting) {
+        if (interrupt)
+            waiting_.clear();
+        waiting_.append(text);
+    } else if (stage_ == Stage::Ready) {
+        post([text, interrupt](SpeechEngine& engine) { engine.say(text, interrupt); },
+             timeouts_.answer);
+    }
 }
 
 void QtSpeech::speakText(const QString& text) {
@@ -123,7 +138,7 @@ void QtSpeech::speakAsked(const QString& text) {
 }
 
 void QtSpeech::endSpeech() {
-    waiting_.reset();
+    waiting_.clear();
     if (stage_ == Stage::Ready)
         post([](SpeechEngine& engine) { engine.stop(); }, timeouts_.answer);
 }
@@ -146,7 +161,7 @@ void QtSpeech::releaseSpeech() {
     stage_ = Stage::Released;
     watchdog_.stop();
     bounds_.clear();
-    waiting_.reset();
+    waiting_.clear();
     known_ = SpeechReport{};
     QMetaObject::invokeMethod(engine_, &SpeechEngine::close, Qt::QueuedConnection);
     if (thread_->wait(QDeadlineTimer(timeouts_.release)))

@@ -13,7 +13,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QThread;
 
@@ -35,8 +34,12 @@ struct SpeechTimeouts {
 //
 // The engine runs on a thread of its own and every call here only posts a request to it,
 // so a speech server that is slow to start or never answers holds up neither the window
-// nor a key. What is said before the engine is ready is kept, the newest replacing older,
-// and said once it is. An engine that does not come up, or leaves a request unanswered for
+// nor a key. What is said before the engine is ready is kept, the newest answer replacing
+// older, and said once it is.
+//
+// The texts said while handling one event (a key, a click, a timer) are one answer: the
+// first cuts off what is still being said, the others follow it, each heard whole. An
+// engine that does not come up, or leaves a request unanswered for
 // too long, makes the component unavailable: it reports that once and then drops every
 // request.
 class QtSpeech final : public QObject, public Speech, public SpeechTuning {
@@ -99,7 +102,8 @@ private:
     SpeechEngine* engine_ = nullptr;
     QTimer watchdog_;
     std::deque<std::chrono::milliseconds> bounds_; // of the requests not yet answered
-    std::optional<QString> waiting_;
+    QStringList waiting_;
+    bool answering_ = false; // a text of the event being handled was said
     SpeechReport known_;
     bool selfVoicing_ = false;
     SettingsDialog dialog_;

@@ -20,7 +20,24 @@ QStringList speechEngineCandidates(const QString& stored, const QStringList& ord
     return candidates;
 }
 
-SpeechEngine::SpeechEngine(QLocale userLocale) : userLocale_(std::move(userLocale)) {}
+namespace {
+
+// A working engine begins a text within a moment; this is far beyond that.
+constexpr int kStartGuardMs = 3000;
+
+} // namespace
+
+SpeechEngine::SpeechEngine(QLocale userLocale)
+    : userLocale_(std::move(userLocale)), utterances_([this](const QString& text) {
+          if (speech_)
+              speech_->say(text);
+          startGuard_.start();
+      }),
+      startGuard_(this) {
+    startGuard_.setSingleShot(true);
+    startGuard_.setInterval(kStartGuardMs);
+    connect(&startGuard_, &QTimer::timeout, this, [this] { utterances_.startOverdue(); });
+}
 
 SpeechEngine::~SpeechEngine() = default;
 
@@ -44,6 +61,8 @@ std::unique_ptr<QTextToSpeech> SpeechEngine::open(const QString& name) {
                 if (reason != QTextToSpeech::ErrorReason::Input)
                     emit broke(text);
             });
+    connect(speech.get(), &QTextToSpeech::stateChanged, this,
+            [this](QTextToSpeech::State state) { stateChanged(state); });
     return speech;
 }
 
@@ -113,12 +132,40 @@ SpeechReport SpeechEngine::tuned(const SpeechSettings& settings) {
     return report;
 }
 
-void SpeechEngine::say(const QString& text) {
-    if (speech_)
-        speech_->say(text);
+void SpeechEngine::stateChanged(int state) {
+    switch (QTextToSpeech::State(state)) {
+    case QTextToSpeech::Speaking:
+        startGuard_.stop();
+        utterances_.begun();
+        break;
+    case QTextToSpeech::Ready:
+        utterances_.ended();
+        break;
+    case QTextToSpeech::Error:
+        utterances_.failed();
+        break;
+    default:
+        break;
+    }
+    if (!utterances_.awaitingStart())
+        startGuard_.stop();
+}
+
+// The engine itself cuts off a text only while it is speaking, and learns that it is a
+// moment after it began: stopping it first cuts off a text just given to it as well.
+void SpeechEngine::say(const QString& text, bool interrupt) {
+    if (!speech_ || text.isEmpty())
+        return;
+    if (interrupt) {
+        utterances_.clear();
+        speech_->stop();
+    }
+    utterances_.speak(text, interrupt);
 }
 
 void SpeechEngine::stop() {
+    utterances_.clear();
+    startGuard_.stop();
     if (speech_)
         speech_->stop();
 }
@@ -134,12 +181,15 @@ void SpeechEngine::switchEngine(const SpeechSettings& settings) {
         emit switched(false, {});
         return;
     }
+    utterances_.clear();
     speech_ = std::move(started);
     listVoices();
     emit switched(true, tuned(settings));
 }
 
 void SpeechEngine::close() {
+    utterances_.clear();
+    startGuard_.stop();
     speech_.reset();
     voices_.clear();
     thread()->quit();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "audio/SpeechSettings.h"
+#include "audio/UtteranceQueue.h"
 
 #include <QLocale>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <QVoice>
 
 #include <memory>
@@ -39,7 +41,9 @@ public:
     // Starts the first candidate engine that comes up and tunes it: started, else
     // startFailed.
     void start(const SpeechSettings& stored, const QStringList& order);
-    void say(const QString& text);
+    // A text that interrupts cuts off what is being said and drops what waits; one that
+    // follows is heard after them, whole.
+    void say(const QString& text, bool interrupt);
     void stop();
     // Voice, rate, pitch and volume on the engine in use.
     void tune(const SpeechSettings& settings);
@@ -67,11 +71,15 @@ private:
     void listVoices();
     const Listed* listed(const QString& name) const;
     SpeechReport tuned(const SpeechSettings& settings);
+    void stateChanged(int state);
 
     QLocale userLocale_;
     QStringList installed_;
     std::unique_ptr<QTextToSpeech> speech_;
     QList<Listed> voices_;
+    UtteranceQueue utterances_;
+    // A text the engine took but never began to say would hold up every text after it.
+    QTimer startGuard_;
 };
 
 } // namespace quillory

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTextToSpeech>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace quillory;
@@ -45,6 +47,68 @@ qint64 msToHandleAnEvent() {
     return handled;
 }
 
+// What reaches the test's sound sink (with_null_sink.sh), as 16 kHz mono samples.
+class SinkRecorder {
+public:
+    static constexpr int kRate = 16000;
+
+    bool start() {
+        recorder_.start(QStringLiteral("parec"),
+                        {QStringLiteral("--device=quiet.monitor"), QStringLiteral("--raw"),
+                         QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                         QStringLiteral("--rate=16000"), QStringLiteral("--latency-msec=50")});
+        if (!recorder_.waitForStarted())
+            return false;
+        // Recording before anything is said: the sink's silence comes through first.
+        QElapsedTimer clock;
+        clock.start();
+        while (recorder_.bytesAvailable() == 0 && clock.elapsed() < 10000)
+            QTest::qWait(20);
+        return recorder_.bytesAvailable() > 0;
+    }
+    ~SinkRecorder() {
+        recorder_.kill();
+        recorder_.waitForFinished();
+    }
+    QString errors() { return QString::fromLocal8Bit(recorder_.readAllStandardError()); }
+
+    // Milliseconds from the first loud sample after speak() to the last one before the sink
+    // has been quiet for quietMs; -1 when nothing loud came within the limit.
+    qint64 loudSpanMs(const std::function<void()>& speak, int quietMs = 1500) {
+        recorder_.readAllStandardOutput(); // what came before is not this
+        speak();
+        QByteArray heard;
+        qint64 first = -1;
+        qint64 last = -1;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000) {
+            QTest::qWait(20);
+            heard += recorder_.readAllStandardOutput();
+            const auto* samples = reinterpret_cast<const qint16*>(heard.constData());
+            const qint64 count = heard.size() / 2;
+            for (qint64 i = std::max<qint64>(last, 0); i < count; ++i) {
+                if (qAbs(samples[i]) > 1000) {
+                    if (first < 0)
+                        first = i;
+                    last = i;
+                }
+            }
+            if (first >= 0 && count - last > qint64(quietMs) * kRate / 1000)
+                break;
+        }
+        return first < 0 ? -1 : (last - first) * 1000 / kRate;
+    }
+
+private:
+    QProcess recorder_;
+};
+
+bool soundServerOfOwn() {
+    return !qEnvironmentVariableIsEmpty("PULSE_SERVER") &&
+           !QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty();
+}
+
 // The component with what it reported when it gave up, if it did.
 struct Started {
     Started(const SettingsStore& store, QStringList engines)
@@ -67,6 +131,7 @@ private slots:
     void enginesAreTriedStoredFirstThenInOrder();
     void theStoredVoiceAndTuningAreTakenUp();
     void aRealUtteranceReachesTheSoundServer();
+    void textsOfOneAnswerAreHeardWholeOneAfterTheOther();
     void aStalledServerHoldsUpNeitherTheCallerNorClosing_data();
     void aStalledServerHoldsUpNeitherTheCallerNorClosing();
     void withoutAStoredVoiceTheUsersLanguageElseEnglish_data();
@@ -217,6 +282,56 @@ void SpeechTest::aRealUtteranceReachesTheSoundServer() {
     recorder.waitForFinished();
 }
 
+// The real engine cuts off what it is saying when it is given a new text. Two texts of one
+// answer (a view's name, then its category) are both heard whole, one after the other;
+// the text of a later key still cuts off the one before.
+void SpeechTest::textsOfOneAnswerAreHeardWholeOneAfterTheOther() {
+    if (!soundServerOfOwn())
+        QUILLORY_SKIP_WITHOUT("no sound server of the test's own to speak into (pulseaudio)");
+    SinkRecorder sink;
+    QVERIFY(sink.start());
+    Started started(*store_, {QStringLiteral("flite")});
+    QtSpeech& speech = started.speech;
+    speech.setSelfVoicing(true);
+    speech.startSpeech(0, QString(), 0, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(speech.ready() || !started.failures.isEmpty(), 10000);
+    QVERIFY2(speech.ready(), "the engine did not start");
+    const QString first =
+        QStringLiteral("Crossword view, with the across clues and the down clues beside the grid");
+    const QString second = QStringLiteral("Animals of the farm");
+
+    const qint64 firstAlone = sink.loudSpanMs([&] { speech.speakText(first); });
+    const qint64 secondAlone = sink.loudSpanMs([&] { speech.speakText(second); });
+    QVERIFY2(firstAlone > 1500 && secondAlone > 300,
+             qPrintable(QStringLiteral("%1 ms and %2 ms heard; %3")
+                            .arg(firstAlone)
+                            .arg(secondAlone)
+                            .arg(sink.errors())));
+
+    const qint64 both = sink.loudSpanMs([&] {
+        speech.speakText(first);
+        speech.speakText(second);
+    });
+    QVERIFY2(both >= (firstAlone + secondAlone) * 9 / 10,
+             qPrintable(QStringLiteral("the two texts of one answer took %1 ms, alone %2 + %3 ms")
+                            .arg(both)
+                            .arg(firstAlone)
+                            .arg(secondAlone)));
+
+    const qint64 cut = sink.loudSpanMs([&] {
+        speech.speakText(first);
+        QTest::qWait(400); // the student presses the next key
+        speech.speakText(second);
+    });
+    QVERIFY2(cut < (firstAlone + secondAlone) * 3 / 4,
+             qPrintable(QStringLiteral("a later key's text did not cut off the one before: "
+                                       "%1 ms, alone %2 + %3 ms")
+                            .arg(cut)
+                            .arg(firstAlone)
+                            .arg(secondAlone)));
+    QVERIFY(started.failures.isEmpty());
+}
+
 // The real speech-dispatcher engine, pointed at a server that hangs: at once, or once it
 // is asked to speak. Nothing the caller does waits for it, the hang is reported once, and
 // closing does not wait for the server.
@@ -240,13 +355,15 @@ void SpeechTest::aStalledServerHoldsUpNeitherTheCallerNorClosing() {
     clock.start();
     speech.startSpeech(0, QString(), 0, 1);
     speech.speakText(QStringLiteral("first"));
-    speech.speakText(QStringLiteral("second"));
     QVERIFY2(clock.elapsed() < kResponsiveMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(msToHandleAnEvent() < kResponsiveMs);
+    clock.restart();
+    speech.speakText(QStringLiteral("second")); // the answer to a later event
+    QVERIFY2(clock.elapsed() < kResponsiveMs, qPrintable(QString::number(clock.elapsed())));
 
     if (silence == FakeSpeechServer::Silence::FromSpeaking) {
         QTRY_VERIFY_WITH_TIMEOUT(speech.ready(), 5000);
-        // What was said while the engine started: the newest only.
+        // What was said while the engine started: the newest answer only.
         QTRY_VERIFY(server.commands().contains(QStringLiteral("second")));
         QVERIFY(!server.commands().contains(QStringLiteral("first")));
         clock.restart();
