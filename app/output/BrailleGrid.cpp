@@ -5,13 +5,15 @@
 namespace quillory {
 namespace {
 
-// The column guide: the figures 1 to 9 and 0 over and over, one over each column. A
-// braille table writes them behind a number sign, which then takes the blank between the
-// row numbers and the squares; a table without one starts at the first column.
-QString columnGuide(int columns, int margin, BrailleTranslator& translator) {
+// The column guide over columns first to last (counted from 1): the last figure of each
+// column's number. A braille table writes the figures behind a number sign, which then
+// takes the blank between the row numbers and the squares; a table without one starts at
+// the first column.
+QString columnGuide(int first, int last, int margin, BrailleTranslator& translator) {
     QString figures;
-    for (int c = 1; c <= columns; ++c)
+    for (int c = first; c <= last; ++c)
         figures += QChar(u'0' + c % 10);
+    const int columns = last - first + 1;
     const QString cells = translator.translate(figures);
     if (cells.size() == columns + 1)
         return QString(margin, u' ') + cells;
@@ -22,7 +24,7 @@ QString columnGuide(int columns, int margin, BrailleTranslator& translator) {
 
 } // namespace
 
-QStringList numberedGridLines(const QStringList& rows, int width, BrailleTranslator& translator) {
+NumberedGrid numberedGrid(const QStringList& rows, int width, BrailleTranslator& translator) {
     int columns = 0;
     for (const QString& row : rows)
         columns = std::max(columns, static_cast<int>(row.size()));
@@ -32,15 +34,27 @@ QStringList numberedGridLines(const QStringList& rows, int width, BrailleTransla
         numbers.append(translator.translate(QString::number(r)));
         margin = std::max(margin, static_cast<int>(numbers.back().size()));
     }
-    if (rows.isEmpty() || margin + 1 + columns > width)
+    const int perPart = width - margin - 1;
+    if (rows.isEmpty() || columns == 0 || perPart < 1)
         return {};
-    const QString guide = columnGuide(columns, margin, translator);
-    if (guide.isEmpty())
-        return {};
-    QStringList lines{guide};
-    for (qsizetype r = 0; r < rows.size(); ++r)
-        lines.append(numbers[r].rightJustified(margin) + u' ' + rows[r]);
-    return lines;
+    NumberedGrid grid;
+    for (int first = 0; first < columns; first += perPart) {
+        const int last = std::min(first + perPart, columns) - 1;
+        const QString guide = columnGuide(first + 1, last + 1, margin, translator);
+        if (guide.isEmpty())
+            return {};
+        if (first > 0)
+            grid.lines.append(QString());
+        if (perPart < columns)
+            grid.lines.append(translator.translate(
+                QStringLiteral("columns %1 to %2").arg(first + 1).arg(last + 1)));
+        grid.lines.append(guide);
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            grid.lines.append(numbers[r].rightJustified(margin) + u' ' +
+                              rows[r].mid(first, last - first + 1));
+        ++grid.parts;
+    }
+    return grid;
 }
 
 } // namespace quillory

@@ -9,7 +9,14 @@ namespace quillory {
 // The grid as embossed, one cell per square, with numbers to count by: each row after its
 // number, the numbers right-aligned so that every row's first square is in the same cell,
 // and above the rows a line with the last figure of each column's number over its column.
-// Empty when the numbers and the grid do not fit on a line of `width` cells together.
-QStringList numberedGridLines(const QStringList& rows, int width, BrailleTranslator& translator);
+// A grid too wide for one line with its numbers is embossed in parts of whole columns, one
+// under the other: each part headed by the columns it holds ("columns 28 to 35"), then its
+// column guide and its numbered rows, a blank line between parts.
+struct NumberedGrid {
+    QStringList lines;
+    int parts = 0; // 0 when not one column fits on a line after the row numbers
+};
+
+NumberedGrid numberedGrid(const QStringList& rows, int width, BrailleTranslator& translator);
 
 } // namespace quillory

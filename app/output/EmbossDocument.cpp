@@ -23,12 +23,11 @@ public:
     Embosser(const EmbossInput& input, BrailleTranslator& translator, const EmbossLayout& layout)
         : input_(input), t_(translator), width_(layout.width),
           writer_(layout.width, layout.linesPerPage),
-          gridLines_(numberedGridLines(input.gridRows, layout.width, translator)),
-          numbered_(!gridLines_.isEmpty()) {
+          grid_(numberedGrid(input.gridRows, layout.width, translator)) {
         const QString title = t_.translate(input.title);
         titleLine_ = QString(titleLead(static_cast<int>(title.size()), width_), u' ') + title;
-        if (!numbered_)
-            gridLines_ = input.gridRows;
+        if (grid_.parts == 0)
+            grid_.lines = input.gridRows;
     }
 
     QByteArray run() {
@@ -56,10 +55,18 @@ private:
                   << QString(kOpenSquareCell) + u' ' +
                          t_.translate(QStringLiteral("open square, dots 3 and 6"));
         }
-        lines << t_.translate(numbered_
-                                  ? QStringLiteral("Rows are numbered at the left; the top line "
-                                                   "counts columns.")
-                                  : QStringLiteral("Count rows and columns from the top left."));
+        if (grid_.parts == 0)
+            lines << t_.translate(QStringLiteral("Count rows and columns from the top left."));
+        else if (grid_.parts == 1)
+            lines << t_.translate(
+                QStringLiteral("Rows are numbered at the left; the top line counts columns."));
+        else
+            lines << t_.translate(
+                QStringLiteral(
+                    "The grid is too wide for one line: it comes in %1 parts, one under the other, "
+                    "each headed by its columns. Rows are numbered at the left; the line over each "
+                    "part counts its columns.")
+                    .arg(grid_.parts));
         return lines;
     }
 
@@ -71,12 +78,10 @@ private:
     // The row as on screen, then where its entry is: "(4 letters, row 2, column 5)", each
     // number kept on the line of its word.
     QString placedRow(const QString& row, const EntryPlace& place) {
-        if (place.row <= 0)
-            return t_.translate(row);
-        return t_.translate(row) + u' ' +
-               unbroken(QStringLiteral("(%1 letters,").arg(place.length)) + u' ' +
-               unbroken(QStringLiteral("row %1,").arg(place.row)) + u' ' +
-               unbroken(QStringLiteral("column %1)").arg(place.col));
+        QString cells = t_.translate(row);
+        for (const QString& words : entryPlaceWords(place))
+            cells += u' ' + unbroken(words);
+        return cells;
     }
 
     QStringList placedRows(const QStringList& rows, const QVector<EntryPlace>& places) {
@@ -132,18 +137,17 @@ private:
     // The grid starts on a fresh page when it and its heading would not fit on this one.
     void grid(const QString& heading) {
         const int headingLines = heading.isEmpty() ? 0 : writer_.linesNeeded(heading);
-        writer_.keepTogether(headingLines + static_cast<int>(gridLines_.size()));
+        writer_.keepTogether(headingLines + static_cast<int>(grid_.lines.size()));
         if (!heading.isEmpty())
             writer_.print(heading);
-        writer_.print(block(gridLines_));
+        writer_.print(block(grid_.lines));
     }
 
     const EmbossInput& input_;
     BrailleTranslator& t_;
     int width_;
     BrailleWriter writer_;
-    QStringList gridLines_;
-    bool numbered_;
+    NumberedGrid grid_;
     QString titleLine_;
 };
 

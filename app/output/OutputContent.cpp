@@ -93,4 +93,16 @@ QStringList brailleGridRows(const GridModel& grid, int firstGridCol) {
     return rows;
 }
 
+QStringList entryPlaceWords(const EntryPlace& place) {
+    if (place.row <= 0)
+        return {};
+    return {QStringLiteral("(%1 letters,").arg(place.length),
+            QStringLiteral("row %1,").arg(place.row), QStringLiteral("column %1)").arg(place.col)};
+}
+
+QString placedClueRow(const QString& row, const EntryPlace& place) {
+    const QStringList words = entryPlaceWords(place);
+    return words.isEmpty() ? row : row + u' ' + words.join(u' ');
+}
+
 } // namespace quillory

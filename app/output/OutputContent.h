@@ -17,6 +17,14 @@ struct EntryPlace {
     int length = 0;
 };
 
+// Where an entry is, in words, as its clue row ends on paper: "(4 letters,", "row 2,",
+// "column 5)", pieces an embosser keeps each on one line. None when the entry is not on
+// the grid.
+QStringList entryPlaceWords(const EntryPlace& place);
+
+// A clue row with where its entry is after it.
+QString placedClueRow(const QString& row, const EntryPlace& place);
+
 // What a printout or an embossed copy holds besides the grid, always taken from the puzzle
 // document: an opened puzzle has its words and clues there even while the editor's boxes
 // are empty.

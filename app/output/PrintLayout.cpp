@@ -147,14 +147,14 @@ private:
         if (lists.crossword) {
             line(QStringLiteral("Across"));
             line({});
-            for (const QString& row : lists.acrossRows)
-                line(row);
+            for (qsizetype i = 0; i < lists.acrossRows.size(); ++i)
+                line(placedClueRow(lists.acrossRows[i], lists.acrossPlaces.value(i)));
             for (int i = 0; i < 3; ++i)
                 line({});
             line(QStringLiteral("Down"));
             line({});
-            for (const QString& row : lists.downRows)
-                line(row);
+            for (qsizetype i = 0; i < lists.downRows.size(); ++i)
+                line(placedClueRow(lists.downRows[i], lists.downPlaces.value(i)));
         } else if (lists.entries.size() < kTwoColumnsFrom) {
             for (const QString& entry : lists.entries)
                 line(entry);

@@ -66,7 +66,7 @@ private slots:
     void linesWrapAtTheWidth();
     void gridRowsAndColumnsAreNumbered_data();
     void gridRowsAndColumnsAreNumbered();
-    void tooWideForNumbersIsCountedFromTheCorner();
+    void tooWideGridComesInNumberedParts();
     void gridStartsANewPageWhenItDoesNotFit_data();
     void gridStartsANewPageWhenItDoesNotFit();
     void lineWidthAnswers_data();
@@ -244,12 +244,30 @@ void EmbossDocumentTest::gridRowsAndColumnsAreNumbered_data() {
         << nine << 30 << false
         << (QStringList{"  " + QStringLiteral("1234567890").repeated(3).left(28)} +
             QStringList{"1 " + nine[0]});
-    QTest::addRow("ten rows of 28 do not fit 30 cells")
-        << QStringList(10, QString(28, u'-')) << 30 << false << QStringList{};
+    QTest::addRow("too wide: in parts of whole columns, each headed and counted")
+        << QStringList{"ABCDE", "FGHIJ"} << 5 << false
+        << QStringList{"columns 1 to 3", "  123", "1 ABC", "2 FGH", "",
+                       "columns 4 to 5", "  45",  "1 DE",  "2 IJ"};
+    // Ten rows take two cells for their numbers: 27 squares a line, then the 28th.
+    QStringList wide{"columns 1 to 27", "   " + QStringLiteral("1234567890").repeated(3).left(27)};
+    for (int r = 1; r <= 10; ++r)
+        wide << QStringLiteral("%1 ").arg(r, 2) + QString(27, u'-');
+    wide << ""
+         << "columns 28 to 28"
+         << "   8";
+    for (int r = 1; r <= 10; ++r)
+        wide << QStringLiteral("%1 -").arg(r, 2);
+    QTest::addRow("ten rows of 28 on 30 cells")
+        << QStringList(10, QString(28, u'-')) << 30 << false << wide;
+    // In braille the part's guide starts with the number sign, as the whole grid's does.
+    QTest::addRow("braille parts")
+        << QStringList(2, QString(12, u'-')) << 10 << true
+        << QStringList{"COLUMNS #A TO #G",  "  #ABCDEFG", "#A -------", "#B -------", "",
+                       "COLUMNS #H TO #AB", "  #HIJAB",   "#A -----",   "#B -----"};
 }
 
 // Each row after its number, the first squares of all rows in one column, and above them
-// the last figure of each column's number; nothing when they would not fit the line.
+// the last figure of each column's number; a grid too wide for the line in parts.
 void EmbossDocumentTest::gridRowsAndColumnsAreNumbered() {
     QFETCH(QStringList, rows);
     QFETCH(int, width);
@@ -258,21 +276,35 @@ void EmbossDocumentTest::gridRowsAndColumnsAreNumbered() {
     PlainTranslator plain;
     LouisTranslator braille(kDefaultBrailleTable);
     BrailleTranslator& translator = louis ? static_cast<BrailleTranslator&>(braille) : plain;
-    const QStringList numbered = numberedGridLines(rows, width, translator);
+    const QStringList numbered = numberedGrid(rows, width, translator).lines;
+    const bool inParts = lines.contains(QString());
     QCOMPARE(numbered.mid(0, lines.size()), lines);
-    QCOMPARE(numbered.size(), lines.isEmpty() ? 0 : rows.size() + 1);
+    if (!inParts)
+        QCOMPARE(numbered.size(), rows.size() + 1);
+    else
+        QCOMPARE(numbered.size(), lines.size());
+    // A part's heading is text, which the embosser wraps like any other.
     for (const QString& line : numbered)
-        QVERIFY2(line.size() <= width, qPrintable(line));
+        QVERIFY2(line.size() <= width || line.contains(u' '), qPrintable(line));
 }
 
-// A grid too wide for its row numbers is embossed bare, and the key says how to count.
-void EmbossDocumentTest::tooWideForNumbersIsCountedFromTheCorner() {
+// A grid too wide for the line with its row numbers comes in numbered parts, and the key
+// says so: every square embossed once, no line wrapped.
+void EmbossDocumentTest::tooWideGridComesInNumberedParts() {
     EmbossInput input = wordSearch(numberedWords(2));
     input.gridRows = QStringList(10, QString(29, u'A'));
     PlainTranslator plain;
     const QStringList all = lines(embossDocument(input, plain, {30, 100}));
-    QVERIFY(all.contains(QStringLiteral("Count rows and columns from")));
-    QCOMPARE(all.count(QString(29, u'A')), 10);
+    QVERIFY2(
+        all.join(u' ').simplified().contains(QStringLiteral("The grid is too wide for one line: it "
+                                                            "comes in 2 parts")),
+        qPrintable(all.join(u'|')));
+    QVERIFY(all.contains(QStringLiteral("columns 1 to 27")));
+    QVERIFY(all.contains(QStringLiteral("columns 28 to 29")));
+    QCOMPARE(all.count(QStringLiteral(" 1 ") + QString(27, u'A')), 1);
+    QCOMPARE(all.count(QStringLiteral("10 AA")), 1);
+    for (const QString& line : all)
+        QVERIFY2(line.size() <= 30, qPrintable(line));
 }
 
 void EmbossDocumentTest::gridStartsANewPageWhenItDoesNotFit_data() {

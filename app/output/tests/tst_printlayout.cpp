@@ -249,15 +249,19 @@ void PrintLayoutTest::wordLists() {
     QVERIFY(!page.find(QStringLiteral("WORD%1").arg(count + 1)));
 }
 
-// Page 2 of a crossword: the clue rows under "Across" and "Down", as on screen.
+// Page 2 of a crossword: the clue rows under "Across" and "Down", as on screen, each with
+// where its entry starts and how long it is; a row whose entry is not on the grid as it is.
 void PrintLayoutTest::crosswordLists() {
     OutputLists lists;
     lists.crossword = true;
     lists.acrossRows = {"1. ACROSS: Has antlers", "4. ACROSS: It hops"};
+    lists.acrossPlaces = {{1, 1, 5}, {3, 2, 8}};
     lists.downRows = {"2. DOWN: It buzzes"};
     const QList<Page> pages = print({"ANIMALS", lists, &grid_, 0, 12});
-    QCOMPARE(pages[1].lines(), (QStringList{"ANIMALS", "Across", "1. ACROSS: Has antlers",
-                                            "4. ACROSS: It hops", "Down", "2. DOWN: It buzzes"}));
+    QCOMPARE(pages[1].lines(), (QStringList{"ANIMALS", "Across",
+                                            "1. ACROSS: Has antlers (5 letters, row 1, column 1)",
+                                            "4. ACROSS: It hops (8 letters, row 3, column 2)",
+                                            "Down", "2. DOWN: It buzzes"}));
     const double line = pages[1].find("It")->y0 - pages[1].find("Has")->y0;
     QCOMPARE(qRound((pages[1].find("Down")->y0 - pages[1].find("hops")->y0) / line), 4);
     QCOMPARE(qRound((pages[1].find("Has")->y0 - pages[1].find("Across")->y0) / line), 2);
