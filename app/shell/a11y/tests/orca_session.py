@@ -35,6 +35,8 @@ class SpeechServerStandIn:
         self.sock.listen(4)
         self.spoken = []
         self.commands = []
+        # Everything in the order it came: ("speak", text) or ("command", line).
+        self.events = []
         threading.Thread(target=self._accept, daemon=True).start()
 
     def _accept(self):
@@ -47,11 +49,16 @@ class SpeechServerStandIn:
 
     def _answer(self, command):
         self.commands.append(command)
+        self.events.append(("command", command))
         if command == "LIST OUTPUT_MODULES":
             return b"250-espeak-ng\r\n250 OK MODULE LIST SENT\r\n"
         if command.startswith("LIST SYNTHESIS_VOICES"):
             return (b"249-Bishnupriya Manipuri\tbpy\tnone\r\n"
                     b"249-English (America)\ten-US\tnone\r\n249 OK VOICE LIST SENT\r\n")
+        if command == "HISTORY GET CLIENT_ID":
+            # Without an id the screen reader's speech client gives up, and the reader
+            # goes on without speech: its debug file would then show what it never said.
+            return b"245-1\r\n245 OK CLIENT ID SENT\r\n"
         if command == "GET OUTPUT_MODULE":
             return b"251-espeak-ng\r\n251 OK GET RETURNED\r\n"
         return b"200 OK\r\n"
@@ -73,6 +80,9 @@ class SpeechServerStandIn:
                     if line == ".":
                         receiving = False
                         self.spoken.append(" ".join(text))
+                        # The text without its speech markup.
+                        self.events.append(("speak", re.sub(r"<[^>]*>", "", " ".join(text))
+                                            .strip()))
                         text = []
                         client.sendall(b"225-1\r\n225 OK MESSAGE QUEUED\r\n")
                     else:
@@ -115,6 +125,8 @@ class OrcaSession:
         self.speech_log = os.path.join(self.dir, "orca-debug.log")
         self.read_offset = 0
         self.braille = []  # the braille lines shown up to the last take
+        self.heard = []  # what the last take heard, key echoes included, in order
+        self.orca_speech = None  # the screen reader's speech server stand-in
         self.stand_ins = []
 
     # -- processes -------------------------------------------------------------------------
@@ -262,7 +274,8 @@ class OrcaSession:
         env = dict(self.env)
         # The screen reader talks to a stand-in of its own: what it says is in its debug file.
         socket_path = os.path.join(self.dir, "orca-speechd.sock")
-        self.stand_ins.append(SpeechServerStandIn(socket_path))
+        self.orca_speech = SpeechServerStandIn(socket_path)
+        self.stand_ins.append(self.orca_speech)
         env["SPEECHD_ADDRESS"] = "unix_socket:" + socket_path
         pythonpath = os.path.join(os.path.dirname(os.path.dirname(self.orca)),
                                   "lib", "python3", "dist-packages")
@@ -352,19 +365,27 @@ class OrcaSession:
     def orca_alive(self):
         return self.orca_process is not None and self.orca_process.poll() is None
 
-    def orca_working(self):
-        """Whether the screen reader is still handling events (its debug file grows), or,
-        once it has caught up, reads the cell a move reaches. Says which, or ''."""
+    def orca_working(self, catch_up=150):
+        """Whether the screen reader, given up to `catch_up` seconds to work through the
+        events it was sent, then reads exactly the square a move reaches and where it is;
+        or, still at work after that, goes on working (its debug file grows). Says which,
+        or ''."""
+        started = time.time()
+        self.wait_speech_quiet(3, catch_up)
         before = os.path.getsize(self.speech_log)
         time.sleep(3)
         if os.path.getsize(self.speech_log) > before:
-            return "still working through the moves"
+            return "still working through the moves after %.0f s" % (time.time() - started)
+        print("the screen reader caught up in %.0f s" % (time.time() - started))
         self.take(first_within=0)
         self.key("ctrl+Home")
         self.take(first_within=3)
         self.key("Right")
         said, _ = self.take(first_within=8)
-        return "caught up, and read %s" % said if len(said) == 1 else ""
+        # One square, and where it is: its name (a number, a letter, "empty", "blocked").
+        square = len(said) == 2 and said[1] == "row 1, column 2" and \
+            re.fullmatch(r"(\d+, )?(empty|blocked|[A-Z])", said[0]) is not None
+        return "caught up, and read %s" % said if square else ""
 
     def label_text(self, description):
         """The name a screen reader reads for the program's label of that description (what
@@ -448,7 +469,15 @@ class OrcaSession:
         self.read_offset += consumed
         said = [re.sub(r"\.$", "", text) for text, echo in lines if not echo]
         echoed = [text.strip() for text, echo in lines if echo]
+        self.heard = [text.strip() if echo else re.sub(r"\.$", "", text)
+                      for text, echo in lines]
         return said, echoed
+
+    def speech_server_events(self, since=0):
+        """What the screen reader asked of its speech server from event number `since`:
+        ("speak", text) and ("command", line) in order, with the count up to now."""
+        events = list(self.orca_speech.events) if self.orca_speech else []
+        return events[since:], len(events)
 
     def wait_speech_quiet(self, quiet, limit):
         """Waits until the debug file has not grown for `quiet` seconds, at most `limit`."""

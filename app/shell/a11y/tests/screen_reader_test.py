@@ -41,6 +41,30 @@ class Transcript:
         the square that was said."""
         self.session.key(*keys.split())
         said, echoed = self.session.take(first_within=4.0 if expected else 1.5)
+        return self._check(keys, said, echoed, expected, why, echoed_keys)
+
+    def type_letter(self, letter, square_after, why):
+        """Types a letter: the screen reader echoes it, then reads the square the cursor
+        moved on to (none at the end of the grid), in that order; and nothing it asks of
+        its speech server after the letter cuts the letter off."""
+        _, mark = self.session.speech_server_events()
+        self.session.key(letter)
+        said, echoed = self.session.take(first_within=4.0 if square_after else 1.5)
+        self._check(letter, said, echoed, square_after, why, [letter])
+        heard = self.session.heard
+        if heard != [letter] + square_after:
+            self.failures.append("%s: heard %s, expected the letter first, then %s"
+                                 % (why, heard, square_after))
+        events, _ = self.session.speech_server_events(mark)
+        spoken = [i for i, (kind, text) in enumerate(events)
+                  if kind == "speak" and text == letter]
+        stops = [i for i, (kind, text) in enumerate(events)
+                 if kind == "command" and text.upper().startswith(("CANCEL", "STOP"))]
+        if len(spoken) != 1 or any(i > spoken[0] for i in stops):
+            self.failures.append("%s: the letter was not spoken once and whole: %s"
+                                 % (why, events))
+
+    def _check(self, keys, said, echoed, expected, why, echoed_keys):
         braille = self.session.braille[-1:]
         self.log.append("%-10s -> %s%s%s" % (keys, said, "  (keys echoed: %s)" % echoed
                                              if echoed else "",
@@ -92,11 +116,11 @@ def solve_garden(t):
     for column in range(5, 1, -1):
         t.press("Left", square("empty", 2, column), "back along GARDEN")
     t.press("Left", square("2, empty", 2, 1), "back to GARDEN's number")
-    # Each letter is echoed once by the screen reader as it is typed, and the cursor steps
-    # on to the next square, which is read; the last letter leaves the cursor where it is.
+    # Each letter is heard as it is typed, whole, and then the square the cursor steps on
+    # to; the last letter leaves the cursor where it is.
     for column, letter in zip(range(2, 8), "garden"):
-        t.press(letter, square("empty", 2, column) if column <= 6 else [],
-                "typing %s" % letter, echoed_keys=[letter])
+        t.type_letter(letter, square("empty", 2, column) if column <= 6 else [],
+                      "typing %s" % letter)
     t.press("Left", square("E", 2, 5), "a typed letter is read back from its square")
     t.press("Right", square("N", 2, 6), "the last letter typed")
     t.press("Up", square("blocked", 1, 6), "above it")
@@ -109,8 +133,8 @@ def solve_garden(t):
 
 
 def jump_and_lists(t):
-    """Enter on a numbered square reads the clue it jumps to; Tab and Shift+Tab go round
-    the grid and the two lists."""
+    """Enter on a numbered square reads the clue it jumps to; Tab goes round the grid, the
+    Across list and the Down list, and Shift+Tab the other way."""
     t.press("ctrl+Home", square("blocked", 1, 1), "the first square")
     t.press("Right", square("1, empty", 1, 2), "the number of CAT")
     t.press("Return", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
@@ -123,6 +147,19 @@ def jump_and_lists(t):
     t.press("Down", ["2. ACROSS: where flowers grow"], "a row of the Across list")
     t.press("Return", ["Puzzle grid", "table with 3 rows 6 columns"] + square("2, G", 2, 1),
             "Enter on a clue goes to its first square")
+    # Round the three once more each way: every Tab and Shift+Tab lands somewhere, said.
+    t.press("Tab", ["ACROSS", "List with 2 items", "2. ACROSS: where flowers grow"],
+            "Tab from the grid goes to the Across list")
+    t.press("Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
+            "Tab from the Across list goes to the Down list")
+    t.press("Tab", ["Puzzle grid", "table with 3 rows 6 columns"] + square("2, G", 2, 1),
+            "and Tab from there back to the grid")
+    t.press("shift+Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
+            "Shift+Tab from the grid goes back to the Down list")
+    t.press("shift+Tab", ["ACROSS", "List with 2 items", "2. ACROSS: where flowers grow"],
+            "Shift+Tab from the Down list goes back to the Across list")
+    t.press("shift+Tab", ["Puzzle grid", "table with 3 rows 6 columns"] + square("2, G", 2, 1),
+            "Shift+Tab from the Across list goes back to the grid")
 
 
 def change_view(t):
@@ -164,6 +201,10 @@ def run(program, orca, make_puzzle):
                 "the window and the grid's square were not read on coming back: %s" % said)
         t.check(session.stored_setting("ScreenReaderReadsGrid") == "True",
                 "the answer was not kept in the settings")
+        # At this priority the speech server says each text after the one before, whole;
+        # only a stop the reader sends cuts one off (what type_letter looks for).
+        t.check("SET self PRIORITY message" in session.orca_speech.commands,
+                "the screen reader's speech is not queued: %s" % session.orca_speech.commands)
         walk_crossword(t)
         solve_garden(t)
         jump_and_lists(t)
