@@ -3,7 +3,7 @@
 namespace quillory {
 
 bool DeviceReopener::tryStart(Attempt attempt) {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = clock_();
     if (busy_ || (lastStart_ && now - *lastStart_ < interval_))
         return false;
     if (worker_.joinable())

@@ -28,8 +28,11 @@ struct OpenedDevice {
 class DeviceReopener {
 public:
     using Attempt = std::function<OpenedDevice()>;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    explicit DeviceReopener(std::chrono::milliseconds interval) : interval_(interval) {}
+    // The interval is measured on `clock`, the caller's thread's.
+    DeviceReopener(std::chrono::milliseconds interval, Clock clock)
+        : interval_(interval), clock_(std::move(clock)) {}
     ~DeviceReopener() { wait(); }
     DeviceReopener(const DeviceReopener&) = delete;
     DeviceReopener& operator=(const DeviceReopener&) = delete;
@@ -44,6 +47,7 @@ public:
 
 private:
     std::chrono::milliseconds interval_;
+    Clock clock_;
     std::optional<std::chrono::steady_clock::time_point> lastStart_;
     std::thread worker_;
     std::atomic<bool> busy_{false};

@@ -20,7 +20,12 @@ private:
 
 SdlSoundPlayer::SdlSoundPlayer() : SdlSoundPlayer(Options{}) {}
 
-SdlSoundPlayer::SdlSoundPlayer(Options options) : options_(options) {}
+SdlSoundPlayer::SdlSoundPlayer(Options options)
+    : options_(std::move(options)), reopener_(std::chrono::seconds(1), [this] { return now(); }) {}
+
+std::chrono::steady_clock::time_point SdlSoundPlayer::now() const {
+    return options_.clock ? options_.clock() : std::chrono::steady_clock::now();
+}
 
 SdlSoundPlayer::~SdlSoundPlayer() {
     closeDevice();
@@ -129,7 +134,7 @@ void SdlSoundPlayer::noteLoss() {
         return;
     SDL_PauseAudioDevice(device_, 1);
     lostDevice_ = std::exchange(device_, 0);
-    lostSince_ = std::chrono::steady_clock::now();
+    lostSince_ = now();
 }
 
 void SdlSoundPlayer::startReopening() {
@@ -207,8 +212,7 @@ QString SdlSoundPlayer::ErrorString(qint16, qint32 number) {
 std::chrono::milliseconds SdlSoundPlayer::unavailableFor() {
     if (!lostSince_)
         return {};
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 *lostSince_);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now() - *lostSince_);
 }
 
 qint64 SdlSoundPlayer::framesDelivered() const {

@@ -16,10 +16,10 @@ namespace quillory {
 
 // The program's sound player: one SDL audio device fed from a callback that mixes the
 // play queue and the immediate channel. Files are decoded on first use and the recent
-// ones kept in the device format (WaveCache); the device buffer is small so a key's sound starts, and EmptyFileQueue cuts
-// it, within one buffer. When the device is lost (a headset unplugged, the sound server
-// restarted) calls fail with kSoundDeviceLost while the player opens a device again off
-// the caller's thread, at most once a second; the first call after that plays again.
+// ones kept in the device format (WaveCache); the device buffer is small so a key's sound starts,
+// and EmptyFileQueue cuts it, within one buffer. When the device is lost (a headset unplugged, the
+// sound server restarted) calls fail with kSoundDeviceLost while the player opens a device again
+// off the caller's thread, at most once a second; the first call after that plays again.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     struct Options {
@@ -30,6 +30,10 @@ public:
         // Asked before each device is opened, on the thread that opens it; false fails
         // the opening as if there were no device. Tests unplug a device with it.
         std::function<bool()> deviceGate;
+        // The time the player goes by for how long the device has been lost and for the
+        // reopening interval, read on the caller's thread; the system's steady clock
+        // when empty. Tests turn it by hand.
+        std::function<std::chrono::steady_clock::time_point()> clock;
     };
 
     SdlSoundPlayer();
@@ -72,6 +76,7 @@ private:
     std::shared_ptr<const WaveClip> clipFor(const QString& path);
     [[noreturn]] void fail(const SoundError& error);
     void closeDevice();
+    std::chrono::steady_clock::time_point now() const;
 
     Options options_;
     DeviceFormat format_;
@@ -84,7 +89,7 @@ private:
     std::unique_ptr<WaveCache> cache_;
     QueueMixer mixer_;
     QHash<qint32, QString> lastErrorTexts_;
-    DeviceReopener reopener_{std::chrono::seconds(1)};
+    DeviceReopener reopener_;
 };
 
 } // namespace quillory

@@ -11,15 +11,6 @@ namespace {
 constexpr qint32 kPageHandle = 1;
 constexpr qint32 kNoAnswer = -1;
 
-QString feedValue(const QByteArray& text, const QByteArray& key) {
-    for (const QByteArray& line : text.split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.startsWith(key + '='))
-            return QString::fromUtf8(trimmed.mid(key.size() + 1)).trimmed();
-    }
-    return {};
-}
-
 QString seconds(std::chrono::milliseconds time) {
     return QString::number(double(time.count()) / 1000.0) + QStringLiteral(" s");
 }
@@ -35,8 +26,7 @@ public:
         connect(reply_, &QNetworkReply::finished, this, &HttpsFeedRead::finish);
         connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received) {
             if (received > kFeedSizeLimit) {
-                why_ = QStringLiteral("the update source sent more than %1 KB")
-                           .arg(kFeedSizeLimit / 1024);
+                why_ = feedTooLong();
                 reply_->abort();
             }
         });
@@ -61,8 +51,9 @@ private:
         QString error = why_;
         if (error.isEmpty() && reply_->error() != QNetworkReply::NoError)
             error = reply_->errorString();
+        // One byte over the limit lets the feed's reader refuse a text that is too long.
         if (error.isEmpty())
-            text = reply_->read(kFeedSizeLimit);
+            text = reply_->read(kFeedSizeLimit + 1);
         // The answer may drop this read: nothing of it is touched afterwards.
         std::exchange(done_, {})(text, error);
     }
@@ -83,7 +74,7 @@ std::unique_ptr<QObject> readFeed(const QUrl& feed, FeedUpdateComponent::FeedDon
         if (!file.open(QIODevice::ReadOnly))
             done({}, file.errorString());
         else
-            done(file.read(kFeedSizeLimit), {});
+            done(file.read(kFeedSizeLimit + 1), {});
         return nullptr;
     }
     if (feed.scheme() == QLatin1String("https"))
@@ -139,15 +130,16 @@ void FeedUpdateComponent::answerWith(qint32 status) {
 }
 
 qint32 FeedUpdateComponent::judge(const QByteArray& text, const QString& error) {
-    latest_ = QVersionNumber::fromString(feedValue(text, "version"));
-    page_ = QUrl(feedValue(text, "url"));
+    const UpdateFeed feed = error.isEmpty() ? parseUpdateFeed(text) : UpdateFeed{{}, {}, error};
+    latest_ = feed.version;
+    page_ = feed.page;
     if (latest_.isNull()) {
-        failure_ = error.isEmpty() ? QStringLiteral("the update source names no version") : error;
+        failure_ = feed.failure;
         return kNoAnswer;
     }
     if (latest_ <= running_)
         return 1;
-    if (!page_.isValid() || page_.scheme() != QLatin1String("https")) {
+    if (page_.isEmpty()) {
         failure_ = QStringLiteral("the update source gives no https download page");
         return kNoAnswer;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/UpdateComponent.h"
+#include "shell/UpdateFeed.h"
 
 #include <QObject>
 #include <QUrl>
@@ -12,8 +13,8 @@
 
 namespace quillory {
 
-// Compares the running version with a version feed: a small text file, local or behind
-// an https address, holding "version=X.Y.Z" and "url=DOWNLOAD PAGE" lines. It never
+// Compares the running version with a version feed (UpdateFeed.h), a small text file
+// local or behind an https address. It never
 // downloads or runs anything: a newer version is announced and its page opened in the
 // browser, where the user decides.
 class FeedUpdateComponent : public UpdateComponent {
@@ -58,8 +59,6 @@ private:
     std::unique_ptr<QObject> reading_; // the read under way
 };
 
-// A feed longer than this is no version feed; reading stops there.
-inline constexpr qint64 kFeedSizeLimit = 64 * 1024;
 inline constexpr std::chrono::milliseconds kFeedTimeout{10000};
 
 // Reads a local feed file at once and an https feed in the background, giving up after

@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 
 using namespace quillory;
 using quillory::testing::SampleFormat;
@@ -122,6 +123,7 @@ size_t matchingPrefix(const std::vector<qint16>& heard, size_t at,
 // device openings. It starts out writing to a full disk, so it is lost at its first
 // buffer. While unplugged every opening fails; plugged back, the device writes to the
 // file given. Openings can also be held, as a sound server that does not answer would.
+// The player's clock stands still until the test turns it.
 class UnpluggableDisk {
 public:
     UnpluggableDisk() {
@@ -129,6 +131,7 @@ public:
         qputenv("SDL_DISKAUDIOFILE", "/dev/full");
         SdlSoundPlayer::Options options;
         options.deviceGate = [this] { return open(); };
+        options.clock = [this] { return now(); };
         player = std::make_unique<SdlSoundPlayer>(options);
         player->InitTransport();
     }
@@ -149,13 +152,38 @@ public:
         plugged_ = true;
         output_ = output;
     }
-    // When each opening since the unplugging began.
+    std::chrono::steady_clock::time_point now() const {
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(clockMs_));
+    }
+    void advance(std::chrono::milliseconds by) { clockMs_ += by.count(); }
+
+    // When each opening since the unplugging began, on the player's clock.
     std::vector<std::chrono::steady_clock::time_point> attempts() {
         const QMutexLocker lock(&mutex_);
         return attempts_;
     }
     bool holding() const { return holding_; }
 
+    // Keys as fast as they come, each queueing `path`, until `done` holds (false after
+    // five seconds). A key fails while there is no device.
+    bool pressKeysUntil(const QString& path, const std::function<bool()>& done) {
+        return repeatUntil([&] {
+            try {
+                player->QueueFile(path);
+            } catch (const SoundError&) {
+            }
+            return done();
+        });
+    }
+    static bool repeatUntil(const std::function<bool()>& step) {
+        QDeadlineTimer deadline(5000);
+        while (!step()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::yieldCurrentThread();
+        }
+        return true;
+    }
     // Calls until the player finds its device lost (the caller goes on either way).
     bool loseDevice(const QString& path) {
         QDeadlineTimer deadline(5000);
@@ -180,7 +208,7 @@ private:
         bool hold = false;
         {
             const QMutexLocker lock(&mutex_);
-            attempts_.push_back(std::chrono::steady_clock::now());
+            attempts_.push_back(now());
             hold = hold_;
             if (plugged_)
                 qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output_));
@@ -201,6 +229,7 @@ private:
     bool plugged_ = true;
     bool hold_ = false;
     std::atomic<bool> holding_{false};
+    std::atomic<qint64> clockMs_{0};
     QString output_ = QStringLiteral("/dev/full");
     std::vector<std::chrono::steady_clock::time_point> attempts_;
 };
@@ -234,6 +263,7 @@ private slots:
     void aLostDeviceRaisesTheErrorThatIsPassedOver();
     void theNextSoundAfterTheDeviceIsBackIsHeard();
     void reopeningIsTriedAtMostOnceASecond();
+    void theReopenerKeepsToItsInterval();
     void aDeviceSlowToOpenHoldsUpNoKey();
     void aLongLossIsToldOnceWithSpeech_data();
     void aLongLossIsToldOnceWithSpeech();
@@ -476,24 +506,28 @@ void SoundPlayerTest::theNextSoundAfterTheDeviceIsBackIsHeard() {
     UnpluggableDisk disk;
     disk.unplug();
     QVERIFY(disk.loseDevice(stalePath));
-    QThread::msleep(50);
-    QVERIFY(disk.player->unavailableFor() >= 50ms);
+    QVERIFY(disk.pressKeysUntil(stalePath, [&] { return disk.attempts().size() == 1; }));
+    disk.advance(50ms);
+    QCOMPARE(disk.player->unavailableFor(), 50ms);
     QVERIFY(!disk.player->PlayingQueue());
 
+    // Plugged back, and the second is over after which an opening is tried again.
     disk.plugIn(output);
-    QDeadlineTimer deadline(5000);
+    disk.advance(1s);
     bool played = false;
-    while (!played && !deadline.hasExpired()) {
+    const bool back = UnpluggableDisk::repeatUntil([&] {
         try {
             disk.player->QueueFile(nextPath);
             disk.player->PlayFileQueue();
             played = true;
         } catch (const SoundError& error) {
-            QCOMPARE(error.number(), kIgnoredSoundError);
-            QThread::msleep(20);
+            if (error.number() != kIgnoredSoundError)
+                return true;
         }
-    }
-    QVERIFY(played);
+        return played;
+    });
+    QVERIFY(back && played);
+    QCOMPARE(disk.attempts().size(), size_t(2));
     QCOMPARE(disk.player->unavailableFor(), 0ms);
     QVERIFY(waitUntilQueueEnds(*disk.player));
     disk.player.reset();
@@ -505,9 +539,8 @@ void SoundPlayerTest::theNextSoundAfterTheDeviceIsBackIsHeard() {
     QVERIFY(silentFrom(heard, size_t(start) + next.size()));
 }
 
-// Keys keep coming while there is no device; the openings tried meanwhile stay about a
-// second apart (the first also closes the lost device, which can take a buffer or two,
-// before it reaches the gate).
+// Keys keep coming while there is no device; the next opening is tried only once a
+// second has passed on the player's clock, at the first key after it.
 void SoundPlayerTest::reopeningIsTriedAtMostOnceASecond() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("key.wav"));
@@ -515,17 +548,54 @@ void SoundPlayerTest::reopeningIsTriedAtMostOnceASecond() {
     UnpluggableDisk disk;
     disk.unplug();
     QVERIFY(disk.loseDevice(path));
-    QDeadlineTimer lasting(2500);
-    while (!lasting.hasExpired()) {
+    QVERIFY(disk.pressKeysUntil(path, [&] { return disk.attempts().size() == 1; }));
+    for (int ms = 10; ms < 1000; ms += 10) {
+        disk.advance(10ms);
         QVERIFY_THROWS_EXCEPTION(SoundError, disk.player->QueueFile(path));
-        QThread::msleep(5);
     }
+    QCOMPARE(disk.attempts().size(), size_t(1));
+
+    disk.advance(10ms);
+    QVERIFY_THROWS_EXCEPTION(SoundError, disk.player->QueueFile(path));
+    QVERIFY(disk.pressKeysUntil(path, [&] { return disk.attempts().size() >= 2; }));
     const auto attempts = disk.attempts();
-    QVERIFY2(attempts.size() == 2 || attempts.size() == 3,
-             qPrintable(QString::number(attempts.size())));
-    for (size_t i = 1; i < attempts.size(); ++i)
-        QVERIFY2(attempts[i] - attempts[i - 1] >= 900ms,
-                 qPrintable(QString::number((attempts[i] - attempts[i - 1]) / 1ms)));
+    QCOMPARE(attempts.size(), size_t(2));
+    QCOMPARE(attempts[1] - attempts[0], 1000ms);
+}
+
+// The rule the player's reopening follows, on a clock turned by hand: one attempt at a
+// time, none sooner than the interval after the last one started, and each finished
+// attempt's answer handed over once.
+void SoundPlayerTest::theReopenerKeepsToItsInterval() {
+    std::chrono::steady_clock::time_point now{};
+    DeviceReopener reopener(1s, [&] { return now; });
+    int started = 0;
+    QSemaphore hold;
+    const auto attempt = [&](bool held) {
+        return [&, held] {
+            ++started;
+            if (held)
+                hold.acquire();
+            return OpenedDevice{0, {}, 0, QStringLiteral("attempt %1").arg(started)};
+        };
+    };
+    QVERIFY(reopener.tryStart(attempt(false)));
+    reopener.wait();
+    QCOMPARE(reopener.takeResult()->failure, QStringLiteral("attempt 1"));
+    QVERIFY(!reopener.takeResult());
+    now += 999ms;
+    QVERIFY(!reopener.tryStart(attempt(false)));
+    now += 1ms;
+    QVERIFY(reopener.tryStart(attempt(true)));
+    // Still under way long after the interval: no second one beside it.
+    now += 10s;
+    QVERIFY(!reopener.tryStart(attempt(false)));
+    hold.release();
+    reopener.wait();
+    QCOMPARE(reopener.takeResult()->failure, QStringLiteral("attempt 2"));
+    QVERIFY(reopener.tryStart(attempt(false)));
+    reopener.wait();
+    QCOMPARE(started, 3);
 }
 
 // The opening waits on a device that does not answer; the key that started it, and the

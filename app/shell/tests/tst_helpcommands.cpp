@@ -110,6 +110,25 @@ void HelpCommandsTest::updateCheckAgainstAFeed_data() {
         << "The check for updates could not be made: the update source gives no https download "
            "page."
         << "";
+    const QString newer = QStringLiteral("version=99.1.0\nurl=https://example.org/get\n");
+    QTest::addRow("newer, at the size limit")
+        << newer + QString(kFeedSizeLimit - newer.size(), u'\n')
+        << "Quillory version 99.1.0 is available from https://example.org/get. Its download page "
+           "has been opened in your browser."
+        << "https://example.org/get";
+    QTest::addRow("newer, past the size limit")
+        << newer + QString(kFeedSizeLimit - newer.size() + 1, u'\n')
+        << "The check for updates could not be made: the update source sent more than 64 KB."
+        << "";
+    QTest::addRow("newer, page without a host")
+        << "version=99.1.0\nurl=https:///get"
+        << "The check for updates could not be made: the update source gives no https download "
+           "page."
+        << "";
+    QTest::addRow("a version with a suffix")
+        << "version=99.1.0-beta\nurl=https://example.org/get"
+        << "The check for updates could not be made: the update source names no version."
+        << "";
     QTest::addRow("no version") << "hello"
                                 << "The check for updates could not be made: the update source "
                                    "names no version."

@@ -120,10 +120,10 @@ void SingleInstanceTest::twoCopiesStartedTogetherEndWithOne() {
     copies[runner].waitForFinished();
 }
 
-// The first copy listens but is busy for two seconds before it can answer, longer than
-// a second copy used to wait.
+// The first copy listens but is busy starting for half the answer time-out before it can
+// answer, longer than a second copy used to wait.
 void SingleInstanceTest::firstCopyStillStartingIsWaitedFor() {
-    startServer(2000);
+    startServer(SingleInstance::kAnswerTimeoutMs / 2);
     QCOMPARE(startSecondCopy(SingleInstance::kAnswerTimeoutMs + 3000), QByteArray("ended"));
     QVERIFY(server_.waitForFinished(5000));
     QCOMPARE(server_.readAllStandardOutput().trimmed(), QByteArray("activated"));

@@ -285,7 +285,10 @@ void MainWindowTest::listOfWordsChoosesAndEditsInPlace() {
     auto* words = window_->findChild<QComboBox*>("cboWordList");
     auto* clues = window_->findChild<QComboBox*>("cboClueList");
     const auto shown = [&] {
-        QTest::qWait(150); // nothing may move it back a moment later
+        // What the change left queued (the other box following, a placement) is handled:
+        // nothing may move it back afterwards.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         return QStringList{QString::number(words->currentIndex()), words->currentText(),
                            QString::number(clues->currentIndex()), clues->currentText()};
     };

@@ -8,10 +8,11 @@ class WindowActivationTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The fallback is far beyond the test's time limit: only the activation can run it.
     void waitsForActivationAndRunsOnce() {
         QWidget window;
         int runs = 0;
-        runOnceActive(&window, 300, [&] { ++runs; });
+        runOnceActive(&window, 3'600'000, [&] { ++runs; });
         QCoreApplication::processEvents();
         QCOMPARE(runs, 0);
         window.show();
