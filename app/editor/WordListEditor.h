@@ -1,12 +1,12 @@
 #pragma once
 
-#include "build/BuildServices.h"
-#include "build/GenerationDriver.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "editor/EditorServices.h"
 #include "editor/EntryRules.h"
 #include "model/MainFormModel.h"
+#include "puzzle/BuildServices.h"
+#include "puzzle/GenerationDriver.h"
 
 #include "platform/ModalDialogs.h"
 #include <optional>

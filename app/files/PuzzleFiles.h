@@ -1,7 +1,5 @@
 #pragma once
 
-#include "build/BuildServices.h"
-#include "build/GenerationDriver.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "editor/EditorServices.h"
@@ -10,6 +8,8 @@
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
+#include "puzzle/BuildServices.h"
+#include "puzzle/GenerationDriver.h"
 
 #include <optional>
 

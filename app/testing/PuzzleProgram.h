@@ -3,7 +3,7 @@
 // A whole puzzle program without a window, for the benchmarks: the views and the driver
 // calling each other as in the main window, with a recording sound player.
 #include "audio/testing/FakeSoundPlayer.h"
-#include "build/PuzzleViews.h"
+#include "puzzle/PuzzleViews.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <memory>

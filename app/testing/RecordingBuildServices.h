@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build/BuildServices.h"
+#include "puzzle/BuildServices.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "audio/testing/FakeSoundPlayer.h"
-#include "build/PuzzleViews.h"
 #include "output/OutputCommands.h"
+#include "puzzle/PuzzleViews.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "build/GenerationDriver.h"
-#include "build/PuzzleViews.h"
+#include "puzzle/GenerationDriver.h"
+#include "puzzle/PuzzleViews.h"
 #include "shell/export/ConsoleDialogs.h"
 #include "shell/export/ExportArguments.h"
 

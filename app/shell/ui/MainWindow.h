@@ -1,7 +1,5 @@
 #pragma once
 
-#include "build/GenerationDriver.h"
-#include "build/PuzzleViews.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "editor/WordListEditor.h"
@@ -12,6 +10,8 @@
 #include "platform/SettingsStore.h"
 #include "play/GridPlay.h"
 #include "play/ListPlay.h"
+#include "puzzle/GenerationDriver.h"
+#include "puzzle/PuzzleViews.h"
 #include "shell/Enlargement.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"

@@ -1,4 +1,4 @@
-#include "build/CrosswordLists.h"
+#include "puzzle/CrosswordLists.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "build/CellSize.h"
-#include "build/CrosswordLists.h"
-#include "build/PuzzleViews.h"
+#include "puzzle/CellSize.h"
+#include "puzzle/CrosswordLists.h"
+#include "puzzle/PuzzleViews.h"
 
 #include "audio/AudioStartup.h"
 #include "editor/ModeStates.h"

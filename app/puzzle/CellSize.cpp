@@ -1,4 +1,4 @@
-#include "build/CellSize.h"
+#include "puzzle/CellSize.h"
 
 #include <cstdlib>
 #include <iterator>

@@ -1,5 +1,5 @@
-#include "build/GenerationDriver.h"
 #include "platform/RandomSeed.h"
+#include "puzzle/GenerationDriver.h"
 #include "testing/RecordingBuildServices.h"
 #include "testing/ScriptedDialogs.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "build/BuildServices.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
+#include "puzzle/BuildServices.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "build/CrosswordNumbering.h"
 #include "document/PuzzleDocument.h"
+#include "puzzle/CrosswordNumbering.h"
 
 namespace quillory {
 

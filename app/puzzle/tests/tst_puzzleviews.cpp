@@ -1,8 +1,8 @@
 // The three puzzle views as the student meets them: what the grid, the two lists, the
 // title and the menus show after each view is built from a real layout.
-#include "build/FillerLetters.h"
-#include "build/PuzzleViews.h"
 #include "model/CellSpeech.h"
+#include "puzzle/FillerLetters.h"
+#include "puzzle/PuzzleViews.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "build/CrosswordNumbering.h"
+#include "puzzle/CrosswordNumbering.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "build/GenerationDriver.h"
+#include "puzzle/GenerationDriver.h"
 
-#include "build/GridText.h"
 #include "platform/RandomSeed.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextCodec.h"
+#include "puzzle/GridText.h"
 
 #include <tessary/gridgen.h>
 

@@ -1,4 +1,4 @@
-#include "build/FillerLetters.h"
+#include "puzzle/FillerLetters.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "build/GenerationDriver.h"
+#include "puzzle/GenerationDriver.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "build/GridText.h"
+#include "puzzle/GridText.h"
 
-#include "build/CellSize.h"
+#include "puzzle/CellSize.h"
 
 namespace quillory {
 

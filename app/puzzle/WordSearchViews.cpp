@@ -1,6 +1,6 @@
-#include "build/FillerLetters.h"
-#include "build/GridText.h"
-#include "build/PuzzleViews.h"
+#include "puzzle/FillerLetters.h"
+#include "puzzle/GridText.h"
+#include "puzzle/PuzzleViews.h"
 
 #include "editor/ModeStates.h"
 #include "platform/RuntimeError.h"

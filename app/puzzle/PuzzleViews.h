@@ -1,12 +1,12 @@
 #pragma once
 
-#include "build/BuildServices.h"
-#include "build/CrosswordNumbering.h"
-#include "build/GenerationDriver.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
+#include "puzzle/BuildServices.h"
+#include "puzzle/CrosswordNumbering.h"
+#include "puzzle/GenerationDriver.h"
 
 #include <QColor>
 
