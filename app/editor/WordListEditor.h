@@ -1,9 +1,10 @@
 #pragma once
 
+#include "document/EntryRules.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
-#include "editor/EditorServices.h"
-#include "editor/EntryRules.h"
+#include "files/EditorServices.h"
+#include "files/PuzzleFiles.h"
 #include "model/MainFormModel.h"
 #include "puzzle/BuildServices.h"
 #include "puzzle/GenerationDriver.h"
@@ -58,6 +59,9 @@ public:
     void showImportedList();
     void readCategory();
     void mnuViewStatusBar_Click();
+    // Follows what the file commands do to the list on screen: the save question before
+    // it goes, the empty editor when nothing could be opened, the imported list shown.
+    void follow(PuzzleFiles& files);
 
 private:
     // Text typed over a row of one combo box, not yet stored in the list. Each box keeps

@@ -1,4 +1,3 @@
-#include "editor/WordListEditor.h"
 #include "files/PuzzleFiles.h"
 #include "files/TextImport.h"
 #include "platform/AppPaths.h"
@@ -70,7 +69,7 @@ void PuzzleFiles::replaceWithImport(const QString& path, const TextImportRead& r
     doc_.list = read.list;
     doc_.listPassword = masterListPassword();
     doc_.puzzleFilePath = withExtension(path, QStringLiteral("txt"));
-    editor_->showImportedList();
+    emit listImported();
     const bool clues = doc_.list.hasClues();
     form_.menu.mnuViewCrossWord->setEnabled(clues);
     form_.menu.mnuViewWordSearchWithClues->setEnabled(clues);

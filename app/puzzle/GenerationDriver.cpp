@@ -17,9 +17,8 @@ double draw(std::mt19937& random) {
 } // namespace
 
 GenerationDriver::GenerationDriver(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
-                                   ModalDialogs& dialogs, BuildServices& services)
-    : doc_(doc), state_(state), form_(form), dialogs_(dialogs), services_(services),
-      random_(randomSeed("layouts")) {}
+                                   ModalDialogs& dialogs)
+    : doc_(doc), state_(state), form_(form), dialogs_(dialogs), random_(randomSeed("layouts")) {}
 
 void GenerationDriver::fillGrid(bool& reshuffle) {
     try {

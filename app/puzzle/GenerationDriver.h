@@ -4,7 +4,7 @@
 #include "document/PuzzleDocument.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
-#include "puzzle/BuildServices.h"
+#include <QObject>
 
 #include <random>
 
@@ -13,13 +13,17 @@ namespace quillory {
 // Turns the word list into a filled grid: shuffles the words, has the layout library
 // lay them out (retrying up to 20 times while words are left out), copies the grid into
 // the grid model and the cell matrix, finds the words really placed and trims the grid.
-class GenerationDriver {
+//
+// It tells what it changed through its signals and calls nothing above it: the window
+// lays itself out again, and the views rebuild the view on screen.
+class GenerationDriver : public QObject {
+    Q_OBJECT
 public:
     static constexpr int kMaxTries = 20;
     static constexpr int kRequestedSize = 24;
 
     GenerationDriver(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
-                     ModalDialogs& dialogs, BuildServices& services);
+                     ModalDialogs& dialogs);
 
     // Clears `reshuffle` once it has shuffled and sets it again after a layout that left
     // words out.
@@ -37,6 +41,14 @@ public:
     // How many layouts the last fillGrid asked for.
     int lastTryCount() const { return lastTryCount_; }
 
+signals:
+    // The grid was cut down to its letters: its size changed.
+    void gridTrimmed();
+    // The puzzle was laid out anew while the teacher edits the list; its counts changed.
+    void regeneratedWhileEditing();
+    // The view on screen, of this puzzle kind, shows a layout that is gone.
+    void viewOutdated(qint16 puzzleKind);
+
 private:
     void clearGrid();
     void shuffleWords();
@@ -47,7 +59,6 @@ private:
     ProgramState& state_;
     MainFormModel& form_;
     ModalDialogs& dialogs_;
-    BuildServices& services_;
     // Seeded once: reseeding from the clock before every draw repeats values within one
     // tick of the clock and spoils the shuffle.
     std::mt19937 random_;

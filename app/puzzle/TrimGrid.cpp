@@ -1,5 +1,7 @@
 #include "puzzle/GenerationDriver.h"
 
+#include "puzzle/CrosswordColours.h"
+
 #include <algorithm>
 
 namespace quillory {
@@ -54,9 +56,9 @@ void GenerationDriver::trimGrid() {
 
     doc_.puzzle.gridWidth = static_cast<qint16>((grid.cols() - state_.firstGridCol) * 400);
     doc_.puzzle.gridSized = true;
-    services_.formResize();
+    emit gridTrimmed();
     if (state_.crosswordShown)
-        services_.colourCrossword();
+        colourCrossword(grid, doc_.puzzle, state_.firstGridCol);
 
     const int visibleCols = grid.cols() - state_.firstGridCol;
     const int col =
@@ -84,22 +86,9 @@ void GenerationDriver::mnuToolsRegenPuzzle_Click() {
     const bool wasEditing = doc_.editing;
     doc_.building = false;
     if (wasEditing)
-        services_.announceProgress();
-    if (!state_.anyViewShown())
-        return;
-    switch (doc_.puzzleKind) {
-    case kCrosswordKind:
-        services_.CrosswordGen();
-        break;
-    case kWordSearchCluesKind:
-        services_.WordSearchWithCluesGen();
-        break;
-    case kWordSearchKind:
-        services_.WordSearchGen();
-        break;
-    default:
-        break;
-    }
+        emit regeneratedWhileEditing();
+    if (state_.anyViewShown())
+        emit viewOutdated(doc_.puzzleKind);
 }
 
 } // namespace quillory

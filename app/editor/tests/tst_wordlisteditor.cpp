@@ -31,8 +31,9 @@ private:
 
 struct Fixture {
     Fixture()
-        : driver(doc, state, form, dialogs, build),
+        : driver(doc, state, form, dialogs),
           editor(doc, state, form, dialogs, driver, build, services) {
+        build.listenTo(driver);
         editor.newList();
         dialogs.focusRequests.clear();
     }

@@ -29,9 +29,10 @@ public:
     // program would.
     explicit Session(const QString& cipherKey = {}, const QString& sharedHome = {})
         : home_(prepareHome(sharedHome)), settings(home_ + "/settings.reg"),
-          driver(doc, state, form, dialogs, build), files(makeFiles(cipherKey)),
+          driver(doc, state, form, dialogs), files(makeFiles(cipherKey)),
           editor(doc, state, form, dialogs, driver, build, files) {
-        files.setEditor(editor);
+        build.listenTo(driver);
+        editor.follow(files);
         QDir().mkpath(puzzleFolder());
         editor.newList();
     }
@@ -665,7 +666,7 @@ void FileCommandsTest::cipherKeyAndMasterValueComeFromSettings() {
     same.settings.writeSetting(kSettingsKey, kMasterValueSetting, "OPEN", REG_SZ);
     PuzzleFiles files(same.doc, same.state, same.form, same.dialogs, same.settings, same.driver,
                       same.build);
-    files.setEditor(same.editor);
+    same.editor.follow(files);
     same.dialogs.fileNames.push_back(s.path("a.qyl"));
     files.mnuFileOpen_Click();
     QCOMPARE(same.pairs(), kAnimals);

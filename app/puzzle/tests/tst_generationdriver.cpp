@@ -11,7 +11,10 @@ using namespace quillory;
 namespace {
 
 struct Fixture {
-    Fixture() : driver(doc, state, form, dialogs, services) { doc.editing = true; }
+    Fixture() : driver(doc, state, form, dialogs) {
+        services.listenTo(driver);
+        doc.editing = true;
+    }
 
     void setList(const QStringList& list) {
         for (int i = 0; i < list.size(); ++i) {

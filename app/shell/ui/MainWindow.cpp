@@ -68,15 +68,15 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
                        ModalDialogs& dialogs, AudioFactory audio)
     : doc_(doc), state_(state), settings_(settings), dialogs_(dialogs),
       routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)),
-      views_(doc, state, form_, dialogs, driver_), driver_(doc, state, form_, dialogs, views_),
+      driver_(doc, state, form_, dialogs), views_(doc, state, form_, dialogs, driver_),
       files_(doc, state, form_, dialogs, settings, driver_, views_),
       editor_(doc, state, form_, dialogs, driver_, views_, files_),
       output_(doc, state, form_, dialogs, settings), gridPlay_(doc, state, form_, dialogs),
       listPlay_(doc, state, form_, dialogs), enlargement_(settings),
       screenReader_(state, form_, settings, dialogs) {
-    files_.setEditor(editor_);
+    editor_.follow(files_);
     output_.answersAllowed = [this] { return files_.listUnlocked() || files_.passListLock(); };
-    views_.setLayoutPass([this] { layoutPass(); });
+    connect(&driver_, &GenerationDriver::gridTrimmed, this, &MainWindow::layoutPass);
     setObjectName(QStringLiteral("frmQuillory"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-dictionary")));
     // Menus and dialogs take the window's font; each control has its own, which scales.

@@ -11,12 +11,12 @@
 #include "play/GridPlay.h"
 #include "play/ListPlay.h"
 #include "puzzle/GenerationDriver.h"
-#include "puzzle/PuzzleViews.h"
 #include "shell/Enlargement.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/UpdateComponent.h"
 #include "shell/a11y/ScreenReaderChoice.h"
+#include "shell/puzzleviews/PuzzleViews.h"
 
 #include <QMainWindow>
 
@@ -104,8 +104,8 @@ private:
     ModalDialogs& dialogs_;
     MainFormModel form_;
     ShellRoutines routines_;
-    PuzzleViews views_;
     GenerationDriver driver_;
+    PuzzleViews views_;
     PuzzleFiles files_;
     WordListEditor editor_;
     OutputCommands output_;

@@ -5,27 +5,18 @@
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "puzzle/BuildServices.h"
+#include "puzzle/CrosswordColours.h"
 #include "puzzle/CrosswordNumbering.h"
 #include "puzzle/GenerationDriver.h"
 
-#include <QColor>
-
-#include <functional>
 #include <random>
 
 namespace quillory {
 
-// Blocked crossword cells: solid, and as far from the white letter cells as a colour can be.
-inline const QColor kCrosswordBlockedColour = QColor(0, 0, 0);
-// Crossword cells are this size in the grid model, which printing reads; on screen the
-// window sizes every square to the room it has.
-inline constexpr int kCrosswordCellTwips = 400;
-
 // The three puzzle views: the crossword, the word search with clues and the word search.
 // Each switches the main form into its view, lays the grid out for it and fills the two
-// lists under the grid.
-//
-// The window's layout pass belongs to the window, which hands it in.
+// lists under the grid. A view on screen is built again when the driver lays the puzzle
+// out anew.
 class PuzzleViews : public BuildServices {
 public:
     PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
@@ -37,13 +28,7 @@ public:
 
     // Starts the filler letters afresh from a seed, so that a word search repeats.
     void seed(std::mt19937::result_type value) { random_.seed(value); }
-    void setLayoutPass(std::function<void()> pass) { layoutPass_ = std::move(pass); }
-    void formResize() override {
-        if (layoutPass_)
-            layoutPass_();
-    }
     void announceProgress() override;
-    void colourCrossword() override;
     void CrosswordGen() override;
     void WordSearchWithCluesGen() override;
     void WordSearchGen() override;
@@ -70,7 +55,6 @@ private:
     ModalDialogs& dialogs_;
     GenerationDriver& driver_;
     std::mt19937 random_;
-    std::function<void()> layoutPass_;
 };
 
 } // namespace quillory

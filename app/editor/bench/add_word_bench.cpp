@@ -45,7 +45,8 @@ void addWordToHundred(benchmark::State& run, const QString& newWord) {
     testing::ScriptedDialogs dialogs;
     testing::RecordingBuildServices build;
     NoFiles files;
-    GenerationDriver driver(doc, state, form, dialogs, build);
+    GenerationDriver driver(doc, state, form, dialogs);
+    build.listenTo(driver);
     WordListEditor editor(doc, state, form, dialogs, driver, build, files);
     const QStringList words = hundredWords();
     state.screenWidthPx = 1920;

@@ -1,4 +1,4 @@
-#include "editor/EntryRules.h"
+#include "document/EntryRules.h"
 
 #include "platform/TextCodec.h"
 

@@ -2,7 +2,7 @@
 // title and the menus show after each view is built from a real layout.
 #include "model/CellSpeech.h"
 #include "puzzle/FillerLetters.h"
-#include "puzzle/PuzzleViews.h"
+#include "shell/puzzleviews/PuzzleViews.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QRegularExpression>
@@ -37,7 +37,7 @@ const QString kHundredAndOne = QStringLiteral(
     "EALSIR MULDRD NLBT RGI PGENII");
 
 struct Fixture {
-    Fixture() : views(doc, state, form, dialogs, driver), driver(doc, state, form, dialogs, views) {
+    Fixture() : driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver) {
         form.grid.setForeColor(Qt::black);
         form.grid.setBackColor(Qt::white);
     }
@@ -80,8 +80,8 @@ struct Fixture {
     ProgramState state;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
-    PuzzleViews views;
     GenerationDriver driver;
+    PuzzleViews views;
 };
 
 Entries wordsOnly(const QString& words) {

@@ -1,6 +1,6 @@
 #include "puzzle/CellSize.h"
 #include "puzzle/CrosswordLists.h"
-#include "puzzle/PuzzleViews.h"
+#include "shell/puzzleviews/PuzzleViews.h"
 
 #include "audio/AudioStartup.h"
 #include "editor/ModeStates.h"
@@ -14,18 +14,17 @@ namespace {
 
 inline const QString kApplicationTitle = QStringLiteral("Quillory");
 
-bool isClueNumber(const QString& text) {
-    bool numeric = false;
-    text.toInt(&numeric);
-    return numeric;
-}
-
 } // namespace
 
 PuzzleViews::PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                          ModalDialogs& dialogs, GenerationDriver& driver)
     : doc_(doc), state_(state), form_(form), dialogs_(dialogs), driver_(driver),
-      random_(randomSeed("puzzle views")) {}
+      random_(randomSeed("puzzle views")) {
+    QObject::connect(&driver_, &GenerationDriver::regeneratedWhileEditing, &driver_,
+                     [this] { announceProgress(); });
+    QObject::connect(&driver_, &GenerationDriver::viewOutdated, &driver_,
+                     [this](qint16 kind) { rebuildView(*this, kind); });
+}
 
 void PuzzleViews::showTitle(const QString& viewName, const QString& spokenName) {
     form_.setWindowTitle(doc_.shownCategory() + QStringLiteral(" - ") + viewName +
@@ -149,44 +148,6 @@ void PuzzleViews::writeNumbering(const CrosswordNumbering& numbering) {
 void PuzzleViews::addClueRow(ListControl& list, const ClueEntry& entry, bool across) {
     list.addItem(clueRowText(entry, across));
     list.items().item(list.count() - 1)->setData(entry.number, Qt::UserRole);
-}
-
-// Blocked cells take the grid's own colours, solid; letter cells are blanked for the
-// student to fill and clue numbers sit small in the top-left corner of their cell.
-void PuzzleViews::colourCrossword() {
-    GridModel& grid = form_.grid;
-    const bool alreadyColoured =
-        grid.foreColor() == kCrosswordBlockedColour && grid.backColor() == kCrosswordBlockedColour;
-    if (!alreadyColoured || !doc_.puzzle.normalForeColor || !doc_.puzzle.normalBackColor) {
-        doc_.puzzle.normalForeColor = grid.foreColor().rgb();
-        doc_.puzzle.normalBackColor = grid.backColor().rgb();
-    }
-    const QColor fore = QColor::fromRgb(*doc_.puzzle.normalForeColor);
-    const QColor back = QColor::fromRgb(*doc_.puzzle.normalBackColor);
-    grid.beginBulkUpdate();
-    grid.setForeColor(kCrosswordBlockedColour);
-    grid.setBackColor(kCrosswordBlockedColour);
-    for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = state_.firstGridCol; c < grid.cols(); ++c) {
-            GridModel::Cell cell = grid.cell(r, c);
-            if (cell.text == QLatin1String("*"))
-                continue;
-            if (isClueNumber(cell.text)) {
-                cell.alignment = Qt::AlignLeft | Qt::AlignTop;
-                cell.fontSize = 4;
-            } else {
-                // Letters the student types show large and bold in the middle of the cell.
-                cell.text = QStringLiteral(" ");
-                cell.alignment = Qt::AlignCenter;
-                cell.fontSize = doc_.puzzle.cellFontSize;
-            }
-            cell.bold = true;
-            cell.foreColor = fore;
-            cell.backColor = back;
-            grid.setCell(r, c, cell);
-        }
-    }
-    grid.endBulkUpdate();
 }
 
 } // namespace quillory

@@ -1,6 +1,6 @@
 #include "puzzle/FillerLetters.h"
 #include "puzzle/GridText.h"
-#include "puzzle/PuzzleViews.h"
+#include "shell/puzzleviews/PuzzleViews.h"
 
 #include "editor/ModeStates.h"
 #include "platform/RuntimeError.h"
