@@ -34,9 +34,7 @@ void InitComRec(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& 
 void initSpeech(ProgramState& state, const SettingsStore& settings, ModalDialogs& dialogs,
                 const AudioFactory& factory, std::function<void()> speechLost) {
     try {
-        state.selfVoicing =
-            readBooleanSetting(settings, state.regValue, QStringLiteral("SelfVoice"))
-                .value_or(true);
+        state.selfVoicing = settings.value(settings::kSelfVoice);
         std::shared_ptr<Speech> speech = factory.makeSpeech();
         state.speech = speech;
         // The component stays in the state: it is the one calling, and it is released at

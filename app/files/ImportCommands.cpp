@@ -17,7 +17,7 @@ void PuzzleFiles::mnuFileImport_Click() {
     state_.hookActive = false;
     const std::optional<QString> chosen =
         dialogs_.openFileName({QStringLiteral("Import Text File"),
-                               rememberedFolder(QStringLiteral("ICurDir")),
+                               rememberedFolder(settings::kImportFolder),
                                {},
                                kTextFilter});
     if (!chosen || chosen->isEmpty()) {
@@ -80,7 +80,7 @@ void PuzzleFiles::replaceWithImport(const QString& path, const TextImportRead& r
     form_.MSFlexGridQLW.hide();
     form_.lblTitle.setText(doc_.category());
     form_.menu.mnuFileSave->setEnabled(true);
-    rememberFolder(QStringLiteral("ICurDir"), path);
+    rememberFolder(settings::kImportFolder, path);
     doc_.building = false;
     doc_.importedUnsaved = true;
     form_.setWindowTitle(doc_.category() + QStringLiteral(" - Imported File - Quillory"));

@@ -20,7 +20,7 @@ void PuzzleFiles::askBeforeReplacing() {
 void PuzzleFiles::mnuFileOpen_Click() {
     state_.hookActive = false;
     const std::optional<QString> chosen = dialogs_.openFileName(
-        {QStringLiteral("Open"), rememberedFolder(QStringLiteral("oCurDir")), {}, kPuzzleFilter});
+        {QStringLiteral("Open"), rememberedFolder(settings::kOpenFolder), {}, kPuzzleFilter});
     if (!chosen || chosen->isEmpty()) {
         restoreHook();
         return;
@@ -30,7 +30,7 @@ void PuzzleFiles::mnuFileOpen_Click() {
 
 void PuzzleFiles::openChosenFile(const QString& path) {
     state_.hookActive = false;
-    rememberFolder(QStringLiteral("oCurDir"), path);
+    rememberFolder(settings::kOpenFolder, path);
     replaceListWithFile(path);
     restoreHook();
 }

@@ -86,8 +86,8 @@ private:
     void reportImportRefusals(const TextImportRead& read);
     void reportNothingImported(const QString& path, const TextImportRead& read);
 
-    QString rememberedFolder(const QString& name) const;
-    void rememberFolder(const QString& name, const QString& chosenPath);
+    QString rememberedFolder(const TextSetting& key) const;
+    void rememberFolder(const TextSetting& key, const QString& chosenPath);
     QString proposedSaveName() const;
     void restoreHook();
 

@@ -21,10 +21,7 @@ void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
     applyCommandLine(getCommandLine(arguments, 2), state_);
     if (state_.cmdSwitch == QLatin1String("/updated"))
         services_.showInstalledVersionMessage();
-    // Read into a fresh value so an earlier read cannot pass for this one.
-    const auto feedback =
-        readBooleanSetting(settings_, state_.regValue, QStringLiteral("feedback"));
-    feedbackSetting_ = feedback ? QVariant(*feedback) : QVariant();
+    feedbackOn_ = settings_.value(settings::kFeedback);
 }
 
 void ShellRoutines::Form_Initialize() {
@@ -40,8 +37,7 @@ void ShellRoutines::Form_Initialize() {
         form_.menu.mnuToolsSpeechSettings->setEnabled(false);
     // The check mark says what a screen reader announces: it follows the setting read.
     form_.menu.mnuHotKeysSelfVoicing->setChecked(state_.selfVoicing);
-    const QVariant& feedback = feedbackSetting_;
-    form_.menu.mnuViewFeedBack->setChecked(feedback.isValid() ? feedback.toBool() : true);
+    form_.menu.mnuViewFeedBack->setChecked(feedbackOn_);
 }
 
 void ShellRoutines::Form_Load() {
@@ -116,8 +112,7 @@ void ShellRoutines::Form_QueryUnload() {
     state_.soundPlayer.reset();
     state_.soundPlayerReady = false;
     doc_.puzzle.gridGenerator.reset();
-    settings_.writeSetting(kSettingsKey, QStringLiteral("FeedBack"),
-                           booleanText(form_.menu.mnuViewFeedBack->isChecked()), REG_SZ);
+    settings_.setValue(settings::kFeedback, form_.menu.mnuViewFeedBack->isChecked());
     services_.writeLastGame();
     services_.askToSave();
 }

@@ -20,7 +20,7 @@ public:
                   AudioFactory audio);
 
     // The start-up steps that come before the window: speech, the command line, the
-    // feedback setting, kept for the window (see feedbackSetting).
+    // feedback setting, kept for the window's View menu.
     void startBeforeWindow(const QStringList& arguments);
     // Creating the window: the sound player, the load, the filters, the menu states.
     void Form_Initialize();
@@ -36,8 +36,6 @@ public:
     void Form_Unload();
     void mnuFileClose_Click();
 
-    const QVariant& feedbackSetting() const { return feedbackSetting_; }
-
 private:
     void saySpeechUnavailable();
     void sayDamagedSettings();
@@ -50,7 +48,7 @@ private:
     ModalDialogs& dialogs_;
     ShellServices& services_;
     AudioFactory audio_;
-    QVariant feedbackSetting_;
+    bool feedbackOn_ = settings::kFeedback.fallback;
     bool speechUnavailableSaid_ = false;
 };
 

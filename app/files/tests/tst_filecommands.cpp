@@ -96,7 +96,7 @@ private:
     }
     PuzzleFiles makeFiles(const QString& cipherKey) {
         if (!cipherKey.isEmpty())
-            settings.writeSetting(kSettingsKey, kCipherKeySetting, cipherKey, REG_SZ);
+            settings.setValue(settings::kCipherKey, cipherKey);
         return PuzzleFiles(doc, state, form, dialogs, settings, driver, build);
     }
 
@@ -663,7 +663,7 @@ void FileCommandsTest::cipherKeyAndMasterValueComeFromSettings() {
     QVERIFY(plain.dialogs.messageTexts().join("").contains(kWrongEncryptionText));
 
     Session same(QStringLiteral("Harbor"));
-    same.settings.writeSetting(kSettingsKey, kMasterValueSetting, "OPEN", REG_SZ);
+    same.settings.setValue(settings::kMasterPassword, "OPEN");
     PuzzleFiles files(same.doc, same.state, same.form, same.dialogs, same.settings, same.driver,
                       same.build);
     same.editor.follow(files);

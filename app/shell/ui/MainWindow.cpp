@@ -136,12 +136,13 @@ void MainWindow::buildControls() {
     bindVisibility(form_.PicControls, panel);
     panel_ = panel;
 
-    bindComboBox(form_.cboWordList,
-                 placeEditableCombo(panel, QStringLiteral("List of words"), form_.cboWordList));
+    EditorWidgets& editor = editorWidgets_;
+    editor.words = placeEditableCombo(panel, QStringLiteral("List of words"), form_.cboWordList);
+    bindComboBox(form_.cboWordList, editor.words);
     lists_[0] = placeList(panel, QStringLiteral("Across clues"), form_.lstWordListDisplay);
     bindListView(form_.lstWordListDisplay, lists_[0]);
-    bindComboBox(form_.cboClueList,
-                 placeEditableCombo(panel, QStringLiteral("List of clues"), form_.cboClueList));
+    editor.clues = placeEditableCombo(panel, QStringLiteral("List of clues"), form_.cboClueList);
+    bindComboBox(form_.cboClueList, editor.clues);
     lists_[1] = placeList(panel, QStringLiteral("Down clues"), form_.lstClueListDisplay);
     bindListView(form_.lstClueListDisplay, lists_[1]);
 
@@ -150,16 +151,17 @@ void MainWindow::buildControls() {
     auto* enterClue = place<QLabel>(panel, QStringLiteral("Enter the Clue:"), form_.lblEnterClues);
     bindLabel(form_.lblEnterClues, enterClue);
 
-    auto* wordBox = place<QLineEdit>(panel, QStringLiteral("Enter a Word:"), form_.txtWords);
-    enterWord->setBuddy(wordBox);
-    bindLineEdit(form_.txtWords, wordBox);
-    auto* clueBox = place<QLineEdit>(panel, QStringLiteral("Enter the Clue:"), form_.txtClues);
-    enterClue->setBuddy(clueBox);
-    bindLineEdit(form_.txtClues, clueBox);
+    editor.wordBox = place<QLineEdit>(panel, QStringLiteral("Enter a Word:"), form_.txtWords);
+    enterWord->setBuddy(editor.wordBox);
+    bindLineEdit(form_.txtWords, editor.wordBox);
+    editor.clueBox = place<QLineEdit>(panel, QStringLiteral("Enter the Clue:"), form_.txtClues);
+    enterClue->setBuddy(editor.clueBox);
+    bindLineEdit(form_.txtClues, editor.clueBox);
 
-    bindButton(form_.cmdAdd, place<QPushButton>(panel, QStringLiteral("Add"), form_.cmdAdd));
-    bindButton(form_.cmdDelete,
-               place<QPushButton>(panel, QStringLiteral("Delete"), form_.cmdDelete));
+    editor.add = place<QPushButton>(panel, QStringLiteral("Add"), form_.cmdAdd);
+    bindButton(form_.cmdAdd, editor.add);
+    editor.remove = place<QPushButton>(panel, QStringLiteral("Delete"), form_.cmdDelete);
+    bindButton(form_.cmdDelete, editor.remove);
 
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
     statusBar()->setAccessibleName(QStringLiteral("Status bar"));
@@ -200,6 +202,7 @@ void MainWindow::focusGridWhenShown() {
 }
 
 void MainWindow::buildMenuBar() {
+    QMenu* fileMenu = nullptr;
     for (const MenuModel& model : form_.menu.menus()) {
         QMenu* menu = menuBar()->addMenu(model.caption);
         menu->setObjectName(model.name);
@@ -208,8 +211,10 @@ void MainWindow::buildMenuBar() {
         // Shortcuts work even while the menu bar is hidden or a menu is closed.
         addActions(model.items);
         pauseHookWhileOpen(menu);
+        if (model.items.contains(form_.menu.mnuFileOpen))
+            fileMenu = menu;
     }
-    buildSampleMenu();
+    buildSampleMenu(fileMenu);
 }
 
 // The grid's keys must not act while a menu is open.

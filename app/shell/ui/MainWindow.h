@@ -24,6 +24,8 @@
 #include <memory>
 
 class QComboBox;
+class QLineEdit;
+class QPushButton;
 class QListView;
 class QMenu;
 class QKeyEvent;
@@ -61,7 +63,7 @@ private:
     void buildControls();
     void focusGridWhenShown();
     void buildMenuBar();
-    void buildSampleMenu();
+    void buildSampleMenu(QMenu* fileMenu);
     void pauseHookWhileOpen(QMenu* menu);
     void connectCommands();
     void connectHelpCommands();
@@ -119,6 +121,16 @@ private:
     QWidget* title_ = nullptr;
     QWidget* panel_ = nullptr;
     QListView* lists_[2] = {nullptr, nullptr};
+    // The editor's controls, kept as they are made so that their events are bound without
+    // a search by name.
+    struct EditorWidgets {
+        QComboBox* words = nullptr;
+        QComboBox* clues = nullptr;
+        QLineEdit* wordBox = nullptr;
+        QLineEdit* clueBox = nullptr;
+        QPushButton* add = nullptr;
+        QPushButton* remove = nullptr;
+    } editorWidgets_;
     bool placementPending_ = false;
     ScreenReaderChoice screenReader_;
     ScreenReaderProbe screenReaderProbe_ = probeScreenReader;

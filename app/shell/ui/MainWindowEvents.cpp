@@ -113,9 +113,7 @@ void MainWindow::connectHelpCommands() {
 // Made on first use, from the feed named in the settings: a file path or an https address.
 UpdateComponent& MainWindow::updater() {
     if (!updater_) {
-        QVariant value;
-        settings_.readSetting(kSettingsKey, QStringLiteral("UpdateFeed"), value);
-        const QString feed = value.toString();
+        const QString feed = settings_.value(settings::kUpdateFeed);
         updater_ = std::make_unique<FeedUpdateComponent>(
             feed.startsWith(u'/') ? QUrl::fromLocalFile(feed) : QUrl(feed),
             [](const QUrl& url, FeedUpdateComponent::FeedDone done) {
@@ -130,12 +128,7 @@ UpdateComponent& MainWindow::updater() {
 }
 
 void MainWindow::connectEditor() {
-    auto* add = findChild<QPushButton*>(QStringLiteral("cmdAdd"));
-    auto* remove = findChild<QPushButton*>(QStringLiteral("cmdDelete"));
-    auto* wordBox = findChild<QLineEdit*>(QStringLiteral("txtWords"));
-    auto* clueBox = findChild<QLineEdit*>(QStringLiteral("txtClues"));
-    auto* words = findChild<QComboBox*>(QStringLiteral("cboWordList"));
-    auto* clues = findChild<QComboBox*>(QStringLiteral("cboClueList"));
+    const auto [words, clues, wordBox, clueBox, add, remove] = editorWidgets_;
 
     connect(add, &QPushButton::clicked, this, [this] { editor_.cmdAdd_Click(); });
     connect(remove, &QPushButton::clicked, this, [this] { editor_.cmdDelete_Click(); });
