@@ -19,7 +19,7 @@ RuntimeError asRuntimeError(const std::exception& error) {
 
 } // namespace
 
-void InitComRec(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& factory) {
+void startSoundPlayer(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& factory) {
     try {
         std::shared_ptr<SoundPlayer> player = factory.makeSoundPlayer();
         player->InitTransport();

@@ -16,10 +16,10 @@ namespace quillory {
 
 // The program's sound player: one SDL audio device fed from a callback that mixes the
 // play queue and the immediate channel. Files are decoded on first use and the recent
-// ones kept in the device format (WaveCache); the device buffer is small so a key's sound starts, and EmptyFileQueue cuts
-// it, within one buffer. When the device is lost (a headset unplugged, the sound server
-// restarted) calls fail with kSoundDeviceLost while the player opens a device again off
-// the caller's thread, at most once a second; the first call after that plays again.
+// ones kept in the device format (WaveCache); the device buffer is small so a key's sound starts,
+// and EmptyFileQueue cuts it, within one buffer. When the device is lost (a headset unplugged, the
+// sound server restarted) calls fail with kSoundDeviceLost while the player opens a device again
+// off the caller's thread, at most once a second; the first call after that plays again.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     struct Options {
@@ -47,7 +47,7 @@ public:
     void EmptyFileQueue() override;
     // False once the device has stopped: nothing queued will be heard any more.
     bool PlayingQueue() override;
-    void RunWavePump() override;
+    void pumpSoundQueue() override;
     void PlayFile(const QString& path, qint16 flags = 0) override;
     // The text of the last error of that number, with its detail; else the standard one.
     QString ErrorString(qint16 kind, qint32 number) override;

@@ -23,7 +23,7 @@ void WordListEditor::follow(PuzzleFiles& files) {
     QObject::connect(&files, &PuzzleFiles::listImported, &files, [this] { showImportedList(); });
 }
 
-void WordListEditor::cmdAdd_Click() {
+void WordListEditor::onAddClicked() {
     if (doc_.list.wordCount >= kListCapacity) {
         dialogs_.messageBox(QStringLiteral("The list is full: it holds %1 words. Delete a word "
                                            "before you add another one.")
@@ -118,7 +118,7 @@ void WordListEditor::rebuildAfterChange(bool cue) {
     doc_.building = false;
 }
 
-void WordListEditor::cmdDelete_Click() {
+void WordListEditor::onDeleteClicked() {
     if (state_.anyViewShown())
         return;
     // The heading, or text typed over a row, names no word to delete: the teacher is told

@@ -11,7 +11,7 @@ namespace quillory {
 
 // The file is read whole before anything changes, so a file that cannot be read, or one
 // that holds no word the list can use, leaves the list on screen as it was.
-void PuzzleFiles::mnuFileImport_Click() {
+void PuzzleFiles::onImportTriggered() {
     if (!doc_.editing)
         return;
     state_.hookActive = false;

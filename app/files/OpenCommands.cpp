@@ -17,7 +17,7 @@ void PuzzleFiles::askBeforeReplacing() {
     doc_.listModified = false;
 }
 
-void PuzzleFiles::mnuFileOpen_Click() {
+void PuzzleFiles::onOpenTriggered() {
     state_.hookActive = false;
     const std::optional<QString> chosen = dialogs_.openFileName(
         {QStringLiteral("Open"), rememberedFolder(settings::kOpenFolder), {}, kPuzzleFilter});
@@ -166,20 +166,20 @@ void PuzzleFiles::buildChosenView() {
         doc_.puzzleKind = kWordSearchKind;
     switch (doc_.puzzleKind) {
     case kCrosswordKind:
-        views_.CrosswordGen();
+        views_.showCrossword();
         break;
     case kWordSearchCluesKind:
-        views_.WordSearchWithCluesGen();
+        views_.showWordSearchWithClues();
         break;
     case kWordSearchKind:
-        views_.WordSearchGen();
+        views_.showWordSearch();
         break;
     default:
         // No kind yet, or one this program does not know: the list decides.
         if (doc_.list.hasClues())
-            views_.CrosswordGen();
+            views_.showCrossword();
         else
-            views_.WordSearchGen();
+            views_.showWordSearch();
         break;
     }
 }

@@ -31,13 +31,13 @@ public:
     PuzzleFiles(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                 ModalDialogs& dialogs, SettingsStore& settings, GenerationDriver& driver,
                 BuildServices& views);
-    void mnuFileOpen_Click();
+    void onOpenTriggered();
     // Opens a file chosen elsewhere (handed over by a second start) as Open does: the save
     // question first when the list was changed.
     void openChosenFile(const QString& path);
-    void mnuFileSave_Click();
-    void mnuFileImport_Click();
-    void mnuSetpassword_Click();
+    void onSaveTriggered();
+    void onImportTriggered();
+    void onSetPasswordTriggered();
     void openPuzzleFile(const QString& path);
     // File > Open Sample List: one of the lists installed with the program.
     void openSampleList(const QString& path);

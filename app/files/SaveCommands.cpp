@@ -41,7 +41,7 @@ void PuzzleFiles::reportSaveFailure(const QString& path, const QString& why) {
                         MessageIcon::Exclamation);
 }
 
-void PuzzleFiles::mnuFileSave_Click() {
+void PuzzleFiles::onSaveTriggered() {
     if (doc_.puzzleFilePath.isEmpty())
         saveFileAs();
     else

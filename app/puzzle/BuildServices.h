@@ -11,22 +11,22 @@ public:
     virtual ~BuildServices() = default;
 
     virtual void announceProgress() = 0;
-    virtual void CrosswordGen() = 0;
-    virtual void WordSearchWithCluesGen() = 0;
-    virtual void WordSearchGen() = 0;
+    virtual void showCrossword() = 0;
+    virtual void showWordSearchWithClues() = 0;
+    virtual void showWordSearch() = 0;
 };
 
 // Builds the view of that puzzle kind again; a kind with no view builds nothing.
 inline void rebuildView(BuildServices& views, qint16 puzzleKind) {
     switch (puzzleKind) {
     case kCrosswordKind:
-        views.CrosswordGen();
+        views.showCrossword();
         break;
     case kWordSearchCluesKind:
-        views.WordSearchWithCluesGen();
+        views.showWordSearchWithClues();
         break;
     case kWordSearchKind:
-        views.WordSearchGen();
+        views.showWordSearch();
         break;
     default:
         break;

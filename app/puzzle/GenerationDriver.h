@@ -33,7 +33,7 @@ public:
     // Lays the shuffled words out once more, without a new shuffle, from the size the
     // last layout ended with, and makes the cell matrix hold the new grid.
     void layOutAgain();
-    void mnuToolsRegenPuzzle_Click();
+    void regenerate();
 
     // Starts the shuffles afresh from a seed, so that the same list lays out the same way.
     void seed(std::mt19937::result_type value) { random_.seed(value); }

@@ -74,7 +74,7 @@ void GenerationDriver::trimGrid() {
     form_.MSFlexGridQLW.show();
 }
 
-void GenerationDriver::mnuToolsRegenPuzzle_Click() {
+void GenerationDriver::regenerate() {
     if (!form_.menu.mnuToolsRegenPuzzle->isEnabled())
         return;
     doc_.regenerated = true;

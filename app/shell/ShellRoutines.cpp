@@ -24,9 +24,9 @@ void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
     feedbackOn_ = settings_.value(settings::kFeedback);
 }
 
-void ShellRoutines::Form_Initialize() {
-    InitComRec(state_, dialogs_, audio_);
-    Form_Load();
+void ShellRoutines::initializeWindow() {
+    startSoundPlayer(state_, dialogs_, audio_);
+    loadWindow();
     services_.hookWindow();
     checkOsVersion();
     if (!state_.noKeyboardHook) {
@@ -40,7 +40,7 @@ void ShellRoutines::Form_Initialize() {
     form_.menu.mnuViewFeedBack->setChecked(feedbackOn_);
 }
 
-void ShellRoutines::Form_Load() {
+void ShellRoutines::loadWindow() {
     state_.hookActive = false;
     services_.scaleForm();
     form_.setWindowTitle(QStringLiteral("Quillory"));
@@ -108,7 +108,7 @@ void ShellRoutines::menuClosed() {
     state_.hookActive = !state_.gridUnfocused;
 }
 
-void ShellRoutines::Form_QueryUnload() {
+void ShellRoutines::onCloseRequested() {
     state_.soundPlayer.reset();
     state_.soundPlayerReady = false;
     doc_.puzzle.gridGenerator.reset();
@@ -117,7 +117,7 @@ void ShellRoutines::Form_QueryUnload() {
     services_.askToSave();
 }
 
-void ShellRoutines::Form_Unload() {
+void ShellRoutines::unloadWindow() {
     services_.unhookWindow();
     services_.removeKeyboardHook();
     state_.keyboardHook = false;
@@ -126,7 +126,7 @@ void ShellRoutines::Form_Unload() {
     services_.closeAllForms(false);
 }
 
-void ShellRoutines::mnuFileClose_Click() {
+void ShellRoutines::onCloseTriggered() {
     services_.unhookWindow();
     services_.removeKeyboardHook();
     state_.keyboardHook = false;

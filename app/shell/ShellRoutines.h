@@ -23,8 +23,8 @@ public:
     // feedback setting, kept for the window's View menu.
     void startBeforeWindow(const QStringList& arguments);
     // Creating the window: the sound player, the load, the filters, the menu states.
-    void Form_Initialize();
-    void Form_Load();
+    void initializeWindow();
+    void loadWindow();
     void checkOsVersion();
     void ensureDocumentsFolder();
 
@@ -32,9 +32,9 @@ public:
     void menuOpened();
     void menuClosed();
 
-    void Form_QueryUnload();
-    void Form_Unload();
-    void mnuFileClose_Click();
+    void onCloseRequested();
+    void unloadWindow();
+    void onCloseTriggered();
 
 private:
     void saySpeechUnavailable();

@@ -13,9 +13,9 @@ namespace quillory::testing {
 class RecordingBuildServices : public BuildServices {
 public:
     void announceProgress() override { calls << QStringLiteral("announceProgress"); }
-    void CrosswordGen() override { calls << QStringLiteral("CrosswordGen"); }
-    void WordSearchWithCluesGen() override { calls << QStringLiteral("WordSearchWithCluesGen"); }
-    void WordSearchGen() override { calls << QStringLiteral("WordSearchGen"); }
+    void showCrossword() override { calls << QStringLiteral("CrosswordGen"); }
+    void showWordSearchWithClues() override { calls << QStringLiteral("WordSearchWithCluesGen"); }
+    void showWordSearch() override { calls << QStringLiteral("WordSearchGen"); }
 
     // What the window and the views do on the driver's signals, recorded.
     void listenTo(GenerationDriver& driver) {

@@ -61,7 +61,7 @@ void addWordToHundred(benchmark::State& run, const QString& newWord) {
         doc.list.wordCount = static_cast<qint16>(words.size());
         form.txtWords.setText(newWord);
         run.ResumeTiming();
-        editor.cmdAdd_Click();
+        editor.onAddClicked();
         tries += driver.lastTryCount();
     }
     run.counters["tries"] = benchmark::Counter(tries, benchmark::Counter::kAvgIterations);

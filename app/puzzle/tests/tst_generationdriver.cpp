@@ -192,14 +192,14 @@ void GenerationDriverTest::regenerateRebuildsTheViewOnScreen() {
     Fixture f;
     f.setList({"ELEPHANT", "TIGER", "GOAT"});
     f.form.menu.mnuToolsRegenPuzzle->setEnabled(false);
-    f.driver.mnuToolsRegenPuzzle_Click();
+    f.driver.regenerate();
     QVERIFY(f.services.calls.isEmpty());
     QVERIFY(!f.doc.regenerated);
 
     f.form.menu.mnuToolsRegenPuzzle->setEnabled(true);
     // The last double-click went Across from number 1; in the new puzzle 1 starts afresh.
     f.doc.play.jumps = {QStringLiteral("1 "), true, true};
-    f.driver.mnuToolsRegenPuzzle_Click();
+    f.driver.regenerate();
     QCOMPARE(f.doc.play.jumps.lastJumpNumber, QString());
     QVERIFY(!f.doc.play.jumps.jumpedAcross);
     QCOMPARE(f.services.calls, (QStringList{"formResize", "announceProgress"}));
@@ -210,7 +210,7 @@ void GenerationDriverTest::regenerateRebuildsTheViewOnScreen() {
     f.doc.editing = false;
     f.state.crosswordShown = true;
     f.doc.puzzleKind = kCrosswordKind;
-    f.driver.mnuToolsRegenPuzzle_Click();
+    f.driver.regenerate();
     QCOMPARE(f.services.calls, QStringList{"CrosswordGen"});
 }
 

@@ -209,13 +209,13 @@ void HeadlessPuzzle::build(const WordList& list, const QString& filePath, Export
     switch (view) {
     case ExportView::Crossword:
     case ExportView::FromList:
-        views.CrosswordGen();
+        views.showCrossword();
         break;
     case ExportView::WordSearchClues:
-        views.WordSearchWithCluesGen();
+        views.showWordSearchWithClues();
         break;
     case ExportView::WordSearch:
-        views.WordSearchGen();
+        views.showWordSearch();
         break;
     }
 }

@@ -47,14 +47,14 @@ void PuzzleViews::selectHeadings() {
     form_.lstClueListDisplay.setCurrentIndex(0);
 }
 
-void PuzzleViews::CrosswordGen() {
+void PuzzleViews::showCrossword() {
     try {
         enterCrossword();
         showTitle(QStringLiteral("Crossword"), QStringLiteral("crossword"));
         applyCrosswordViewState(form_);
         form_.MSFlexGridQLW.hide();
         doc_.building = true;
-        CWFillGrid();
+        layOutCrossword();
         doc_.building = false;
         form_.lblTitle.show();
         selectHeadings();
@@ -78,7 +78,7 @@ void PuzzleViews::enterCrossword() {
 // The words are laid out once more from the size the last fill ended with. That layout
 // can differ from the one the placed words were read from, so they are read again: the
 // numbering, the goal and every count then describe the grid on screen.
-void PuzzleViews::CWFillGrid() {
+void PuzzleViews::layOutCrossword() {
     try {
         clearCrosswordLists();
         driver_.layOutAgain();

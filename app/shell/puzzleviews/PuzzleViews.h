@@ -22,19 +22,15 @@ public:
     PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                 ModalDialogs& dialogs, GenerationDriver& driver);
 
-    void mnuViewCrossWord_Click() { CrosswordGen(); }
-    void mnuViewWordSearchWithClues_Click() { WordSearchWithCluesGen(); }
-    void mnuViewWordSearch_Click() { WordSearchGen(); }
-
     // Starts the filler letters afresh from a seed, so that a word search repeats.
     void seed(std::mt19937::result_type value) { random_.seed(value); }
     void announceProgress() override;
-    void CrosswordGen() override;
-    void WordSearchWithCluesGen() override;
-    void WordSearchGen() override;
+    void showCrossword() override;
+    void showWordSearchWithClues() override;
+    void showWordSearch() override;
 
-    void CWFillGrid();
-    void wsFillgrid();
+    void layOutCrossword();
+    void fillWordSearchGrid();
     void fillBlockedCells();
 
 private:

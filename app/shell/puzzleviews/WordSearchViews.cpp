@@ -18,7 +18,7 @@ void enterWordSearch(PuzzleDocument& doc, ProgramState& state, qint16 kind) {
 
 } // namespace
 
-void PuzzleViews::WordSearchWithCluesGen() {
+void PuzzleViews::showWordSearchWithClues() {
     try {
         showTitle(QStringLiteral("Word Search With Clues"),
                   QStringLiteral("word search with clues"));
@@ -44,7 +44,7 @@ void PuzzleViews::WordSearchWithCluesGen() {
     }
 }
 
-void PuzzleViews::WordSearchGen() {
+void PuzzleViews::showWordSearch() {
     doc_.play.puzzleComplete = false;
     doc_.puzzleKind = kWordSearchKind;
     showTitle(QStringLiteral("Word Search"), QStringLiteral("word search"));
@@ -71,13 +71,13 @@ void PuzzleViews::WordSearchGen() {
 void PuzzleViews::buildWordSearch() {
     form_.MSFlexGridQLW.hide();
     doc_.building = true;
-    wsFillgrid();
+    fillWordSearchGrid();
     fillBlockedCells();
     doc_.building = false;
 }
 
 // Uses the grid the last layout left, the crossword's own if it was built since.
-void PuzzleViews::wsFillgrid() {
+void PuzzleViews::fillWordSearchGrid() {
     try {
         restoreNormalColours();
         fillWordSearchControl();

@@ -232,7 +232,7 @@ void MainWindow::pauseHookWhileOpen(QMenu* menu) {
 void MainWindow::start(const QStringList& arguments) {
     routines_.startBeforeWindow(arguments);
     installSpeechSettingsDialog(state_, settings_, this);
-    routines_.Form_Initialize();
+    routines_.initializeWindow();
     showMaximized();
     started_ = true;
     // Asked once the window is active, so that the screen reader reads the question and
@@ -265,8 +265,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing is never cancelled, and a close asked for while unloading is the same one.
     if (!unloading_) {
         unloading_ = true;
-        routines_.Form_QueryUnload();
-        routines_.Form_Unload();
+        routines_.onCloseRequested();
+        routines_.unloadWindow();
     }
     event->accept();
 }

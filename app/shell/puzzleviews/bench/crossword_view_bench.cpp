@@ -14,7 +14,7 @@ void BM_CrosswordFromMenu(benchmark::State& run) {
     testing::PuzzleProgram program;
     program.layOut(testing::hundredAndOneWords(6), QStringLiteral("clue of "), false);
     for (auto _ : run)
-        program.views.mnuViewCrossWord_Click();
+        program.views.showCrossword();
     run.counters["placed"] = program.doc.puzzle.placedCount;
     run.counters["rows"] =
         program.form.lstWordListDisplay.count() + program.form.lstClueListDisplay.count() - 2;

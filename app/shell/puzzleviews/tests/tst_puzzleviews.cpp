@@ -114,7 +114,7 @@ private slots:
 void PuzzleViewsTest::crosswordNumbersAndListsTheGrid() {
     Fixture f;
     f.setList(kAntelope);
-    f.views.mnuViewCrossWord_Click();
+    f.views.showCrossword();
     // CATERPILLAR across and CHAMELEON down start in the same cell: one number, two rows.
     QCOMPARE(f.rows(f.form.lstWordListDisplay),
              (QStringList{"ACROSS", "1. ACROSS: Becomes a butterfly", "2. ACROSS: Fast grazer",
@@ -149,7 +149,7 @@ void PuzzleViewsTest::hundredAndOneWordsNumberAndListEveryWord() {
     Fixture f;
     f.setList(wordsOnly(kHundredAndOne));
     QCOMPARE(f.doc.puzzle.placedCount, 101);
-    f.views.CrosswordGen();
+    f.views.showCrossword();
     QVERIFY(f.dialogs.messages.isEmpty());
     QSet<QString> listed;
     const auto check = [&](const ListControl& list, const QStringList& answers, bool across) {
@@ -187,7 +187,7 @@ void PuzzleViewsTest::numberingReadsTheGridOnScreen() {
     f.doc.puzzle.placedWords = QStringList{"DUCK"};
     f.doc.puzzle.placedClues = QStringList{"Says quack", ""};
     f.doc.puzzle.placedCount = 1;
-    f.views.CrosswordGen();
+    f.views.showCrossword();
     QCOMPARE(f.doc.puzzle.placedCount, 6);
     QCOMPARE(f.form.lstWordListDisplay.count() - 1 + f.form.lstClueListDisplay.count() - 1, 6);
     QCOMPARE(f.form.sbStatusBar.text(), QStringLiteral("0 out of 6 words"));
@@ -207,7 +207,7 @@ void PuzzleViewsTest::crosswordCellsKeepTheirSizeOnEveryScreen() {
     Fixture f;
     f.state.screenWidthPx = static_cast<qint16>(width);
     f.setList(kAnimals);
-    f.views.CrosswordGen();
+    f.views.showCrossword();
     for (int r = 0; r < f.form.grid.rows(); ++r)
         QCOMPARE(f.form.grid.rowHeight(r), kCrosswordCellTwips);
     for (int c = f.state.firstGridCol; c < f.form.grid.cols(); ++c)
@@ -237,7 +237,7 @@ void PuzzleViewsTest::wordSearchListsAndMenus() {
     QFETCH(QString, title);
     Fixture f;
     f.setList(kAnimals);
-    withClues ? f.views.mnuViewWordSearchWithClues_Click() : f.views.mnuViewWordSearch_Click();
+    withClues ? f.views.showWordSearchWithClues() : f.views.showWordSearch();
     QCOMPARE(f.rows(f.form.lstWordListDisplay), wordList);
     QCOMPARE(f.rows(f.form.lstClueListDisplay), clueList);
     QCOMPARE(f.form.lstClueListDisplay.currentIndex(), 0);
@@ -262,7 +262,7 @@ void PuzzleViewsTest::firstWordWithoutClueDisablesTheClueViews() {
     Entries entries = kAnimals;
     entries[0].second = kNoClue;
     f.setList(entries);
-    f.views.WordSearchGen();
+    f.views.showWordSearch();
     QVERIFY(f.form.menu.mnuViewCrossWord->isVisible());
     QVERIFY(!f.form.menu.mnuViewCrossWord->isEnabled());
     QVERIFY(!f.form.menu.mnuViewWordSearchWithClues->isEnabled());
@@ -273,10 +273,10 @@ void PuzzleViewsTest::firstWordWithoutClueDisablesTheClueViews() {
 void PuzzleViewsTest::wordSearchAfterCrosswordRestoresColoursAndLetters() {
     Fixture f;
     f.setList(kAnimals);
-    f.views.CrosswordGen();
+    f.views.showCrossword();
     QCOMPARE(f.form.grid.backColor(), kCrosswordBlockedColour);
-    f.views.CrosswordGen();
-    f.views.WordSearchGen();
+    f.views.showCrossword();
+    f.views.showWordSearch();
     QCOMPARE(f.form.grid.foreColor(), QColor(Qt::black));
     QCOMPARE(f.form.grid.backColor(), QColor(Qt::white));
     QVERIFY(!f.form.grid.cell(0, f.state.firstGridCol).backColor.has_value());
@@ -319,9 +319,9 @@ void PuzzleViewsTest::titleShowsTheCategoryOfTheFileOpenNow() {
     Fixture f;
     f.setList(kAnimals);
     f.doc.puzzleFilePath = "/lists/Animals.qyl";
-    f.views.WordSearchWithCluesGen();
+    f.views.showWordSearchWithClues();
     f.doc.puzzleFilePath = "/lists/Birds.qyl";
-    f.views.WordSearchWithCluesGen();
+    f.views.showWordSearchWithClues();
     QCOMPARE(f.form.lblTitle.text(), QStringLiteral("BIRDS"));
     QVERIFY(f.form.lblTitle.isBold() && f.form.lblTitle.isVisible());
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Birds - Word Search With Clues - Quillory"));
@@ -344,7 +344,7 @@ void PuzzleViewsTest::regenerateRebuildsEachView() {
     f.state.wordSearchShown = true; // some view is on screen
     f.doc.editing = false;
     f.form.menu.mnuToolsRegenPuzzle->setEnabled(true);
-    f.driver.mnuToolsRegenPuzzle_Click();
+    f.driver.regenerate();
     QCOMPARE(f.doc.puzzleKind, kind);
     QCOMPARE(f.viewFlags(), 1);
     QCOMPARE(f.form.lstWordListDisplay.itemText(0), heading);
