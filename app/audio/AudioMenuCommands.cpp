@@ -18,10 +18,6 @@ bool toggleCheck(QAction* action) {
     return action->isChecked();
 }
 
-void storeBoolean(SettingsStore& settings, const QString& name, bool value) {
-    settings.writeSetting(kSettingsKey, name, booleanText(value), REG_SZ);
-}
-
 } // namespace
 
 void mnuHotKeysSelfVoicing_Click(ProgramState& state, MainFormModel& form, SettingsStore& settings,
@@ -42,7 +38,7 @@ void mnuHotKeysSelfVoicing_Click(ProgramState& state, MainFormModel& form, Setti
         state.speech->setSelfVoicing(true);
         speakText(state, QStringLiteral("voice on"));
     }
-    storeBoolean(settings, QStringLiteral("SelfVoice"), state.selfVoicing);
+    settings.setValue(settings::kSelfVoice, state.selfVoicing);
 }
 
 void mnuViewFeedBack_Click(ProgramState& state, MainFormModel& form, SettingsStore& settings,
@@ -53,7 +49,7 @@ void mnuViewFeedBack_Click(ProgramState& state, MainFormModel& form, SettingsSto
     });
     // Kept even when the sound failed: the check mark has changed and start-up must
     // find it as the user left it.
-    storeBoolean(settings, QStringLiteral("feedback"), on);
+    settings.setValue(settings::kFeedback, on);
 }
 
 void mnuToolsSpeechSettings_Click(ProgramState& state) {

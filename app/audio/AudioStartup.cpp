@@ -19,7 +19,7 @@ RuntimeError asRuntimeError(const std::exception& error) {
 
 } // namespace
 
-void InitComRec(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& factory) {
+void startSoundPlayer(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& factory) {
     try {
         std::shared_ptr<SoundPlayer> player = factory.makeSoundPlayer();
         player->InitTransport();
@@ -34,9 +34,7 @@ void InitComRec(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& 
 void initSpeech(ProgramState& state, const SettingsStore& settings, ModalDialogs& dialogs,
                 const AudioFactory& factory, std::function<void()> speechLost) {
     try {
-        state.selfVoicing =
-            readBooleanSetting(settings, state.regValue, QStringLiteral("SelfVoice"))
-                .value_or(true);
+        state.selfVoicing = settings.value(settings::kSelfVoice);
         std::shared_ptr<Speech> speech = factory.makeSpeech();
         state.speech = speech;
         // The component stays in the state: it is the one calling, and it is released at

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ModalDialogs.h"
 #include "document/ProgramState.h"
+#include "platform/ModalDialogs.h"
 
 #include <functional>
 #include <memory>
@@ -23,7 +23,7 @@ AudioFactory productAudioFactory();
 
 // Start-up and shutdown of the sound player and the speech component. Each reports its
 // own errors in a message box and leaves its ready flag clear.
-void InitComRec(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& factory);
+void startSoundPlayer(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& factory);
 // The speech component may find out only later that it cannot speak: the error is then
 // reported the same way, self-voicing goes off, and speechLost is called, once. state and
 // dialogs must outlive the component.

@@ -195,7 +195,7 @@ bool SdlSoundPlayer::PlayingQueue() {
 
 // The device's own thread does the work; the waiting loop only needs to yield the
 // processor for a fraction of a buffer.
-void SdlSoundPlayer::RunWavePump() {
+void SdlSoundPlayer::pumpSoundQueue() {
     SDL_Delay(2);
 }
 

@@ -51,7 +51,7 @@ public:
     void EmptyFileQueue() override;
     // False once the device has stopped: nothing queued will be heard any more.
     bool PlayingQueue() override;
-    void RunWavePump() override;
+    void pumpSoundQueue() override;
     void PlayFile(const QString& path, qint16 flags = 0) override;
     // The text of the last error of that number, with its detail; else the standard one.
     QString ErrorString(qint16 kind, qint32 number) override;

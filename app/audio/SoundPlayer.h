@@ -28,7 +28,7 @@ public:
     virtual void PlayFileQueue() = 0;
     virtual void EmptyFileQueue() = 0;
     virtual bool PlayingQueue() = 0;
-    virtual void RunWavePump() = 0;
+    virtual void pumpSoundQueue() = 0;
     virtual void PlayFile(const QString& path, qint16 flags = 0) = 0;
     virtual QString ErrorString(qint16 kind, qint32 number) = 0;
 

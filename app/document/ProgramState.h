@@ -27,9 +27,6 @@ struct ProgramState {
     // echo then stays quiet so that nothing is heard twice. Feedback, tunes and prompts play.
     bool screenReaderReadsGrid = false;
 
-    // Receives the value of the last settings read.
-    QVariant regValue;
-
     // Keyboard filter.
     bool noKeyboardHook = false; // the system cannot filter the grid's keys
     bool keyboardHook = false;   // the grid's key filter is installed

@@ -11,17 +11,17 @@ void WordListEditor::typedOver(PendingEdit& edit, ListControl& box) {
     box.setCurrentIndex(-1);
 }
 
-void WordListEditor::cboWordList_Change() {
+void WordListEditor::onWordComboEdited() {
     if (doc_.editing)
         typedOver(wordEdit_, form_.cboWordList);
 }
 
-void WordListEditor::cboClueList_Change() {
+void WordListEditor::onClueComboEdited() {
     if (doc_.editing)
         typedOver(clueEdit_, form_.cboClueList);
 }
 
-QChar WordListEditor::cboWordList_KeyPress(QChar typed) const {
+QChar WordListEditor::filterWordComboKey(QChar typed) const {
     return typed.toUpper();
 }
 
@@ -117,7 +117,7 @@ void WordListEditor::rowClicked(int row) {
     commitPendingEdits();
 }
 
-void WordListEditor::cboWordList_Click() {
+void WordListEditor::onWordComboActivated() {
     emptyFileQueue();
     const int row = form_.cboWordList.currentIndex();
     if (state_.crosswordShown && row > 0) {
@@ -127,7 +127,7 @@ void WordListEditor::cboWordList_Click() {
     rowClicked(row);
 }
 
-void WordListEditor::cboClueList_Click() {
+void WordListEditor::onClueComboActivated() {
     emptyFileQueue();
     const int row = form_.cboClueList.currentIndex();
     if (state_.crosswordShown && row > 0) {
@@ -148,7 +148,7 @@ void WordListEditor::reportAnswerLength(const QStringList& answers, int row) {
 }
 
 // Leaving a box stores what was typed over its row, so a word is never lost by moving on.
-void WordListEditor::cboWordList_LostFocus() {
+void WordListEditor::onWordComboFocusLost() {
     if (state_.soundPlayerReady)
         emptyFileQueue();
     commitWordEdit();
@@ -158,28 +158,28 @@ void WordListEditor::cboWordList_LostFocus() {
     doc_.needsRegenerate = false;
 }
 
-void WordListEditor::cboClueList_LostFocus() {
+void WordListEditor::onClueComboFocusLost() {
     if (state_.soundPlayerReady)
         emptyFileQueue();
     commitClueEdit();
 }
 
-void WordListEditor::txtWords_GotFocus() {
+void WordListEditor::onWordBoxFocused() {
     state_.hookActive = false;
     form_.cmdAdd.setDefault(true);
     speakText(state_, form_.lblEnterWord.text());
 }
 
-void WordListEditor::txtClues_GotFocus() {
+void WordListEditor::onClueBoxFocused() {
     form_.cmdAdd.setDefault(true);
     speakText(state_, form_.lblEnterClues.text());
 }
 
-void WordListEditor::txtWords_LostFocus() {
+void WordListEditor::onWordBoxFocusLost() {
     form_.cmdAdd.setDefault(false);
 }
 
-void WordListEditor::txtClues_LostFocus() {
+void WordListEditor::onClueBoxFocusLost() {
     form_.cmdAdd.setDefault(false);
 }
 

@@ -69,7 +69,7 @@ void WordListEditor::newList() {
     form_.setWindowTitle(QStringLiteral("Untitled - Quillory"));
 }
 
-void WordListEditor::mnuToolsEditList_Click() {
+void WordListEditor::onEditListTriggered() {
     if (services_.passListLock())
         enterEditMode();
 }
@@ -154,7 +154,7 @@ void WordListEditor::readCategory() {
         dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
 }
 
-void WordListEditor::mnuViewStatusBar_Click() {
+void WordListEditor::onStatusBarTriggered() {
     QAction* item = form_.menu.mnuViewStatusBar;
     item->setChecked(!item->isChecked());
     form_.sbStatusBar.setVisible(item->isChecked());

@@ -15,7 +15,15 @@ WordListEditor::WordListEditor(PuzzleDocument& doc, ProgramState& state, MainFor
     : doc_(doc), state_(state), form_(form), dialogs_(dialogs), driver_(driver), build_(build),
       services_(services) {}
 
-void WordListEditor::cmdAdd_Click() {
+void WordListEditor::follow(PuzzleFiles& files) {
+    QObject::connect(&files, &PuzzleFiles::listAboutToBeReplaced, &files, [this] { askToSave(); });
+    QObject::connect(&files, &PuzzleFiles::listReplaced, &files, [this] { forgetShownList(); });
+    QObject::connect(&files, &PuzzleFiles::noListOpened, &files, [this] { newList(); });
+    QObject::connect(&files, &PuzzleFiles::emptyListOpened, &files, [this] { enterEditMode(); });
+    QObject::connect(&files, &PuzzleFiles::listImported, &files, [this] { showImportedList(); });
+}
+
+void WordListEditor::onAddClicked() {
     if (doc_.list.wordCount >= kListCapacity) {
         dialogs_.messageBox(QStringLiteral("The list is full: it holds %1 words. Delete a word "
                                            "before you add another one.")
@@ -110,7 +118,7 @@ void WordListEditor::rebuildAfterChange(bool cue) {
     doc_.building = false;
 }
 
-void WordListEditor::cmdDelete_Click() {
+void WordListEditor::onDeleteClicked() {
     if (state_.anyViewShown())
         return;
     // The heading, or text typed over a row, names no word to delete: the teacher is told

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "build/BuildServices.h"
-#include "build/GenerationDriver.h"
+#include "document/EntryRules.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
-#include "editor/EditorServices.h"
-#include "editor/EntryRules.h"
+#include "files/EditorServices.h"
+#include "files/PuzzleFiles.h"
 #include "model/MainFormModel.h"
+#include "puzzle/BuildServices.h"
+#include "puzzle/GenerationDriver.h"
 
 #include "platform/ModalDialogs.h"
 #include <optional>
@@ -30,25 +31,25 @@ public:
                    ModalDialogs& dialogs, GenerationDriver& driver, BuildServices& build,
                    EditorServices& services);
 
-    void cmdAdd_Click();
-    void cmdDelete_Click();
+    void onAddClicked();
+    void onDeleteClicked();
     void deleteWordAt(int row);
 
-    void cboWordList_Change();
-    void cboClueList_Change();
-    QChar cboWordList_KeyPress(QChar typed) const;
-    void cboWordList_Click();
-    void cboClueList_Click();
-    void cboWordList_LostFocus();
-    void cboClueList_LostFocus();
+    void onWordComboEdited();
+    void onClueComboEdited();
+    QChar filterWordComboKey(QChar typed) const;
+    void onWordComboActivated();
+    void onClueComboActivated();
+    void onWordComboFocusLost();
+    void onClueComboFocusLost();
 
-    void txtWords_GotFocus();
-    void txtClues_GotFocus();
-    void txtWords_LostFocus();
-    void txtClues_LostFocus();
+    void onWordBoxFocused();
+    void onClueBoxFocused();
+    void onWordBoxFocusLost();
+    void onClueBoxFocusLost();
 
     void newList();
-    void mnuToolsEditList_Click();
+    void onEditListTriggered();
     void enterEditMode();
     void askToSave();
     // A list read from a file replaces the one in the editor: an opened puzzle leaves the
@@ -57,7 +58,10 @@ public:
     void forgetShownList();
     void showImportedList();
     void readCategory();
-    void mnuViewStatusBar_Click();
+    void onStatusBarTriggered();
+    // Follows what the file commands do to the list on screen: the save question before
+    // it goes, the empty editor when nothing could be opened, the imported list shown.
+    void follow(PuzzleFiles& files);
 
 private:
     // Text typed over a row of one combo box, not yet stored in the list. Each box keeps

@@ -23,16 +23,14 @@ std::optional<QString> notAFile(const QString& path) {
 }
 
 // The dialogs open where the user last chose a file for the same command.
-QString PuzzleFiles::rememberedFolder(const QString& name) const {
-    QVariant regValue = QString();
-    settings_.readSetting(kSettingsKey, name, regValue);
-    const QString folder = regValue.toString();
+QString PuzzleFiles::rememberedFolder(const TextSetting& key) const {
+    const QString folder = settings_.value(key);
     return folder.isEmpty() ? puzzleFolder() : folder;
 }
 
 // The folder of the file chosen: the dialogs here leave the current directory alone.
-void PuzzleFiles::rememberFolder(const QString& name, const QString& chosenPath) {
-    settings_.writeSetting(kSettingsKey, name, QFileInfo(chosenPath).absolutePath(), REG_SZ);
+void PuzzleFiles::rememberFolder(const TextSetting& key, const QString& chosenPath) {
+    settings_.setValue(key, QFileInfo(chosenPath).absolutePath());
 }
 
 // An imported list is saved as a puzzle file beside the text it came from.

@@ -1,4 +1,3 @@
-#include "editor/WordListEditor.h"
 #include "files/PuzzleFiles.h"
 #include "files/TextImport.h"
 #include "platform/AppPaths.h"
@@ -12,13 +11,13 @@ namespace quillory {
 
 // The file is read whole before anything changes, so a file that cannot be read, or one
 // that holds no word the list can use, leaves the list on screen as it was.
-void PuzzleFiles::mnuFileImport_Click() {
+void PuzzleFiles::onImportTriggered() {
     if (!doc_.editing)
         return;
     state_.hookActive = false;
     const std::optional<QString> chosen =
         dialogs_.openFileName({QStringLiteral("Import Text File"),
-                               rememberedFolder(QStringLiteral("ICurDir")),
+                               rememberedFolder(settings::kImportFolder),
                                {},
                                kTextFilter});
     if (!chosen || chosen->isEmpty()) {
@@ -70,7 +69,7 @@ void PuzzleFiles::replaceWithImport(const QString& path, const TextImportRead& r
     doc_.list = read.list;
     doc_.listPassword = masterListPassword();
     doc_.puzzleFilePath = withExtension(path, QStringLiteral("txt"));
-    editor_->showImportedList();
+    emit listImported();
     const bool clues = doc_.list.hasClues();
     form_.menu.mnuViewCrossWord->setEnabled(clues);
     form_.menu.mnuViewWordSearchWithClues->setEnabled(clues);
@@ -81,7 +80,7 @@ void PuzzleFiles::replaceWithImport(const QString& path, const TextImportRead& r
     form_.MSFlexGridQLW.hide();
     form_.lblTitle.setText(doc_.category());
     form_.menu.mnuFileSave->setEnabled(true);
-    rememberFolder(QStringLiteral("ICurDir"), path);
+    rememberFolder(settings::kImportFolder, path);
     doc_.building = false;
     doc_.importedUnsaved = true;
     form_.setWindowTitle(doc_.category() + QStringLiteral(" - Imported File - Quillory"));

@@ -1,6 +1,6 @@
 #include "files/ListEntryCheck.h"
 
-#include "editor/EntryRules.h"
+#include "document/EntryRules.h"
 
 namespace quillory {
 

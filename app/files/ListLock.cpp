@@ -64,7 +64,7 @@ bool PuzzleFiles::passListLock() {
 // A password the file cannot hold would come back as something else and lock the teacher
 // out of their own list. Until the save succeeds the list counts as modified, so the new
 // password of a list with no file yet is not lost at closing.
-void PuzzleFiles::mnuSetpassword_Click() {
+void PuzzleFiles::onSetPasswordTriggered() {
     state_.hookActive = false;
     const std::optional<QString> answer =
         dialogs_.inputBox(QStringLiteral("Enter Password:"), QStringLiteral("PASSWORD"), {}, true);

@@ -6,13 +6,9 @@ namespace quillory {
 
 LockSettings LockSettings::read(const SettingsStore& store) {
     LockSettings lock;
-    QVariant regValue = QString();
-    store.readSetting(kSettingsKey, kCipherKeySetting, regValue);
-    if (const QString key = regValue.toString(); keyIsUsable(key))
+    if (const QString key = store.value(settings::kCipherKey); keyIsUsable(key))
         lock.fixedKey = key;
-    regValue = QString();
-    store.readSetting(kSettingsKey, kMasterValueSetting, regValue);
-    if (const QString master = regValue.toString(); !master.isEmpty())
+    if (const QString master = store.value(settings::kMasterPassword); !master.isEmpty())
         lock.masterValue = master;
     return lock;
 }

@@ -8,8 +8,6 @@
 namespace quillory {
 
 inline const QString kDefaultMasterValue = QStringLiteral("MOSSGLADE");
-inline const QString kCipherKeySetting = QStringLiteral("CipherKey");
-inline const QString kMasterValueSetting = QStringLiteral("MasterPassword");
 
 // The fixed cipher key and the master value an unlocked list carries as its password.
 // A site may set its own in the settings store; absent values, and a key whose shift

@@ -1,4 +1,3 @@
-#include "editor/WordListEditor.h"
 #include "files/LastGameFile.h"
 #include "files/PuzzleFile.h"
 #include "files/PuzzleFiles.h"
@@ -14,14 +13,14 @@ namespace quillory {
 // The save prompt comes before any list is replaced. Once the user has answered, the old
 // list is settled: a failed open must not write it into the file that failed.
 void PuzzleFiles::askBeforeReplacing() {
-    editor_->askToSave();
+    emit listAboutToBeReplaced();
     doc_.listModified = false;
 }
 
-void PuzzleFiles::mnuFileOpen_Click() {
+void PuzzleFiles::onOpenTriggered() {
     state_.hookActive = false;
     const std::optional<QString> chosen = dialogs_.openFileName(
-        {QStringLiteral("Open"), rememberedFolder(QStringLiteral("oCurDir")), {}, kPuzzleFilter});
+        {QStringLiteral("Open"), rememberedFolder(settings::kOpenFolder), {}, kPuzzleFilter});
     if (!chosen || chosen->isEmpty()) {
         restoreHook();
         return;
@@ -31,7 +30,7 @@ void PuzzleFiles::mnuFileOpen_Click() {
 
 void PuzzleFiles::openChosenFile(const QString& path) {
     state_.hookActive = false;
-    rememberFolder(QStringLiteral("oCurDir"), path);
+    rememberFolder(settings::kOpenFolder, path);
     replaceListWithFile(path);
     restoreHook();
 }
@@ -40,7 +39,7 @@ void PuzzleFiles::openChosenFile(const QString& path) {
 void PuzzleFiles::replaceListWithFile(const QString& path) {
     askBeforeReplacing();
     doc_.puzzleFilePath = path;
-    editor_->forgetShownList();
+    emit listReplaced();
     doc_.list = WordList();
     doc_.play.foundCount = 0;
     doc_.listPassword.clear();
@@ -67,7 +66,7 @@ void PuzzleFiles::openPuzzleFile(const QString& path) {
     }
     if (!QFileInfo(doc_.puzzleFilePath).isFile()) {
         doc_.building = false;
-        editor_->newList();
+        emit noListOpened();
         return;
     }
     if (!loadPuzzle())
@@ -75,7 +74,7 @@ void PuzzleFiles::openPuzzleFile(const QString& path) {
     // A list with no words has no puzzle to lay out: the teacher fills it in the editor.
     if (doc_.list.wordCount == 0) {
         doc_.building = false;
-        editor_->enterEditMode();
+        emit emptyListOpened();
         return;
     }
     bool reshuffle = true;
@@ -139,7 +138,7 @@ bool PuzzleFiles::loadPuzzle() {
                  MessageIcon::None);
         return false;
     }
-    editor_->forgetShownList();
+    emit listReplaced();
     doc_.list = read.list;
     doc_.listPassword = read.listPassword;
     doc_.importedUnsaved = false;
@@ -157,7 +156,7 @@ void PuzzleFiles::failOpen(const QString& message, MessageIcon icon) {
     dialogs_.messageBox(message, MessageButtons::Ok, icon);
     doc_.building = false;
     doc_.listModified = false;
-    editor_->newList();
+    emit noListOpened();
 }
 
 // A list whose first word has no clue can only be a word search; otherwise the kind of
@@ -167,20 +166,20 @@ void PuzzleFiles::buildChosenView() {
         doc_.puzzleKind = kWordSearchKind;
     switch (doc_.puzzleKind) {
     case kCrosswordKind:
-        views_.CrosswordGen();
+        views_.showCrossword();
         break;
     case kWordSearchCluesKind:
-        views_.WordSearchWithCluesGen();
+        views_.showWordSearchWithClues();
         break;
     case kWordSearchKind:
-        views_.WordSearchGen();
+        views_.showWordSearch();
         break;
     default:
         // No kind yet, or one this program does not know: the list decides.
         if (doc_.list.hasClues())
-            views_.CrosswordGen();
+            views_.showCrossword();
         else
-            views_.WordSearchGen();
+            views_.showWordSearch();
         break;
     }
 }

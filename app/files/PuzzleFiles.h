@@ -1,21 +1,21 @@
 #pragma once
 
-#include "build/BuildServices.h"
-#include "build/GenerationDriver.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
-#include "editor/EditorServices.h"
+#include "files/EditorServices.h"
 #include "files/LockSettings.h"
 #include "files/TextImport.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
+#include "puzzle/BuildServices.h"
+#include "puzzle/GenerationDriver.h"
+
+#include <QObject>
 
 #include <optional>
 
 namespace quillory {
-
-class WordListEditor;
 
 inline const QString kPuzzleFilter = QStringLiteral("Quillory (*.qyl)");
 inline const QString kTextFilter = QStringLiteral("Quillory (*.txt)");
@@ -23,22 +23,21 @@ inline const QString kExportFileName = QStringLiteral("puzzlelist.txt");
 
 // The file commands: Open, Save, Save As, Import and the export, the start-up open and
 // the last-game file, and the list lock. It reads and writes through the readers and
-// writers of this folder and reports their failures to the user.
-class PuzzleFiles : public EditorServices {
+// writers of this folder and reports their failures to the user. What becomes of the list
+// on screen it tells through its signals, which the editor follows.
+class PuzzleFiles : public QObject, public EditorServices {
+    Q_OBJECT
 public:
     PuzzleFiles(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                 ModalDialogs& dialogs, SettingsStore& settings, GenerationDriver& driver,
                 BuildServices& views);
-    // The editor and the files call each other; the editor is made after this object.
-    void setEditor(WordListEditor& editor) { editor_ = &editor; }
-
-    void mnuFileOpen_Click();
+    void onOpenTriggered();
     // Opens a file chosen elsewhere (handed over by a second start) as Open does: the save
     // question first when the list was changed.
     void openChosenFile(const QString& path);
-    void mnuFileSave_Click();
-    void mnuFileImport_Click();
-    void mnuSetpassword_Click();
+    void onSaveTriggered();
+    void onImportTriggered();
+    void onSetPasswordTriggered();
     void openPuzzleFile(const QString& path);
     // File > Open Sample List: one of the lists installed with the program.
     void openSampleList(const QString& path);
@@ -56,6 +55,18 @@ public:
     void echoLetterCount(int letters) override;
 
     static QString lastGamePath();
+
+signals:
+    // The list on screen is about to give way to another: last chance to save it.
+    void listAboutToBeReplaced();
+    // The list on screen was replaced by one read from a file.
+    void listReplaced();
+    // No list could be opened: the editor starts a new one.
+    void noListOpened();
+    // The opened list has no words: the teacher fills it in the editor.
+    void emptyListOpened();
+    // An imported list replaced the one on screen and is shown at once.
+    void listImported();
 
 private:
     // Empty when written, else why not.
@@ -75,8 +86,8 @@ private:
     void reportImportRefusals(const TextImportRead& read);
     void reportNothingImported(const QString& path, const TextImportRead& read);
 
-    QString rememberedFolder(const QString& name) const;
-    void rememberFolder(const QString& name, const QString& chosenPath);
+    QString rememberedFolder(const TextSetting& key) const;
+    void rememberFolder(const TextSetting& key, const QString& chosenPath);
     QString proposedSaveName() const;
     void restoreHook();
 
@@ -87,7 +98,6 @@ private:
     SettingsStore& settings_;
     GenerationDriver& driver_;
     BuildServices& views_;
-    WordListEditor* editor_ = nullptr;
     LockSettings lock_;
 };
 

@@ -1,6 +1,5 @@
 #include "files/SampleLists.h"
 
-#include "editor/WordListEditor.h"
 #include "files/PuzzleFiles.h"
 #include "platform/AppPaths.h"
 

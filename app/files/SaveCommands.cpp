@@ -41,7 +41,7 @@ void PuzzleFiles::reportSaveFailure(const QString& path, const QString& why) {
                         MessageIcon::Exclamation);
 }
 
-void PuzzleFiles::mnuFileSave_Click() {
+void PuzzleFiles::onSaveTriggered() {
     if (doc_.puzzleFilePath.isEmpty())
         saveFileAs();
     else
@@ -68,7 +68,7 @@ void PuzzleFiles::saveFileAs() {
     state_.hookActive = false;
     const QString proposed = proposedSaveName();
     const FileDialogRequest request{QStringLiteral("Save As"),
-                                    proposed.isEmpty() ? rememberedFolder(QStringLiteral("sCurDir"))
+                                    proposed.isEmpty() ? rememberedFolder(settings::kSaveFolder)
                                                        : QString(),
                                     proposed, kPuzzleFilter};
     std::optional<QString> chosen = dialogs_.saveFileName(request);
@@ -85,7 +85,7 @@ void PuzzleFiles::saveFileAs() {
         restoreHook();
         return;
     }
-    rememberFolder(QStringLiteral("sCurDir"), *chosen);
+    rememberFolder(settings::kSaveFolder, *chosen);
     doc_.puzzleFilePath = *chosen;
     form_.setWindowTitle(doc_.category() + QStringLiteral(" - Quillory"));
     form_.menu.mnuFileSave->setEnabled(true);

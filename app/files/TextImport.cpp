@@ -1,6 +1,6 @@
 #include "files/TextImport.h"
 
-#include "editor/EntryRules.h"
+#include "document/EntryRules.h"
 #include "files/ListEntryCheck.h"
 #include "files/TextLines.h"
 

@@ -14,8 +14,6 @@
 namespace quillory {
 namespace {
 
-constexpr int kDefaultLinesPerPage = 25;
-
 // The queue's name stands apart from the sentence: a queue may well be called "embosser".
 QString sentTo(const QString& sentence, const CupsJob& job) {
     return sentence + QStringLiteral(" Print queue: ") + job.queue + u'.';
@@ -180,10 +178,8 @@ LouisTranslator* OutputCommands::readyTranslator() {
 }
 
 int embossLinesPerPage(const SettingsStore& settings) {
-    QVariant value;
-    settings.readSetting(kSettingsKey, QStringLiteral("EmbossLinesPerPage"), value);
-    const int lines = value.toInt();
-    return lines > 0 ? lines : kDefaultLinesPerPage;
+    const int lines = settings.value(settings::kEmbossLinesPerPage);
+    return lines > 0 ? lines : settings::kEmbossLinesPerPage.fallback;
 }
 
 int OutputCommands::linesPerPage() const {

@@ -1,6 +1,6 @@
 #include "output/OutputContent.h"
 
-#include "build/CrosswordLists.h"
+#include "puzzle/CrosswordLists.h"
 
 #include <QHash>
 

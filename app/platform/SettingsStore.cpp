@@ -105,6 +105,44 @@ void SettingsStore::writeSetting(const QString& path, const QString& name, const
     save(keys, damaged);
 }
 
+std::optional<bool> SettingsStore::stored(const BooleanSetting& key) const {
+    QVariant value;
+    return readBooleanSetting(*this, value, key.name);
+}
+
+std::optional<QString> SettingsStore::stored(const TextSetting& key) const {
+    QVariant value;
+    readSetting(kSettingsKey, key.name, value);
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<int> SettingsStore::stored(const NumberSetting& key) const {
+    QVariant value;
+    readSetting(kSettingsKey, key.name, value);
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
+QString SettingsStore::value(const TextSetting& key) const {
+    const QString text = stored(key).value_or(QString());
+    return text.isEmpty() ? key.fallback : text;
+}
+
+void SettingsStore::setValue(const BooleanSetting& key, bool value) {
+    writeSetting(kSettingsKey, key.name, booleanText(value), REG_SZ);
+}
+
+void SettingsStore::setValue(const TextSetting& key, const QString& value) {
+    writeSetting(kSettingsKey, key.name, value, REG_SZ);
+}
+
+void SettingsStore::setValue(const NumberSetting& key, int value) {
+    writeSetting(kSettingsKey, key.name, value, REG_DWORD);
+}
+
 std::optional<bool> readBooleanSetting(const SettingsStore& store, QVariant& regValue,
                                        const QString& name) {
     regValue = QString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SettingKeys.h"
+
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -31,6 +33,19 @@ public:
     void readSetting(const QString& path, const QString& name, QVariant& regValue) const;
     // Any type other than REG_SZ and REG_DWORD writes nothing.
     void writeSetting(const QString& path, const QString& name, const QVariant& value, int type);
+
+    // The stored value under kSettingsKey, or nothing when it is missing or cannot be
+    // read as the key's type.
+    std::optional<bool> stored(const BooleanSetting& key) const;
+    std::optional<QString> stored(const TextSetting& key) const;
+    std::optional<int> stored(const NumberSetting& key) const;
+    // The stored value, else the key's fallback; an empty text counts as missing.
+    bool value(const BooleanSetting& key) const { return stored(key).value_or(key.fallback); }
+    QString value(const TextSetting& key) const;
+    int value(const NumberSetting& key) const { return stored(key).value_or(key.fallback); }
+    void setValue(const BooleanSetting& key, bool value);
+    void setValue(const TextSetting& key, const QString& value);
+    void setValue(const NumberSetting& key, int value);
 
     // Where a settings file that could not be read was moved aside, the first time it is
     // asked after the move; empty otherwise. The program tells the user once.

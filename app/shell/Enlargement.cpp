@@ -9,7 +9,6 @@
 namespace quillory {
 namespace {
 
-const QString kSettingName = QStringLiteral("Enlargement");
 constexpr std::array<int, 11> kSteps = {70, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
 
 // A stored size that is not one of the steps (edited by hand, or from another version)
@@ -23,10 +22,8 @@ int nearestStep(int percent) {
 } // namespace
 
 Enlargement::Enlargement(SettingsStore& settings) : settings_(settings) {
-    QVariant value;
-    settings_.readSetting(kSettingsKey, kSettingName, value);
-    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::UInt)
-        percent_ = nearestStep(value.toInt());
+    if (const auto stored = settings_.stored(settings::kEnlargement))
+        percent_ = nearestStep(*stored);
 }
 
 double Enlargement::larger() {
@@ -44,7 +41,7 @@ double Enlargement::step(int direction) {
         return 1.0;
     const int before = percent_;
     percent_ = *next;
-    settings_.writeSetting(kSettingsKey, kSettingName, percent_, REG_DWORD);
+    settings_.setValue(settings::kEnlargement, percent_);
     return double(percent_) / before;
 }
 

@@ -76,8 +76,8 @@ void fitControlsToHeight(MainFormModel& form, ProgramState& state, double usable
         rememberFormSize(form.formGeometry().size(), state);
 }
 
-void Form_Resize(MainFormModel& form, PuzzleDocument& doc, ProgramState& state,
-                 const QSizeF& windowTwips) {
+void fitFormToWindow(MainFormModel& form, PuzzleDocument& doc, ProgramState& state,
+                     const QSizeF& windowTwips) {
     if (!doc.puzzle.gridSized)
         return;
     const double scaleWidth = form.scaleWidth();
@@ -116,7 +116,7 @@ namespace quillory {
 void layoutPass(MainFormModel& form, PuzzleDocument& doc, ProgramState& state,
                 const QSizeF& windowTwips, double clientHeightTwips, double enlargement) {
     const bool rescales = doc.puzzle.gridSized && state.resizeSeen;
-    Form_Resize(form, doc, state, windowTwips);
+    fitFormToWindow(form, doc, state, windowTwips);
     if (rescales)
         fitControlsToHeight(form, state, clientHeightTwips * std::max(1.0, enlargement));
 }

@@ -38,10 +38,10 @@ void enlargeControls(double ratio, MainFormModel& form);
 // was trimmed: it centres the heading, the grid and the editor panel, and rescales every
 // control once the window's size has changed since the last scaling. `windowTwips` is
 // the window's current size.
-void Form_Resize(MainFormModel& form, PuzzleDocument& doc, ProgramState& state,
-                 const QSizeF& windowTwips);
+void fitFormToWindow(MainFormModel& form, PuzzleDocument& doc, ProgramState& state,
+                     const QSizeF& windowTwips);
 
-// The window's layout pass as it runs: Form_Resize, and after a rescaling the controls
+// The window's layout pass as it runs: fitFormToWindow, and after a rescaling the controls
 // are kept within the client area's height (times the student's enlargement, which may
 // make them larger than the window on purpose).
 void layoutPass(MainFormModel& form, PuzzleDocument& doc, ProgramState& state,

@@ -21,15 +21,12 @@ void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
     applyCommandLine(getCommandLine(arguments, 2), state_);
     if (state_.cmdSwitch == QLatin1String("/updated"))
         services_.showInstalledVersionMessage();
-    // Read into a fresh value so an earlier read cannot pass for this one.
-    const auto feedback =
-        readBooleanSetting(settings_, state_.regValue, QStringLiteral("feedback"));
-    feedbackSetting_ = feedback ? QVariant(*feedback) : QVariant();
+    feedbackOn_ = settings_.value(settings::kFeedback);
 }
 
-void ShellRoutines::Form_Initialize() {
-    InitComRec(state_, dialogs_, audio_);
-    Form_Load();
+void ShellRoutines::initializeWindow() {
+    startSoundPlayer(state_, dialogs_, audio_);
+    loadWindow();
     services_.hookWindow();
     checkOsVersion();
     if (!state_.noKeyboardHook) {
@@ -40,11 +37,10 @@ void ShellRoutines::Form_Initialize() {
         form_.menu.mnuToolsSpeechSettings->setEnabled(false);
     // The check mark says what a screen reader announces: it follows the setting read.
     form_.menu.mnuHotKeysSelfVoicing->setChecked(state_.selfVoicing);
-    const QVariant& feedback = feedbackSetting_;
-    form_.menu.mnuViewFeedBack->setChecked(feedback.isValid() ? feedback.toBool() : true);
+    form_.menu.mnuViewFeedBack->setChecked(feedbackOn_);
 }
 
-void ShellRoutines::Form_Load() {
+void ShellRoutines::loadWindow() {
     state_.hookActive = false;
     services_.scaleForm();
     form_.setWindowTitle(QStringLiteral("Quillory"));
@@ -112,17 +108,16 @@ void ShellRoutines::menuClosed() {
     state_.hookActive = !state_.gridUnfocused;
 }
 
-void ShellRoutines::Form_QueryUnload() {
+void ShellRoutines::onCloseRequested() {
     state_.soundPlayer.reset();
     state_.soundPlayerReady = false;
     doc_.puzzle.gridGenerator.reset();
-    settings_.writeSetting(kSettingsKey, QStringLiteral("FeedBack"),
-                           booleanText(form_.menu.mnuViewFeedBack->isChecked()), REG_SZ);
+    settings_.setValue(settings::kFeedback, form_.menu.mnuViewFeedBack->isChecked());
     services_.writeLastGame();
     services_.askToSave();
 }
 
-void ShellRoutines::Form_Unload() {
+void ShellRoutines::unloadWindow() {
     services_.unhookWindow();
     services_.removeKeyboardHook();
     state_.keyboardHook = false;
@@ -131,7 +126,7 @@ void ShellRoutines::Form_Unload() {
     services_.closeAllForms(false);
 }
 
-void ShellRoutines::mnuFileClose_Click() {
+void ShellRoutines::onCloseTriggered() {
     services_.unhookWindow();
     services_.removeKeyboardHook();
     state_.keyboardHook = false;

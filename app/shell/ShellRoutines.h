@@ -20,11 +20,11 @@ public:
                   AudioFactory audio);
 
     // The start-up steps that come before the window: speech, the command line, the
-    // feedback setting, kept for the window (see feedbackSetting).
+    // feedback setting, kept for the window's View menu.
     void startBeforeWindow(const QStringList& arguments);
     // Creating the window: the sound player, the load, the filters, the menu states.
-    void Form_Initialize();
-    void Form_Load();
+    void initializeWindow();
+    void loadWindow();
     void checkOsVersion();
     void ensureDocumentsFolder();
 
@@ -32,11 +32,9 @@ public:
     void menuOpened();
     void menuClosed();
 
-    void Form_QueryUnload();
-    void Form_Unload();
-    void mnuFileClose_Click();
-
-    const QVariant& feedbackSetting() const { return feedbackSetting_; }
+    void onCloseRequested();
+    void unloadWindow();
+    void onCloseTriggered();
 
 private:
     void saySpeechUnavailable();
@@ -50,7 +48,7 @@ private:
     ModalDialogs& dialogs_;
     ShellServices& services_;
     AudioFactory audio_;
-    QVariant feedbackSetting_;
+    bool feedbackOn_ = settings::kFeedback.fallback;
     bool speechUnavailableSaid_ = false;
 };
 

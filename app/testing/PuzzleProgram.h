@@ -3,7 +3,7 @@
 // A whole puzzle program without a window, for the benchmarks: the views and the driver
 // calling each other as in the main window, with a recording sound player.
 #include "audio/testing/FakeSoundPlayer.h"
-#include "build/PuzzleViews.h"
+#include "shell/puzzleviews/PuzzleViews.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <memory>
@@ -29,8 +29,7 @@ inline QStringList hundredAndOneWords(int longest) {
 }
 
 struct PuzzleProgram {
-    PuzzleProgram()
-        : views(doc, state, form, dialogs, driver), driver(doc, state, form, dialogs, views) {
+    PuzzleProgram() : driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver) {
         state.soundPlayer = std::make_shared<FakeSoundPlayer>();
         state.soundPlayerReady = true;
         state.screenWidthPx = 1920;
@@ -53,8 +52,8 @@ struct PuzzleProgram {
     ProgramState state;
     MainFormModel form;
     ScriptedDialogs dialogs;
-    PuzzleViews views;
     GenerationDriver driver;
+    PuzzleViews views;
 };
 
 } // namespace quillory::testing

@@ -1,21 +1,31 @@
 #pragma once
 
-#include "build/BuildServices.h"
+#include "puzzle/BuildServices.h"
+#include "puzzle/GenerationDriver.h"
 
 #include <QStringList>
 
 namespace quillory::testing {
 
-// Records which of the layout pass, colouring, progress announcement and view builders
-// were asked for, in order.
+// Records which of the layout pass, progress announcement and view builders were asked
+// for, in order: by the editor and the file commands directly, and by the driver through
+// its signals once it is listened to.
 class RecordingBuildServices : public BuildServices {
 public:
-    void formResize() override { calls << QStringLiteral("formResize"); }
-    void colourCrossword() override { calls << QStringLiteral("colourCrossword"); }
     void announceProgress() override { calls << QStringLiteral("announceProgress"); }
-    void CrosswordGen() override { calls << QStringLiteral("CrosswordGen"); }
-    void WordSearchWithCluesGen() override { calls << QStringLiteral("WordSearchWithCluesGen"); }
-    void WordSearchGen() override { calls << QStringLiteral("WordSearchGen"); }
+    void showCrossword() override { calls << QStringLiteral("CrosswordGen"); }
+    void showWordSearchWithClues() override { calls << QStringLiteral("WordSearchWithCluesGen"); }
+    void showWordSearch() override { calls << QStringLiteral("WordSearchGen"); }
+
+    // What the window and the views do on the driver's signals, recorded.
+    void listenTo(GenerationDriver& driver) {
+        QObject::connect(&driver, &GenerationDriver::gridTrimmed, &driver,
+                         [this] { calls << QStringLiteral("formResize"); });
+        QObject::connect(&driver, &GenerationDriver::regeneratedWhileEditing, &driver,
+                         [this] { announceProgress(); });
+        QObject::connect(&driver, &GenerationDriver::viewOutdated, &driver,
+                         [this](qint16 kind) { rebuildView(*this, kind); });
+    }
 
     QStringList calls;
 };

@@ -38,7 +38,7 @@ bool FakeSoundPlayer::PlayingQueue() {
     return playingFor > 0;
 }
 
-void FakeSoundPlayer::RunWavePump() {
+void FakeSoundPlayer::pumpSoundQueue() {
     calls.append(QStringLiteral("RunWavePump"));
     if (playingFor > 0)
         --playingFor;

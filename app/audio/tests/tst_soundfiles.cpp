@@ -188,7 +188,7 @@ void SoundFilesTest::feedbackMenuPlaysTheOnAndOffFilesThroughTheDevice() {
         mnuViewFeedBack_Click(state, form, settings, dialogs);
         QDeadlineTimer deadline(10000);
         while (player->framesDelivered() < until && !deadline.hasExpired())
-            player->RunWavePump();
+            player->pumpSoundQueue();
     };
     clickAndListen(*off);
     clickAndListen(*on);

@@ -84,14 +84,14 @@ bool waitForFrames(SdlSoundPlayer& player, qint64 frames) {
     const qint64 until = player.framesDelivered() + frames;
     QDeadlineTimer deadline(5000);
     while (player.framesDelivered() < until && !deadline.hasExpired())
-        player.RunWavePump();
+        player.pumpSoundQueue();
     return !deadline.hasExpired();
 }
 
 bool waitUntilQueueEnds(SdlSoundPlayer& player) {
     QDeadlineTimer deadline(5000);
     while (player.PlayingQueue() && !deadline.hasExpired())
-        player.RunWavePump();
+        player.pumpSoundQueue();
     // The last mixed buffer reaches the device once the next ones have been asked for.
     return !deadline.hasExpired() && waitForFrames(player, 2 * qint64(player.bufferFrames()));
 }
@@ -190,7 +190,7 @@ public:
         while (!deadline.hasExpired()) {
             try {
                 player->QueueFile(path);
-                player->RunWavePump();
+                player->pumpSoundQueue();
             } catch (const SoundError& error) {
                 return error.number() == kIgnoredSoundError;
             }
@@ -455,7 +455,7 @@ void SoundPlayerTest::noSoundDeviceLeavesTheProgramSilent() {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     ProgramState state;
     quillory::testing::ScriptedDialogs dialogs;
-    InitComRec(state, dialogs, productAudioFactory());
+    startSoundPlayer(state, dialogs, productAudioFactory());
     qputenv("SDL_AUDIODRIVER", "dummy");
 
     QVERIFY(!state.soundPlayerReady);
@@ -478,7 +478,7 @@ void SoundPlayerTest::aLostDeviceRaisesTheErrorThatIsPassedOver() {
     while (!lost && !deadline.hasExpired()) {
         try {
             device.player->QueueFile(path);
-            device.player->RunWavePump();
+            device.player->pumpSoundQueue();
         } catch (const SoundError& error) {
             QCOMPARE(error.number(), kIgnoredSoundError);
             lost = true;

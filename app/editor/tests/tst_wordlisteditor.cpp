@@ -31,8 +31,9 @@ private:
 
 struct Fixture {
     Fixture()
-        : driver(doc, state, form, dialogs, build),
+        : driver(doc, state, form, dialogs),
           editor(doc, state, form, dialogs, driver, build, services) {
+        build.listenTo(driver);
         editor.newList();
         dialogs.focusRequests.clear();
     }
@@ -40,23 +41,23 @@ struct Fixture {
     void add(const QString& word, const QString& clue = {}) {
         form.txtWords.setText(word);
         form.txtClues.setText(clue);
-        editor.cmdAdd_Click();
+        editor.onAddClicked();
     }
     void clickWordRow(int row) {
         form.cboWordList.setCurrentIndex(row);
-        editor.cboWordList_Click();
+        editor.onWordComboActivated();
     }
     void clickClueRow(int row) {
         form.cboClueList.setCurrentIndex(row);
-        editor.cboClueList_Click();
+        editor.onClueComboActivated();
     }
     void typeOverWord(const QString& text) {
         form.cboWordList.setText(text);
-        editor.cboWordList_Change();
+        editor.onWordComboEdited();
     }
     void typeOverClue(const QString& text) {
         form.cboClueList.setText(text);
-        editor.cboClueList_Change();
+        editor.onClueComboEdited();
     }
     QStringList list() const {
         QStringList words;
@@ -240,7 +241,7 @@ void WordListEditorTest::deleteSelectsThePreviousRow() {
     f.add("cat");
     f.add("cow");
     f.clickWordRow(1);
-    f.editor.cmdDelete_Click();
+    f.editor.onDeleteClicked();
     QCOMPARE(f.list(), QStringList{"COW"});
     QCOMPARE(f.doc.list.words[1], QString());
     QCOMPARE(f.form.cboWordList.currentIndex(), 0);
@@ -249,7 +250,7 @@ void WordListEditorTest::deleteSelectsThePreviousRow() {
 
     f.clickWordRow(0);
     f.dialogs.messages.clear();
-    f.editor.cmdDelete_Click(); // the heading row is never deleted, and Delete says why
+    f.editor.onDeleteClicked(); // the heading row is never deleted, and Delete says why
     QCOMPARE(f.list(), QStringList{"COW"});
     QCOMPARE(f.dialogs.messageTexts(), QStringList{kChooseWordToDelete});
 }
@@ -258,7 +259,7 @@ void WordListEditorTest::deletingTheOnlyWordClearsTheGrid() {
     Fixture f;
     f.add("cat");
     f.clickWordRow(1);
-    f.editor.cmdDelete_Click();
+    f.editor.onDeleteClicked();
     QCOMPARE(f.doc.list.wordCount, 0);
     QVERIFY(!f.form.MSFlexGridQLW.isVisible());
     QCOMPARE(f.form.grid.text(0, 0), QString());
@@ -274,7 +275,7 @@ void WordListEditorTest::deleteWithoutASelectedRowReportsAndKeepsTheList() {
     f.add("cat");
     f.clickWordRow(1);
     f.typeOverWord("CA"); // typing over a row leaves none selected
-    f.editor.cmdDelete_Click();
+    f.editor.onDeleteClicked();
     QCOMPARE(f.list(), QStringList{"CAT"});
     QCOMPARE(f.dialogs.messageTexts(), QStringList{kChooseWordToDelete});
     QCOMPARE(f.dialogs.messages[0].icon, MessageIcon::Information);
@@ -287,9 +288,9 @@ void WordListEditorTest::typingOverARowStoresItOnTheNextClick() {
     f.clickWordRow(1);
     QString typed;
     for (QChar ch : QStringLiteral("big cat"))
-        typed += f.editor.cboWordList_KeyPress(ch);
+        typed += f.editor.filterWordComboKey(ch);
     f.form.cboWordList.setText(typed);
-    f.editor.cboWordList_Change();
+    f.editor.onWordComboEdited();
     f.clickWordRow(2);
     QVERIFY(f.doc.needsRegenerate);
     QCOMPARE(f.doc.list.words[0], QStringLiteral("BIGCAT"));
@@ -297,7 +298,7 @@ void WordListEditorTest::typingOverARowStoresItOnTheNextClick() {
     QCOMPARE(f.form.cboWordList.currentIndex(), 1);
     QCOMPARE(f.doc.list.words[1], QStringLiteral("DOG"));
 
-    f.editor.cboWordList_LostFocus();
+    f.editor.onWordComboFocusLost();
     QVERIFY(!f.doc.needsRegenerate);
     QVERIFY(f.form.MSFlexGridQLW.isVisible());
 }
@@ -320,7 +321,7 @@ void WordListEditorTest::editsLandInTheRowOnScreen() {
 
     // After Delete the row above is selected, and typing over it changes that row.
     f.clickWordRow(3);
-    f.editor.cmdDelete_Click();
+    f.editor.onDeleteClicked();
     QCOMPARE(f.list(), (QStringList{"CAT", "COW"}));
     QCOMPARE(f.form.cboWordList.currentIndex(), 2);
     f.typeOverWord("OX");
@@ -408,7 +409,7 @@ void WordListEditorTest::pendingClueEditStaysWithItsWordThroughDelete() {
     f.typeOverClue("gives milk");
     f.clickWordRow(2);
     QCOMPARE(f.doc.list.clues[1], QStringLiteral("gives milk"));
-    f.editor.cmdDelete_Click();
+    f.editor.onDeleteClicked();
     f.clickClueRow(1);
     QCOMPARE(f.list(), (QStringList{"CAT", "HEN"}));
     QCOMPARE(f.doc.list.clues[1], QStringLiteral("lays eggs"));
@@ -416,7 +417,7 @@ void WordListEditorTest::pendingClueEditStaysWithItsWordThroughDelete() {
     // Typed over and deleted without a click in between: the edit goes with its row.
     f.clickClueRow(2);
     f.typeOverClue("clucks");
-    f.editor.cmdDelete_Click();
+    f.editor.onDeleteClicked();
     f.clickClueRow(1);
     QCOMPARE(f.list(), QStringList{"CAT"});
     QCOMPARE(f.doc.list.clues[0], QStringLiteral("a pet"));
@@ -427,12 +428,12 @@ void WordListEditorTest::leavingABoxStoresItsEdit() {
     f.add("cat", "a pet");
     f.clickWordRow(1);
     f.typeOverWord("DOG");
-    f.editor.cboWordList_LostFocus();
+    f.editor.onWordComboFocusLost();
     QCOMPARE(f.list(), QStringList{"DOG"});
     QVERIFY(f.doc.listModified);
     QVERIFY(f.form.MSFlexGridQLW.isVisible());
     f.typeOverClue("barks");
-    f.editor.cboClueList_LostFocus();
+    f.editor.onClueComboFocusLost();
     QCOMPARE(f.doc.list.clues[0], QStringLiteral("barks"));
 }
 
@@ -459,7 +460,7 @@ void WordListEditorTest::cluesHoldOnlyWhatAPuzzleFileCanStore() {
 void WordListEditorTest::emptyListShowsNoGrid() {
     Fixture f;
     f.typeOverWord("x"); // typed into the heading of an empty list, then left
-    f.editor.cboWordList_LostFocus();
+    f.editor.onWordComboFocusLost();
     QVERIFY(!f.form.MSFlexGridQLW.isVisible());
     QCOMPARE(f.form.grid.rows(), 0);
     QCOMPARE(f.doc.puzzle.generatedWordCount, 0);
@@ -474,12 +475,12 @@ void WordListEditorTest::editingAClueInPlaceEnablesClueViews() {
     f.add("cat");
     QVERIFY(!f.enabled("mnuViewCrossWord"));
     f.form.cboClueList.setCurrentIndex(1);
-    f.editor.cboClueList_Click();
+    f.editor.onClueComboActivated();
     f.clickWordRow(1);
     f.form.cboClueList.setText("a pet");
-    f.editor.cboClueList_Change();
+    f.editor.onClueComboEdited();
     f.form.cboClueList.setCurrentIndex(0);
-    f.editor.cboClueList_Click();
+    f.editor.onClueComboActivated();
     QCOMPARE(f.doc.list.clues[0], QStringLiteral("a pet"));
     QVERIFY(f.enabled("mnuViewCrossWord"));
     QVERIFY(f.enabled("mnuViewWordSearchWithClues"));
@@ -568,7 +569,7 @@ void WordListEditorTest::editModeRefillsTheEditor() {
     f.doc.puzzleFilePath = "/lists/Pets.qyl";
     f.doc.editing = false;
     f.state.wordSearchShown = true;
-    f.editor.mnuToolsEditList_Click();
+    f.editor.onEditListTriggered();
     QCOMPARE(f.comboRows(), (QStringList{"List of Words", "CAT", "DOG"}));
     QCOMPARE(f.form.cboClueList.itemText(2), QStringLiteral("barks"));
     QVERIFY(f.doc.editing);

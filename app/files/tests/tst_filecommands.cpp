@@ -29,9 +29,10 @@ public:
     // program would.
     explicit Session(const QString& cipherKey = {}, const QString& sharedHome = {})
         : home_(prepareHome(sharedHome)), settings(home_ + "/settings.reg"),
-          driver(doc, state, form, dialogs, build), files(makeFiles(cipherKey)),
+          driver(doc, state, form, dialogs), files(makeFiles(cipherKey)),
           editor(doc, state, form, dialogs, driver, build, files) {
-        files.setEditor(editor);
+        build.listenTo(driver);
+        editor.follow(files);
         QDir().mkpath(puzzleFolder());
         editor.newList();
     }
@@ -42,7 +43,7 @@ public:
     void add(const QString& word, const QString& clue = {}) {
         form.txtWords.setText(word);
         form.txtClues.setText(clue);
-        editor.cmdAdd_Click();
+        editor.onAddClicked();
     }
     QStringList pairs() const {
         QStringList list;
@@ -56,12 +57,12 @@ public:
     }
     void open(const QString& file) {
         dialogs.fileNames.push_back(file);
-        files.mnuFileOpen_Click();
+        files.onOpenTriggered();
     }
     void import(const QString& file, const QByteArray& text) {
         writeBytes(file, text);
         dialogs.fileNames.push_back(file);
-        files.mnuFileImport_Click();
+        files.onImportTriggered();
     }
     void clearSeen() {
         dialogs.messages.clear();
@@ -95,7 +96,7 @@ private:
     }
     PuzzleFiles makeFiles(const QString& cipherKey) {
         if (!cipherKey.isEmpty())
-            settings.writeSetting(kSettingsKey, kCipherKeySetting, cipherKey, REG_SZ);
+            settings.setValue(settings::kCipherKey, cipherKey);
         return PuzzleFiles(doc, state, form, dialogs, settings, driver, build);
     }
 
@@ -366,7 +367,7 @@ void FileCommandsTest::saveOfADeletedFileSaysSo() {
     QFile::remove(s.path("a.qyl"));
     s.doc.newListStarted = false;
     s.clearSeen();
-    s.files.mnuFileSave_Click();
+    s.files.onSaveTriggered();
     QVERIFY(!QFile::exists(s.path("a.qyl")));
     QCOMPARE(s.dialogs.messages.size(), 1);
     QVERIFY(s.dialogs.messages[0].text.contains("could not be saved"));
@@ -489,7 +490,7 @@ void FileCommandsTest::importReplacesTheListAndItsLock() {
     typeAnimals(s);
     s.saveAs(s.path("a.qyl"));
     s.dialogs.inputs.push_back(QStringLiteral("Secret"));
-    s.files.mnuSetpassword_Click();
+    s.files.onSetPasswordTriggered();
     QVERIFY(!s.files.listUnlocked());
     s.clearSeen();
     s.import(s.path("Pets.txt"), "cat\r\na pet\r\ndog\r\n\r\n");
@@ -520,7 +521,7 @@ void FileCommandsTest::importSavesAsAPuzzleFile() {
     s.import(s.path("Pets.txt"), "cat\r\na pet\r\ndog\r\nruns\r\n");
     s.clearSeen();
     s.dialogs.fileNames.push_back(std::nullopt);
-    s.files.mnuFileSave_Click();
+    s.files.onSaveTriggered();
     QCOMPARE(s.dialogs.fileRequests.size(), 1);
     QCOMPARE(s.dialogs.fileRequests[0].fileName, s.path("Pets.qyl"));
     QVERIFY(!QFile::exists(s.path("Pets.qyl")));
@@ -528,7 +529,7 @@ void FileCommandsTest::importSavesAsAPuzzleFile() {
     QVERIFY(s.state.hookActive);
 
     s.dialogs.fileNames.push_back(s.path("Pets.qyl"));
-    s.files.mnuFileSave_Click();
+    s.files.onSaveTriggered();
     QCOMPARE(s.dialogs.fileRequests.size(), 2);
     QVERIFY(!s.doc.importedUnsaved);
     s.editor.newList();
@@ -541,7 +542,7 @@ void FileCommandsTest::importOutsideEditModeDoesNothing() {
     typeAnimals(s);
     s.doc.editing = false;
     s.clearSeen();
-    s.files.mnuFileImport_Click();
+    s.files.onImportTriggered();
     QVERIFY(s.dialogs.fileRequests.isEmpty());
     QCOMPARE(s.pairs(), kAnimals);
 }
@@ -562,7 +563,7 @@ void FileCommandsTest::unreadableImportLeavesTheList() {
     typeAnimals(s);
     s.clearSeen();
     s.dialogs.fileNames.push_back(s.path("missing.txt"));
-    s.files.mnuFileImport_Click();
+    s.files.onImportTriggered();
     QCOMPARE(s.dialogs.messages.size(), 1);
     QVERIFY(s.dialogs.messages[0].text.endsWith(") improper file format!"));
     QCOMPARE(s.dialogs.messages[0].icon, MessageIcon::Critical);
@@ -575,7 +576,7 @@ void FileCommandsTest::passwordLocksTheList() {
     typeAnimals(s);
     s.saveAs(s.path("a.qyl"));
     s.dialogs.inputs.push_back(QStringLiteral("Open Sesame"));
-    s.files.mnuSetpassword_Click();
+    s.files.onSetPasswordTriggered();
     QCOMPARE(s.dialogs.prompts, QStringList{"Enter Password:"});
     QCOMPARE(s.dialogs.hiddenInputs, QList<bool>{true});
 
@@ -592,7 +593,7 @@ void FileCommandsTest::passwordLocksTheList() {
 
     // The master value as a list's own password unlocks it again.
     next.dialogs.inputs.push_back(kDefaultMasterValue);
-    next.files.mnuSetpassword_Click();
+    next.files.onSetPasswordTriggered();
     QVERIFY(next.files.listUnlocked());
 }
 
@@ -602,7 +603,7 @@ void FileCommandsTest::passwordOutsideTheCodePageIsRefused() {
     const QString before = s.doc.listPassword;
     s.clearSeen();
     s.dialogs.inputs.push_back(QString::fromUtf8("Ωmega"));
-    s.files.mnuSetpassword_Click();
+    s.files.onSetPasswordTriggered();
     QCOMPARE(s.doc.listPassword, before);
     QCOMPARE(s.dialogs.messages.size(), 1);
     QVERIFY(s.dialogs.messages[0].text.contains(QString::fromUtf8("Ω")));
@@ -618,7 +619,7 @@ void FileCommandsTest::damagedPasswordIsSaidNotCrashed() {
     QCOMPARE(s.doc.list.wordCount, 1);
     s.clearSeen();
     QVERIFY(!s.files.listUnlocked());
-    s.editor.mnuToolsEditList_Click();
+    s.editor.onEditListTriggered();
     QVERIFY(s.doc.editing);
     QCOMPARE(s.dialogs.messages.size(), 1);
     QVERIFY(s.dialogs.messages[0].text.contains("Set Password"));
@@ -633,7 +634,7 @@ void FileCommandsTest::exportWritesReadableTextOnlyWhenUnlocked() {
     QVERIFY(QFile::exists(exported));
     s.add("CAT", "a pet");
     s.dialogs.inputs = {QStringLiteral("pw"), QStringLiteral("wrong"), QStringLiteral("pw")};
-    s.files.mnuSetpassword_Click();
+    s.files.onSetPasswordTriggered();
     s.files.exportWordList();
     QCOMPARE(Session::bytesOf(exported), QByteArray());
     s.files.exportWordList();
@@ -662,12 +663,12 @@ void FileCommandsTest::cipherKeyAndMasterValueComeFromSettings() {
     QVERIFY(plain.dialogs.messageTexts().join("").contains(kWrongEncryptionText));
 
     Session same(QStringLiteral("Harbor"));
-    same.settings.writeSetting(kSettingsKey, kMasterValueSetting, "OPEN", REG_SZ);
+    same.settings.setValue(settings::kMasterPassword, "OPEN");
     PuzzleFiles files(same.doc, same.state, same.form, same.dialogs, same.settings, same.driver,
                       same.build);
-    files.setEditor(same.editor);
+    same.editor.follow(files);
     same.dialogs.fileNames.push_back(s.path("a.qyl"));
-    files.mnuFileOpen_Click();
+    files.onOpenTriggered();
     QCOMPARE(same.pairs(), kAnimals);
     QVERIFY(!files.listUnlocked());
 }
@@ -703,7 +704,7 @@ void FileCommandsTest::fullDiskKeepsTheOldFileAndTheList() {
             disk.fill();
         else
             limit.emplace(64);
-        s.files.mnuFileSave_Click();
+        s.files.onSaveTriggered();
         s.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::No};
         s.editor.askToSave();
     }
@@ -831,7 +832,7 @@ void FileCommandsTest::exportImportsBackAndSaysWhere() {
     s.editor.newList();
     s.clearSeen();
     s.dialogs.fileNames.push_back(exported);
-    s.files.mnuFileImport_Click();
+    s.files.onImportTriggered();
     QCOMPARE(s.pairs(), before);
     QVERIFY2(s.dialogs.messages.isEmpty(), qPrintable(s.dialogs.messageTexts().join(" | ")));
     QCOMPARE(s.form.windowTitle(), QStringLiteral("puzzlelist - Imported File - Quillory"));
@@ -871,7 +872,7 @@ void FileCommandsTest::folderOrPipeIsNotOpened() {
     typeAnimals(s);
     s.clearSeen();
     s.dialogs.fileNames.push_back(path);
-    s.files.mnuFileImport_Click();
+    s.files.onImportTriggered();
     QCOMPARE(s.dialogs.messageTexts(), QStringList{path + " cannot be imported: " + why});
     QCOMPARE(s.pairs(), kAnimals);
 }
@@ -886,7 +887,7 @@ void FileCommandsTest::listStoredWithoutPasswordIsOpen() {
     QCOMPARE(s.doc.list.wordCount, 1);
     s.clearSeen();
     QVERIFY(s.files.listUnlocked());
-    s.editor.mnuToolsEditList_Click();
+    s.editor.onEditListTriggered();
     QVERIFY(s.doc.editing);
     QVERIFY(s.dialogs.messages.isEmpty());
     QVERIFY(s.dialogs.prompts.isEmpty());
@@ -923,7 +924,7 @@ void FileCommandsTest::documentedFileOpens() {
         expected << fromCodePage(text);
     QCOMPARE(s.pairs(), expected);
     QVERIFY(s.files.listUnlocked());
-    s.editor.mnuToolsEditList_Click();
+    s.editor.onEditListTriggered();
     QVERIFY(s.doc.editing);
     QVERIFY(s.dialogs.prompts.isEmpty());
 }

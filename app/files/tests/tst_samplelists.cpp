@@ -21,11 +21,12 @@ const QStringList kSampleNames{"Animals", "Body", "Countries", "Food", "Space", 
 
 struct Session {
     Session()
-        : settings(home.filePath("settings.reg")), driver(doc, state, form, dialogs, build),
+        : settings(home.filePath("settings.reg")), driver(doc, state, form, dialogs),
           files(doc, state, form, dialogs, settings, driver, build),
           editor(doc, state, form, dialogs, driver, build, files) {
         qputenv("HOME", home.path().toLocal8Bit());
-        files.setEditor(editor);
+        build.listenTo(driver);
+        editor.follow(files);
         editor.newList();
         dialogs.messages.clear();
         build.calls.clear();

@@ -21,7 +21,7 @@ struct Program : testing::PuzzleProgram {
     Program() {
         doc.puzzleFilePath = QStringLiteral("/tmp/Animals of the world.qyl");
         layOut(testing::hundredAndOneWords(8), QStringLiteral("A clue for the word "), true);
-        views.mnuViewCrossWord_Click();
+        views.showCrossword();
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "audio/testing/FakeSoundPlayer.h"
-#include "build/PuzzleViews.h"
 #include "output/OutputCommands.h"
+#include "shell/puzzleviews/PuzzleViews.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@ namespace quillory::testing {
 struct OutputFixture {
     explicit OutputFixture(const QString& listName)
         : settings(home.filePath(QStringLiteral("settings.reg"))),
-          views(doc, state, form, dialogs, driver), driver(doc, state, form, dialogs, views),
+          driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver),
           output(doc, state, form, dialogs, settings) {
         state.soundPlayer = std::make_shared<FakeSoundPlayer>();
         state.soundPlayerReady = true;
@@ -40,8 +40,8 @@ struct OutputFixture {
     ProgramState state;
     MainFormModel form;
     ScriptedDialogs dialogs;
-    PuzzleViews views;
     GenerationDriver driver;
+    PuzzleViews views;
     OutputCommands output;
 };
 

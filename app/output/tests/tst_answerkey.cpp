@@ -71,9 +71,9 @@ void AnswerKeyTest::keyPagesShowEveryLetter() {
     OutputFixture f("Animals");
     f.setList(kAntelope);
     if (crossword)
-        f.views.mnuViewCrossWord_Click();
+        f.views.showCrossword();
     else
-        f.views.mnuViewWordSearch_Click();
+        f.views.showWordSearch();
     f.dialogs.messages.clear();
     const QString pdf = f.home.filePath("key.pdf");
     f.dialogs.printChoices = {toFile(pdf)};
@@ -96,7 +96,7 @@ void AnswerKeyTest::keyPagesShowEveryLetter() {
 void AnswerKeyTest::aLockedListsKeyNeedsItsPassword() {
     OutputFixture f("Animals");
     f.setList(kAntelope);
-    f.views.mnuViewCrossWord_Click();
+    f.views.showCrossword();
     f.dialogs.messages.clear();
     int asked = 0;
     f.output.answersAllowed = [&asked] {
@@ -117,7 +117,7 @@ void AnswerKeyTest::previewShowsThePrintedPages() {
     QCOMPARE(f.dialogs.messageTexts(), QStringList{"There is no puzzle on screen to preview."});
     QVERIFY(f.dialogs.previews.isEmpty());
     f.setList(kAntelope);
-    f.views.mnuViewCrossWord_Click();
+    f.views.showCrossword();
     f.output.mnuFilePrintPreview_Click();
     QCOMPARE(f.dialogs.previews, QStringList{"ANIMALS"});
     const QString pdf = f.home.filePath("preview.pdf");

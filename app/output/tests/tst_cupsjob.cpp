@@ -41,7 +41,7 @@ void CupsJobTest::embossedBytesReachTheDevice() {
     OutputFixture f("Animals");
     f.output.setPrintServer({"127.0.0.1", cupsd_.port()});
     f.setList(kAntelope);
-    f.views.mnuViewCrossWord_Click();
+    f.views.showCrossword();
     f.dialogs.messages.clear();
     f.dialogs.inputs = {QString("40")};
     f.dialogs.printChoices = {toQueue(PrivateCupsd::kQueue)};
@@ -62,7 +62,7 @@ void CupsJobTest::printedPagesReachTheDeviceAsPdf() {
     OutputFixture f("Animals");
     f.output.setPrintServer({"127.0.0.1", cupsd_.port()});
     f.setList(kAntelope);
-    f.views.mnuViewWordSearch_Click();
+    f.views.showWordSearch();
     f.dialogs.messages.clear();
     f.dialogs.printChoices = {toQueue(PrivateCupsd::kQueue)};
     cupsd_.clearDevice();
@@ -79,7 +79,7 @@ void CupsJobTest::unknownQueueIsReported() {
     OutputFixture f("Animals");
     f.output.setPrintServer({"127.0.0.1", cupsd_.port()});
     f.setList(kAntelope);
-    f.views.mnuViewCrossWord_Click();
+    f.views.showCrossword();
     f.dialogs.messages.clear();
     f.dialogs.inputs = {QString("40")};
     f.dialogs.printChoices = {toQueue("nowhere")};

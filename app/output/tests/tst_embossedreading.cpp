@@ -167,7 +167,7 @@ void EmbossedReadingTest::crosswordIsSolvedFromThePaper() {
     QFETCH(int, width);
     OutputFixture f("Animals");
     f.setList(kAntelope);
-    f.views.mnuViewCrossWord_Click();
+    f.views.showCrossword();
     const QList<QStringList> blocks = blocksOf(emboss(f, width));
     // Title, key, Across, Down, title again, grid.
     QCOMPARE(blocks.size(), 6);
@@ -233,7 +233,7 @@ void EmbossedReadingTest::wordSearchWordsAreSpelledAsTheGrid() {
                {"CRATER", "Hole in the moon"},
                {"COMET", "Has a tail"},
                {"ORBIT", "Path round the sun"}});
-    f.views.mnuViewWordSearch_Click();
+    f.views.showWordSearch();
     const QList<QStringList> blocks = blocksOf(emboss(f, width));
     // Title, key, grid, then the words under their heading.
     QCOMPARE(blocks.size(), 4);

@@ -35,7 +35,7 @@ private slots:
 void OutputCommandsTest::embossCrosswordToABrailleFile() {
     OutputFixture f("Animals");
     f.setList(kAntelope);
-    f.views.mnuViewCrossWord_Click();
+    f.views.showCrossword();
     QCOMPARE(f.form.cboWordList.count(), 0);
     f.dialogs.messages.clear();
     f.dialogs.inputs = {QString("30")};
@@ -68,7 +68,7 @@ void OutputCommandsTest::embossCrosswordToABrailleFile() {
 void OutputCommandsTest::wrongWidthIsAskedAgain() {
     OutputFixture f("Birds");
     f.setList(kAntelope);
-    f.views.mnuViewWordSearch_Click();
+    f.views.showWordSearch();
     f.dialogs.messages.clear();
     f.dialogs.inputs = {QString("35"), QString("40.4")};
     f.dialogs.printChoices = {toFile(f.home.filePath("birds"))};
@@ -87,7 +87,7 @@ void OutputCommandsTest::wrongWidthIsAskedAgain() {
 void OutputCommandsTest::pageLengthFromTheSettings() {
     OutputFixture f("Animals");
     f.setList(kAntelope);
-    f.views.mnuViewCrossWord_Click();
+    f.views.showCrossword();
     const QByteArray title = QByteArray(11, ' ') + ",,ANIMALS\r\n";
     for (const quint32 lines : {100u, 12u}) {
         f.settings.writeSetting(kSettingsKey, "EmbossLinesPerPage", lines, REG_DWORD);
@@ -127,7 +127,7 @@ void OutputCommandsTest::cancelledOrNothingToOutput() {
     QCOMPARE(f.dialogs.messageTexts(), (QStringList{"There is no puzzle on screen to emboss.",
                                                     "There is no puzzle on screen to print."}));
     f.setList(kAntelope);
-    f.views.mnuViewCrossWord_Click();
+    f.views.showCrossword();
     f.dialogs.messages.clear();
     f.state.gridUnfocused = true;
     f.state.hookActive = true;
@@ -144,7 +144,7 @@ void OutputCommandsTest::cancelledOrNothingToOutput() {
 void OutputCommandsTest::printToPdfFile() {
     OutputFixture f("Animals");
     f.setList(kAntelope);
-    f.views.mnuViewWordSearchWithClues_Click();
+    f.views.showWordSearchWithClues();
     f.dialogs.messages.clear();
     const QString pdf = f.home.filePath("animals.pdf");
     f.dialogs.printChoices = {toFile(pdf)};

@@ -74,7 +74,7 @@ public:
     }
     void EmptyFileQueue() override { inner->EmptyFileQueue(); }
     bool PlayingQueue() override { return inner->PlayingQueue(); }
-    void RunWavePump() override { inner->RunWavePump(); }
+    void pumpSoundQueue() override { inner->pumpSoundQueue(); }
     void PlayFile(const QString& path, qint16 flags) override { inner->PlayFile(path, flags); }
     QString ErrorString(qint16 kind, qint32 number) override {
         return inner->ErrorString(kind, number);

@@ -1,7 +1,7 @@
 #include "PlayFixture.h"
 
-#include "build/CrosswordLists.h"
-#include "build/CrosswordNumbering.h"
+#include "puzzle/CrosswordLists.h"
+#include "puzzle/CrosswordNumbering.h"
 
 #include <QFile>
 

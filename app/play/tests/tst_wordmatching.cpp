@@ -47,7 +47,7 @@ public:
         real.EmptyFileQueue();
     }
     bool PlayingQueue() override { return real.PlayingQueue(); }
-    void RunWavePump() override { real.RunWavePump(); }
+    void pumpSoundQueue() override { real.pumpSoundQueue(); }
     void PlayFile(const QString& path, qint16 flags) override { real.PlayFile(path, flags); }
     QString ErrorString(qint16 kind, qint32 number) override {
         return real.ErrorString(kind, number);

@@ -187,8 +187,7 @@ std::optional<Stop> exportList(const ExportOptions& options, QTextStream& err,
 } // namespace
 
 HeadlessPuzzle::HeadlessPuzzle(QTextStream& err)
-    : dialogs(err), views(doc, state, form, dialogs, driver),
-      driver(doc, state, form, dialogs, views) {
+    : dialogs(err), driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver) {
     // The grid's cells take the size they have on a common screen.
     state.screenWidthPx = 1920;
     state.screenHeightPx = 1080;
@@ -210,13 +209,13 @@ void HeadlessPuzzle::build(const WordList& list, const QString& filePath, Export
     switch (view) {
     case ExportView::Crossword:
     case ExportView::FromList:
-        views.CrosswordGen();
+        views.showCrossword();
         break;
     case ExportView::WordSearchClues:
-        views.WordSearchWithCluesGen();
+        views.showWordSearchWithClues();
         break;
     case ExportView::WordSearch:
-        views.WordSearchGen();
+        views.showWordSearch();
         break;
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "build/GenerationDriver.h"
-#include "build/PuzzleViews.h"
+#include "puzzle/GenerationDriver.h"
 #include "shell/export/ConsoleDialogs.h"
 #include "shell/export/ExportArguments.h"
+#include "shell/puzzleviews/PuzzleViews.h"
 
 #include <QTextStream>
 
@@ -23,8 +23,8 @@ struct HeadlessPuzzle {
     ProgramState state;
     MainFormModel form;
     ConsoleDialogs dialogs;
-    PuzzleViews views;
     GenerationDriver driver;
+    PuzzleViews views;
 };
 
 // Asks for a list's password; nothing when it cannot be asked.

@@ -114,7 +114,7 @@ void ScreenScalingTest::resizeWithoutATrimmedGridChangesNothing() {
     TrimmedForm t;
     t.doc.puzzle.gridSized = false;
     const QList<Placed> before = snapshot(t.form);
-    Form_Resize(t.form, t.doc, t.state, QSizeF(12000, 9000));
+    fitFormToWindow(t.form, t.doc, t.state, QSizeF(12000, 9000));
     const QList<Placed> after = snapshot(t.form);
     for (int i = 0; i < before.size(); ++i) {
         compareRect(after[i].twips, before[i].twips);
@@ -130,7 +130,7 @@ void ScreenScalingTest::firstTrimCentresWithoutRescaling() {
     TrimmedForm t;
     const qreal gridControlWidth = t.form.MSFlexGridQLW.geometry().width();
     const qreal font = t.form.cmdAdd.fontSize();
-    Form_Resize(t.form, t.doc, t.state, QSizeF(19200, 15360));
+    fitFormToWindow(t.form, t.doc, t.state, QSizeF(19200, 15360));
     QCOMPARE(t.form.lblTitle.geometry().left(), (19200 - 3000) / 1.75);
     QCOMPARE(t.form.MSFlexGridQLW.geometry().left(), (19200 - 4000) / 2.25);
     QCOMPARE(t.form.MSFlexGridQLW.geometry().width(), gridControlWidth);
@@ -146,19 +146,20 @@ void ScreenScalingTest::narrowGridIsCentredOnItsOwnWidth() {
     QRectF grid = t.form.MSFlexGridQLW.geometry();
     grid.setWidth(3000);
     t.form.MSFlexGridQLW.setGeometry(grid);
-    Form_Resize(t.form, t.doc, t.state, QSizeF(19200, 15360));
+    fitFormToWindow(t.form, t.doc, t.state, QSizeF(19200, 15360));
     QCOMPARE(t.form.lblTitle.geometry().left(), (19200 - 3000) / 2.0);
     QCOMPARE(t.form.MSFlexGridQLW.geometry().left(), (19200 - 3000) / 2.0);
 }
 
 void ScreenScalingTest::nextResizeRescalesByTheWindowsChange() {
     TrimmedForm t;
-    Form_Resize(t.form, t.doc, t.state, QSizeF(18960, 13888));
+    fitFormToWindow(t.form, t.doc, t.state, QSizeF(18960, 13888));
     const QRectF button = t.form.cmdAdd.geometry();
     const qreal font = t.form.cmdAdd.fontSize();
     const QRectF window = t.form.formGeometry();
     // The window is made half as wide and as high as at the last scaling.
-    Form_Resize(t.form, t.doc, t.state, QSizeF(t.state.formWidth / 2.0, t.state.formHeight / 2.0));
+    fitFormToWindow(t.form, t.doc, t.state,
+                    QSizeF(t.state.formWidth / 2.0, t.state.formHeight / 2.0));
     compareRect(t.form.cmdAdd.geometry(), QRectF(button.left() / 2, button.top() / 2,
                                                  button.width() / 2, button.height() / 2));
     QCOMPARE(t.form.cmdAdd.fontSize(), font / 2);
@@ -176,7 +177,7 @@ void ScreenScalingTest::nextResizeRescalesByTheWindowsChange() {
 
     // Until the next trim, size changes leave the layout alone.
     const QRectF after = t.form.cmdAdd.geometry();
-    Form_Resize(t.form, t.doc, t.state, QSizeF(30000, 20000));
+    fitFormToWindow(t.form, t.doc, t.state, QSizeF(30000, 20000));
     compareRect(t.form.cmdAdd.geometry(), after);
 }
 

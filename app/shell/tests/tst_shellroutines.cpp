@@ -56,7 +56,7 @@ public:
     void PlayFileQueue() override {}
     void EmptyFileQueue() override {}
     bool PlayingQueue() override { return false; }
-    void RunWavePump() override {}
+    void pumpSoundQueue() override {}
     void PlayFile(const QString&, qint16) override {}
     QString ErrorString(qint16, qint32) override { return {}; }
 
@@ -117,7 +117,7 @@ private:
                                     }}) {}
         void start(const QStringList& arguments = {}) {
             routines.startBeforeWindow(arguments);
-            routines.Form_Initialize();
+            routines.initializeWindow();
         }
         bool checked(const char* item) {
             return form.menu.findChild<QAction*>(QLatin1String(item))->isChecked();
@@ -209,7 +209,7 @@ void ShellRoutinesTest::speechLostInTheBackgroundIsSaidOnce() {
     QVERIFY(f.state.speechStarted);
     if (beforeTheWindowLoads)
         lose();
-    f.routines.Form_Initialize();
+    f.routines.initializeWindow();
     if (!beforeTheWindowLoads)
         lose();
     lose();
@@ -258,13 +258,13 @@ void ShellRoutinesTest::shutdownOrder() {
     f.start();
     f.form.menu.mnuViewFeedBack->setChecked(false);
     f.log.calls.clear();
-    f.routines.Form_QueryUnload();
+    f.routines.onCloseRequested();
     QVERIFY(!f.state.soundPlayer);
     QVERIFY(!f.state.soundPlayerReady);
     QVariant regValue;
     f.settings.readSetting(kSettingsKey, QStringLiteral("feedback"), regValue);
     QCOMPARE(regValue.toString(), QStringLiteral("False"));
-    f.routines.Form_Unload();
+    f.routines.unloadWindow();
     QCOMPARE(f.log.calls, (QStringList{"player released", "writeLastGame after FeedBack=False",
                                        "askToSave", "unhookWindow", "removeKeyboardHook",
                                        "endSpeech", "releaseSpeech", "closeAllForms"}));

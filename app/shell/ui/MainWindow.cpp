@@ -68,15 +68,15 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
                        ModalDialogs& dialogs, AudioFactory audio)
     : doc_(doc), state_(state), settings_(settings), dialogs_(dialogs),
       routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)),
-      views_(doc, state, form_, dialogs, driver_), driver_(doc, state, form_, dialogs, views_),
+      driver_(doc, state, form_, dialogs), views_(doc, state, form_, dialogs, driver_),
       files_(doc, state, form_, dialogs, settings, driver_, views_),
       editor_(doc, state, form_, dialogs, driver_, views_, files_),
       output_(doc, state, form_, dialogs, settings), gridPlay_(doc, state, form_, dialogs),
       listPlay_(doc, state, form_, dialogs), enlargement_(settings),
       screenReader_(state, form_, settings, dialogs) {
-    files_.setEditor(editor_);
+    editor_.follow(files_);
     output_.answersAllowed = [this] { return files_.listUnlocked() || files_.passListLock(); };
-    views_.setLayoutPass([this] { layoutPass(); });
+    connect(&driver_, &GenerationDriver::gridTrimmed, this, &MainWindow::layoutPass);
     setObjectName(QStringLiteral("frmQuillory"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-dictionary")));
     // Menus and dialogs take the window's font; each control has its own, which scales.
@@ -136,12 +136,13 @@ void MainWindow::buildControls() {
     bindVisibility(form_.PicControls, panel);
     panel_ = panel;
 
-    bindComboBox(form_.cboWordList,
-                 placeEditableCombo(panel, QStringLiteral("List of words"), form_.cboWordList));
+    EditorWidgets& editor = editorWidgets_;
+    editor.words = placeEditableCombo(panel, QStringLiteral("List of words"), form_.cboWordList);
+    bindComboBox(form_.cboWordList, editor.words);
     lists_[0] = placeList(panel, QStringLiteral("Across clues"), form_.lstWordListDisplay);
     bindListView(form_.lstWordListDisplay, lists_[0]);
-    bindComboBox(form_.cboClueList,
-                 placeEditableCombo(panel, QStringLiteral("List of clues"), form_.cboClueList));
+    editor.clues = placeEditableCombo(panel, QStringLiteral("List of clues"), form_.cboClueList);
+    bindComboBox(form_.cboClueList, editor.clues);
     lists_[1] = placeList(panel, QStringLiteral("Down clues"), form_.lstClueListDisplay);
     bindListView(form_.lstClueListDisplay, lists_[1]);
 
@@ -150,16 +151,17 @@ void MainWindow::buildControls() {
     auto* enterClue = place<QLabel>(panel, QStringLiteral("Enter the Clue:"), form_.lblEnterClues);
     bindLabel(form_.lblEnterClues, enterClue);
 
-    auto* wordBox = place<QLineEdit>(panel, QStringLiteral("Enter a Word:"), form_.txtWords);
-    enterWord->setBuddy(wordBox);
-    bindLineEdit(form_.txtWords, wordBox);
-    auto* clueBox = place<QLineEdit>(panel, QStringLiteral("Enter the Clue:"), form_.txtClues);
-    enterClue->setBuddy(clueBox);
-    bindLineEdit(form_.txtClues, clueBox);
+    editor.wordBox = place<QLineEdit>(panel, QStringLiteral("Enter a Word:"), form_.txtWords);
+    enterWord->setBuddy(editor.wordBox);
+    bindLineEdit(form_.txtWords, editor.wordBox);
+    editor.clueBox = place<QLineEdit>(panel, QStringLiteral("Enter the Clue:"), form_.txtClues);
+    enterClue->setBuddy(editor.clueBox);
+    bindLineEdit(form_.txtClues, editor.clueBox);
 
-    bindButton(form_.cmdAdd, place<QPushButton>(panel, QStringLiteral("Add"), form_.cmdAdd));
-    bindButton(form_.cmdDelete,
-               place<QPushButton>(panel, QStringLiteral("Delete"), form_.cmdDelete));
+    editor.add = place<QPushButton>(panel, QStringLiteral("Add"), form_.cmdAdd);
+    bindButton(form_.cmdAdd, editor.add);
+    editor.remove = place<QPushButton>(panel, QStringLiteral("Delete"), form_.cmdDelete);
+    bindButton(form_.cmdDelete, editor.remove);
 
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
     statusBar()->setAccessibleName(QStringLiteral("Status bar"));
@@ -200,6 +202,7 @@ void MainWindow::focusGridWhenShown() {
 }
 
 void MainWindow::buildMenuBar() {
+    QMenu* fileMenu = nullptr;
     for (const MenuModel& model : form_.menu.menus()) {
         QMenu* menu = menuBar()->addMenu(model.caption);
         menu->setObjectName(model.name);
@@ -208,8 +211,10 @@ void MainWindow::buildMenuBar() {
         // Shortcuts work even while the menu bar is hidden or a menu is closed.
         addActions(model.items);
         pauseHookWhileOpen(menu);
+        if (model.items.contains(form_.menu.mnuFileOpen))
+            fileMenu = menu;
     }
-    buildSampleMenu();
+    buildSampleMenu(fileMenu);
 }
 
 // The grid's keys must not act while a menu is open.
@@ -227,7 +232,7 @@ void MainWindow::pauseHookWhileOpen(QMenu* menu) {
 void MainWindow::start(const QStringList& arguments) {
     routines_.startBeforeWindow(arguments);
     installSpeechSettingsDialog(state_, settings_, this);
-    routines_.Form_Initialize();
+    routines_.initializeWindow();
     showMaximized();
     started_ = true;
     // Asked once the window is active, so that the screen reader reads the question and
@@ -260,8 +265,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing is never cancelled, and a close asked for while unloading is the same one.
     if (!unloading_) {
         unloading_ = true;
-        routines_.Form_QueryUnload();
-        routines_.Form_Unload();
+        routines_.onCloseRequested();
+        routines_.unloadWindow();
     }
     event->accept();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "build/GenerationDriver.h"
-#include "build/PuzzleViews.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "editor/WordListEditor.h"
@@ -12,11 +10,13 @@
 #include "platform/SettingsStore.h"
 #include "play/GridPlay.h"
 #include "play/ListPlay.h"
+#include "puzzle/GenerationDriver.h"
 #include "shell/Enlargement.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/UpdateComponent.h"
 #include "shell/a11y/ScreenReaderChoice.h"
+#include "shell/puzzleviews/PuzzleViews.h"
 
 #include <QMainWindow>
 
@@ -24,6 +24,8 @@
 #include <memory>
 
 class QComboBox;
+class QLineEdit;
+class QPushButton;
 class QListView;
 class QMenu;
 class QKeyEvent;
@@ -61,7 +63,7 @@ private:
     void buildControls();
     void focusGridWhenShown();
     void buildMenuBar();
-    void buildSampleMenu();
+    void buildSampleMenu(QMenu* fileMenu);
     void pauseHookWhileOpen(QMenu* menu);
     void connectCommands();
     void connectHelpCommands();
@@ -104,8 +106,8 @@ private:
     ModalDialogs& dialogs_;
     MainFormModel form_;
     ShellRoutines routines_;
-    PuzzleViews views_;
     GenerationDriver driver_;
+    PuzzleViews views_;
     PuzzleFiles files_;
     WordListEditor editor_;
     OutputCommands output_;
@@ -119,6 +121,16 @@ private:
     QWidget* title_ = nullptr;
     QWidget* panel_ = nullptr;
     QListView* lists_[2] = {nullptr, nullptr};
+    // The editor's controls, kept as they are made so that their events are bound without
+    // a search by name.
+    struct EditorWidgets {
+        QComboBox* words = nullptr;
+        QComboBox* clues = nullptr;
+        QLineEdit* wordBox = nullptr;
+        QLineEdit* clueBox = nullptr;
+        QPushButton* add = nullptr;
+        QPushButton* remove = nullptr;
+    } editorWidgets_;
     bool placementPending_ = false;
     ScreenReaderChoice screenReader_;
     ScreenReaderProbe screenReaderProbe_ = probeScreenReader;

@@ -29,22 +29,21 @@ void MainWindow::onCommand(QAction* action, std::function<void()> handler) {
 
 void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuFileNew, [this] { editor_.newList(); });
-    onCommand(form_.menu.mnuFileClose, [this] { routines_.mnuFileClose_Click(); });
-    onCommand(form_.menu.mnuToolsEditList, [this] { editor_.mnuToolsEditList_Click(); });
-    onCommand(form_.menu.mnuViewCrossWord, [this] { views_.mnuViewCrossWord_Click(); });
-    onCommand(form_.menu.mnuViewWordSearchWithClues,
-              [this] { views_.mnuViewWordSearchWithClues_Click(); });
-    onCommand(form_.menu.mnuViewWordSearch, [this] { views_.mnuViewWordSearch_Click(); });
-    onCommand(form_.menu.mnuFileOpen, [this] { files_.mnuFileOpen_Click(); });
-    onCommand(form_.menu.mnuFileSave, [this] { files_.mnuFileSave_Click(); });
+    onCommand(form_.menu.mnuFileClose, [this] { routines_.onCloseTriggered(); });
+    onCommand(form_.menu.mnuToolsEditList, [this] { editor_.onEditListTriggered(); });
+    onCommand(form_.menu.mnuViewCrossWord, [this] { views_.showCrossword(); });
+    onCommand(form_.menu.mnuViewWordSearchWithClues, [this] { views_.showWordSearchWithClues(); });
+    onCommand(form_.menu.mnuViewWordSearch, [this] { views_.showWordSearch(); });
+    onCommand(form_.menu.mnuFileOpen, [this] { files_.onOpenTriggered(); });
+    onCommand(form_.menu.mnuFileSave, [this] { files_.onSaveTriggered(); });
     onCommand(form_.menu.mnuFileSaveAs, [this] { files_.saveFileAs(); });
-    onCommand(form_.menu.mnuFileImport, [this] { files_.mnuFileImport_Click(); });
+    onCommand(form_.menu.mnuFileImport, [this] { files_.onImportTriggered(); });
     onCommand(form_.menu.mnuFilePrint, [this] { output_.mnuFilePrint_Click(); });
     onCommand(form_.menu.mnuFilePrintPreview, [this] { output_.mnuFilePrintPreview_Click(); });
     onCommand(form_.menu.mnuFilePrintAnswerKey, [this] { output_.mnuFilePrintAnswerKey_Click(); });
     onCommand(form_.menu.mnuFileEmboss, [this] { output_.mnuFileEmboss_Click(); });
-    onCommand(form_.menu.mnuSetpassword, [this] { files_.mnuSetpassword_Click(); });
-    onCommand(form_.menu.mnuViewStatusBar, [this] { editor_.mnuViewStatusBar_Click(); });
+    onCommand(form_.menu.mnuSetpassword, [this] { files_.onSetPasswordTriggered(); });
+    onCommand(form_.menu.mnuViewStatusBar, [this] { editor_.onStatusBarTriggered(); });
     onCommand(form_.menu.mnuViewFeedBack,
               [this] { mnuViewFeedBack_Click(state_, form_, settings_, dialogs_); });
     onCommand(form_.menu.mnuHotKeysSelfVoicing,
@@ -60,7 +59,7 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuHotKeysCurrentCategory, [this] { editor_.readCategory(); });
     onCommand(form_.menu.mnuToolsRegenPuzzle, [this] {
         if (confirmRegenerate(gridPlay_.context()))
-            driver_.mnuToolsRegenPuzzle_Click();
+            driver_.regenerate();
     });
     onCommand(form_.menu.mnuHotKeysStatusLine,
               [this] { mnuHotKeysStatusLine_Click(gridPlay_.context()); });
@@ -113,9 +112,7 @@ void MainWindow::connectHelpCommands() {
 // Made on first use, from the feed named in the settings: a file path or an https address.
 UpdateComponent& MainWindow::updater() {
     if (!updater_) {
-        QVariant value;
-        settings_.readSetting(kSettingsKey, QStringLiteral("UpdateFeed"), value);
-        const QString feed = value.toString();
+        const QString feed = settings_.value(settings::kUpdateFeed);
         updater_ = std::make_unique<FeedUpdateComponent>(
             feed.startsWith(u'/') ? QUrl::fromLocalFile(feed) : QUrl(feed),
             [](const QUrl& url, FeedUpdateComponent::FeedDone done) {
@@ -130,35 +127,30 @@ UpdateComponent& MainWindow::updater() {
 }
 
 void MainWindow::connectEditor() {
-    auto* add = findChild<QPushButton*>(QStringLiteral("cmdAdd"));
-    auto* remove = findChild<QPushButton*>(QStringLiteral("cmdDelete"));
-    auto* wordBox = findChild<QLineEdit*>(QStringLiteral("txtWords"));
-    auto* clueBox = findChild<QLineEdit*>(QStringLiteral("txtClues"));
-    auto* words = findChild<QComboBox*>(QStringLiteral("cboWordList"));
-    auto* clues = findChild<QComboBox*>(QStringLiteral("cboClueList"));
+    const auto [words, clues, wordBox, clueBox, add, remove] = editorWidgets_;
 
-    connect(add, &QPushButton::clicked, this, [this] { editor_.cmdAdd_Click(); });
-    connect(remove, &QPushButton::clicked, this, [this] { editor_.cmdDelete_Click(); });
+    connect(add, &QPushButton::clicked, this, [this] { editor_.onAddClicked(); });
+    connect(remove, &QPushButton::clicked, this, [this] { editor_.onDeleteClicked(); });
     // Add is the default button whenever either text box has the focus, so Enter there
     // always presses it.
     for (QLineEdit* box : {wordBox, clueBox})
-        connect(box, &QLineEdit::returnPressed, this, [this] { editor_.cmdAdd_Click(); });
+        connect(box, &QLineEdit::returnPressed, this, [this] { editor_.onAddClicked(); });
     // What was typed reaches the model before the change handler reads it.
     connect(words->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         form_.cboWordList.setText(text);
-        editor_.cboWordList_Change();
+        editor_.onWordComboEdited();
     });
     connect(clues->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         form_.cboClueList.setText(text);
-        editor_.cboClueList_Change();
+        editor_.onClueComboEdited();
     });
     connect(words, &QComboBox::activated, this, [this](int row) {
         form_.cboWordList.setCurrentIndex(row);
-        editor_.cboWordList_Click();
+        editor_.onWordComboActivated();
     });
     connect(clues, &QComboBox::activated, this, [this](int row) {
         form_.cboClueList.setCurrentIndex(row);
-        editor_.cboClueList_Click();
+        editor_.onClueComboActivated();
     });
     for (QWidget* widget : {static_cast<QWidget*>(wordBox), static_cast<QWidget*>(clueBox),
                             static_cast<QWidget*>(words), static_cast<QWidget*>(clues)})
@@ -197,23 +189,23 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // hidden one by one: their prompts are not said then.
         if (name == QLatin1String("txtWords")) {
             if (doc_.editing)
-                editor_.txtWords_GotFocus();
+                editor_.onWordBoxFocused();
         } else if (name == QLatin1String("txtClues")) {
             if (doc_.editing)
-                editor_.txtClues_GotFocus();
+                editor_.onClueBoxFocused();
         } else if (name == QLatin1String("MSFlexGridQLW"))
             gridPlay_.gotFocus();
         else if (ListControl* list = playList(watched))
             listPlay_.gotFocus(*list);
     } else if (event->type() == QEvent::FocusOut) {
         if (name == QLatin1String("txtWords"))
-            editor_.txtWords_LostFocus();
+            editor_.onWordBoxFocusLost();
         else if (name == QLatin1String("txtClues"))
-            editor_.txtClues_LostFocus();
+            editor_.onClueBoxFocusLost();
         else if (name == QLatin1String("cboWordList"))
-            editor_.cboWordList_LostFocus();
+            editor_.onWordComboFocusLost();
         else if (name == QLatin1String("cboClueList"))
-            editor_.cboClueList_LostFocus();
+            editor_.onClueComboFocusLost();
         else if (name == QLatin1String("MSFlexGridQLW"))
             gridPlay_.lostFocus();
         else if (playList(watched))
@@ -223,7 +215,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
         if (key->text().size() == 1 && !command) {
-            const QChar upper = editor_.cboWordList_KeyPress(key->text()[0]);
+            const QChar upper = editor_.filterWordComboKey(key->text()[0]);
             if (upper != key->text()[0]) {
                 QLineEdit* edit = static_cast<QComboBox*>(watched)->lineEdit();
                 edit->insert(upper);

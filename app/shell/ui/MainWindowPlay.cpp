@@ -56,14 +56,16 @@ private:
 void MainWindow::connectPlay() {
     gridPlay_.listUnlocked = [this] { return files_.listUnlocked(); };
     gridPlay_.beep = [] { QApplication::beep(); };
-    auto* grid = findChild<GridView*>(QStringLiteral("MSFlexGridQLW"));
+    GridView* grid = gridView_;
     watchFocus(grid);
     connect(grid, &QAbstractItemView::clicked, this, [this] { gridPlay_.click(); });
     connect(grid, &QAbstractItemView::doubleClicked, this, [this] { gridPlay_.doubleClick(); });
     for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { gridPlay_.scrolled(); });
-    for (ListControl* model : {&form_.lstWordListDisplay, &form_.lstClueListDisplay}) {
-        auto* list = findChild<QListView*>(model->objectName());
+    ListControl* models[] = {&form_.lstWordListDisplay, &form_.lstClueListDisplay};
+    for (int i = 0; i < 2; ++i) {
+        ListControl* model = models[i];
+        QListView* list = lists_[i];
         watchFocus(list);
         connect(list, &QAbstractItemView::doubleClicked, this,
                 [this, model] { listPlay_.doubleClick(*model); });
@@ -74,9 +76,9 @@ void MainWindow::connectPlay() {
 }
 
 ListControl* MainWindow::playList(QObject* watched) {
-    if (watched->objectName() == form_.lstWordListDisplay.objectName())
+    if (watched == lists_[0])
         return &form_.lstWordListDisplay;
-    if (watched->objectName() == form_.lstClueListDisplay.objectName())
+    if (watched == lists_[1])
         return &form_.lstClueListDisplay;
     return nullptr;
 }
@@ -87,7 +89,7 @@ bool MainWindow::playEvent(QObject* watched, QEvent* event) {
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched->objectName() == QLatin1String("MSFlexGridQLW")) {
+    if (watched == gridView_) {
         if (type == QEvent::KeyRelease) {
             gridPlay_.keyUp(Qt::Key(key->key()));
             return false;

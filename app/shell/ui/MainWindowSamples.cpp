@@ -9,8 +9,7 @@ namespace quillory {
 
 // File > Open Sample List: one item per list installed with the program. With none
 // installed the one item says so, rather than the menu being empty and silent.
-void MainWindow::buildSampleMenu() {
-    auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
+void MainWindow::buildSampleMenu(QMenu* file) {
     auto* menu = new QMenu(QStringLiteral("Open Sample &List"), this);
     menu->setObjectName(QStringLiteral("mnuFileOpenSample"));
     menu->setAccessibleName(QStringLiteral("Open Sample List"));

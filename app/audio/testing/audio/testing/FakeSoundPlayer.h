@@ -19,7 +19,7 @@ public:
     void PlayFileQueue() override;
     void EmptyFileQueue() override;
     bool PlayingQueue() override;
-    void RunWavePump() override;
+    void pumpSoundQueue() override;
     void PlayFile(const QString& path, qint16 flags = 0) override;
     QString ErrorString(qint16 kind, qint32 number) override;
     std::chrono::milliseconds unavailableFor() override { return unavailable; }
@@ -29,13 +29,13 @@ public:
     // The paths queued with QueueFile, and played with PlayFile, in order.
     QStringList queuedFiles() const;
     QStringList playedFiles() const;
-    // The calls without the waiting loop's PlayingQueue and RunWavePump.
+    // The calls without the waiting loop's PlayingQueue and pumpSoundQueue.
     QStringList actions() const;
 
     // Scripted behaviour.
     std::optional<SoundError> initFailure;   // thrown by InitTransport
     QHash<QString, SoundError> fileFailures; // path -> thrown by QueueFile and PlayFile
-    int playingFor = 0; // PlayingQueue answers true until RunWavePump was called this often
+    int playingFor = 0; // PlayingQueue answers true until pumpSoundQueue was called this often
     QHash<qint32, QString> errorTexts;       // ErrorString's answers; else "sound error <number>"
     std::chrono::milliseconds unavailable{}; // unavailableFor's answer
 };

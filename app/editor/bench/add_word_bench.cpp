@@ -1,0 +1,92 @@
+// Typing a list must never feel slow: adding a word to a list of 100 rebuilds the grid,
+// with all its tries when a word cannot be placed.
+#include "editor/WordListEditor.h"
+#include "testing/RecordingBuildServices.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+using namespace quillory;
+
+namespace {
+
+class NoFiles : public EditorServices {
+public:
+    void saveFile() override {}
+    void saveFileAs() override {}
+    QString masterListPassword() override { return {}; }
+    bool passListLock() override { return true; }
+    void echoLetterCount(int) override {}
+};
+
+QStringList hundredWords() {
+    std::mt19937 random(1234);
+    std::uniform_int_distribution<int> length(3, 12);
+    std::uniform_int_distribution<int> letter(0, 25);
+    QStringList words;
+    while (words.size() < 100) {
+        QString word;
+        for (int i = length(random); i > 0; --i)
+            word += QChar(u'A' + letter(random));
+        if (!words.contains(word))
+            words << word;
+    }
+    return words;
+}
+
+void addWordToHundred(benchmark::State& run, const QString& newWord) {
+    PuzzleDocument doc;
+    ProgramState state;
+    MainFormModel form;
+    testing::ScriptedDialogs dialogs;
+    testing::RecordingBuildServices build;
+    NoFiles files;
+    GenerationDriver driver(doc, state, form, dialogs);
+    build.listenTo(driver);
+    WordListEditor editor(doc, state, form, dialogs, driver, build, files);
+    const QStringList words = hundredWords();
+    state.screenWidthPx = 1920;
+    int tries = 0;
+    for (auto _ : run) {
+        run.PauseTiming();
+        editor.newList();
+        for (int i = 0; i < words.size(); ++i) {
+            doc.list.words[i] = words[i];
+            doc.list.clues[i] = kNoClue;
+        }
+        doc.list.wordCount = static_cast<qint16>(words.size());
+        form.txtWords.setText(newWord);
+        run.ResumeTiming();
+        editor.onAddClicked();
+        tries += driver.lastTryCount();
+    }
+    run.counters["tries"] = benchmark::Counter(tries, benchmark::Counter::kAvgIterations);
+}
+
+// A hundred random words rarely all fit 24 rows, so this usually runs all its tries.
+void BM_AddWordToHundred(benchmark::State& run) {
+    addWordToHundred(run, QStringLiteral("lantern"));
+}
+
+// Digits share no letter with the list: this word is never placed.
+void BM_AddUnplaceableWordToHundred(benchmark::State& run) {
+    addWordToHundred(run, QStringLiteral("1234"));
+}
+
+} // namespace
+
+BENCHMARK(BM_AddWordToHundred)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddUnplaceableWordToHundred)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+namespace quillory {
+
+// A value kept under the program's settings key, named and typed in one place, with what
+// counts when it is missing. Names compare without regard to case, so a file written under
+// another spelling of a name still reads, and a rewrite keeps the spelling in the file.
+struct BooleanSetting { // kept as the text "True" or "False"
+    QString name;
+    bool fallback;
+};
+struct TextSetting {
+    QString name;
+    QString fallback;
+};
+struct NumberSetting { // kept as a 32-bit number; a number written as text reads too
+    QString name;
+    int fallback;
+};
+
+namespace settings {
+
+// View > Feedback. Earlier versions read it as "feedback" and wrote it as "FeedBack": one
+// value, since names compare without regard to case.
+inline const BooleanSetting kFeedback{QStringLiteral("FeedBack"), true};
+inline const BooleanSetting kSelfVoice{QStringLiteral("SelfVoice"), true};
+// The size of everything on screen, in percent.
+inline const NumberSetting kEnlargement{QStringLiteral("Enlargement"), 100};
+// The folders the Open, Save As and Import dialogs last chose from; empty means the
+// puzzle folder.
+inline const TextSetting kOpenFolder{QStringLiteral("oCurDir"), {}};
+inline const TextSetting kSaveFolder{QStringLiteral("sCurDir"), {}};
+inline const TextSetting kImportFolder{QStringLiteral("ICurDir"), {}};
+// A site's own list-lock cipher key and master value; empty means the built-in ones.
+inline const TextSetting kCipherKey{QStringLiteral("CipherKey"), {}};
+inline const TextSetting kMasterPassword{QStringLiteral("MasterPassword"), {}};
+// Where Check for Updates reads the feed: a file path or an https address.
+inline const TextSetting kUpdateFeed{QStringLiteral("UpdateFeed"), {}};
+inline const NumberSetting kEmbossLinesPerPage{QStringLiteral("EmbossLinesPerPage"), 25};
+
+} // namespace settings
+} // namespace quillory

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "document/PuzzleDocument.h"
+#include "model/GridModel.h"
+
+#include <QColor>
+
+namespace quillory {
+
+// Blocked crossword cells: solid, and as far from the white letter cells as a colour can be.
+inline const QColor kCrosswordBlockedColour = QColor(0, 0, 0);
+// Crossword cells are this size in the grid model, which printing reads; on screen the
+// window sizes every square to the room it has.
+inline constexpr int kCrosswordCellTwips = 400;
+
+// Blocked cells take the grid's own colours, solid; letter cells are blanked for the
+// student to fill and clue numbers sit small in the top-left corner of their cell. The
+// grid's normal colours are kept in the puzzle, so that a word search built later shows
+// them again.
+void colourCrossword(GridModel& grid, Puzzle& puzzle, int firstGridCol);
+
+} // namespace quillory

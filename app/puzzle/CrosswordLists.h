@@ -1,0 +1,21 @@
+#pragma once
+
+#include "document/PuzzleDocument.h"
+#include "puzzle/CrosswordNumbering.h"
+
+namespace quillory {
+
+// The list row for an entry, as the student reads it: "3. DOWN: " and the clue.
+QString clueRowText(const ClueEntry& entry, bool across);
+
+// Fills the per-number arrays of the puzzle (answers, clues and numbers in list order)
+// and the answers of the list rows from a numbering. Every array starts afresh, with an
+// empty slot 0: the heading row of the display answers, no entry in the others.
+void storeCrosswordLists(Puzzle& puzzle, const CrosswordNumbering& numbering);
+
+// The crossword's goal is the words it has rows for: a list word found only inside a
+// longer one (CAT at the start of CATERPILLAR) has no row, so it can be neither solved nor
+// counted. The placed words, their clues and their count keep only the numbered words.
+void keepNumberedWords(Puzzle& puzzle, const CrosswordNumbering& numbering);
+
+} // namespace quillory

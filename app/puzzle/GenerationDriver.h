@@ -1,0 +1,68 @@
+#pragma once
+
+#include "document/ProgramState.h"
+#include "document/PuzzleDocument.h"
+#include "model/MainFormModel.h"
+#include "platform/ModalDialogs.h"
+#include <QObject>
+
+#include <random>
+
+namespace quillory {
+
+// Turns the word list into a filled grid: shuffles the words, has the layout library
+// lay them out (retrying up to 20 times while words are left out), copies the grid into
+// the grid model and the cell matrix, finds the words really placed and trims the grid.
+//
+// It tells what it changed through its signals and calls nothing above it: the window
+// lays itself out again, and the views rebuild the view on screen.
+class GenerationDriver : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMaxTries = 20;
+    static constexpr int kRequestedSize = 24;
+
+    GenerationDriver(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+                     ModalDialogs& dialogs);
+
+    // Clears `reshuffle` once it has shuffled and sets it again after a layout that left
+    // words out.
+    void fillGrid(bool& reshuffle);
+    void buildPlacedWordList();
+    void trimGrid();
+    // Lays the shuffled words out once more, without a new shuffle, from the size the
+    // last layout ended with, and makes the cell matrix hold the new grid.
+    void layOutAgain();
+    void regenerate();
+
+    // Starts the shuffles afresh from a seed, so that the same list lays out the same way.
+    void seed(std::mt19937::result_type value) { random_.seed(value); }
+
+    // How many layouts the last fillGrid asked for.
+    int lastTryCount() const { return lastTryCount_; }
+
+signals:
+    // The grid was cut down to its letters: its size changed.
+    void gridTrimmed();
+    // The puzzle was laid out anew while the teacher edits the list; its counts changed.
+    void regeneratedWhileEditing();
+    // The view on screen, of this puzzle kind, shows a layout that is gone.
+    void viewOutdated(qint16 puzzleKind);
+
+private:
+    void clearGrid();
+    void shuffleWords();
+    void layOut();
+    void fillControl();
+
+    PuzzleDocument& doc_;
+    ProgramState& state_;
+    MainFormModel& form_;
+    ModalDialogs& dialogs_;
+    // Seeded once: reseeding from the clock before every draw repeats values within one
+    // tick of the clock and spoils the shuffle.
+    std::mt19937 random_;
+    int lastTryCount_ = 0;
+};
+
+} // namespace quillory

@@ -1,0 +1,94 @@
+#include "puzzle/GenerationDriver.h"
+
+#include "puzzle/CrosswordColours.h"
+
+#include <algorithm>
+
+namespace quillory {
+namespace {
+
+// The smallest block of cells that holds every letter of the grid.
+struct LetterBounds {
+    int top = -1, left = -1, bottom = -1, right = -1;
+    bool empty() const { return right < 0; }
+};
+
+LetterBounds letterBounds(const GridModel& grid) {
+    LetterBounds bounds;
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) {
+            if (grid.text(r, c) == QLatin1String("*"))
+                continue;
+            if (bounds.empty()) {
+                bounds = {r, c, r, c};
+                continue;
+            }
+            bounds.left = std::min(bounds.left, c);
+            bounds.right = std::max(bounds.right, c);
+            bounds.bottom = r;
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+// Empty columns on the left are hidden, not removed, so column numbers stay those of the
+// cell matrix; empty rows at the top are removed, so the grid's row r then shows matrix
+// row r + the number removed.
+void GenerationDriver::trimGrid() {
+    GridModel& grid = form_.grid;
+    const LetterBounds bounds = letterBounds(grid);
+    if (bounds.empty())
+        return;
+    grid.setCols(bounds.right + 1);
+    grid.setRows(bounds.bottom + 1);
+    const int top = bounds.top;
+    const int left = bounds.left;
+    if (left > 0) {
+        grid.setCursor(grid.row(), left - 1);
+        for (int c = left - 1; c >= 0; --c)
+            grid.setColWidth(c, 0);
+    }
+    for (int r = top - 1; r >= 0; --r)
+        grid.removeRow(r);
+    state_.firstGridCol = static_cast<qint16>(left);
+
+    doc_.puzzle.gridWidth = static_cast<qint16>((grid.cols() - state_.firstGridCol) * 400);
+    doc_.puzzle.gridSized = true;
+    emit gridTrimmed();
+    if (state_.crosswordShown)
+        colourCrossword(grid, doc_.puzzle, state_.firstGridCol);
+
+    const int visibleCols = grid.cols() - state_.firstGridCol;
+    const int col =
+        state_.firstGridCol +
+        static_cast<int>(std::uniform_real_distribution<double>(0.0, 1.0)(random_) * visibleCols);
+    const int row =
+        static_cast<int>(std::uniform_real_distribution<double>(0.0, 1.0)(random_) * grid.rows());
+    grid.setCursor(row, col);
+
+    form_.sbStatusBar.setSimpleText(
+        QString::number(doc_.play.foundCount) + QStringLiteral(" out of ") +
+        QString::number(doc_.puzzle.generatedWordCount) + QStringLiteral(" words"));
+    form_.MSFlexGridQLW.show();
+}
+
+void GenerationDriver::regenerate() {
+    if (!form_.menu.mnuToolsRegenPuzzle->isEnabled())
+        return;
+    doc_.regenerated = true;
+    form_.MSFlexGridQLW.hide();
+    doc_.building = true;
+    bool reshuffle = true;
+    fillGrid(reshuffle);
+    buildPlacedWordList();
+    const bool wasEditing = doc_.editing;
+    doc_.building = false;
+    if (wasEditing)
+        emit regeneratedWhileEditing();
+    if (state_.anyViewShown())
+        emit viewOutdated(doc_.puzzleKind);
+}
+
+} // namespace quillory

@@ -1,0 +1,245 @@
+#include "platform/RandomSeed.h"
+#include "puzzle/GenerationDriver.h"
+#include "testing/RecordingBuildServices.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace quillory;
+
+namespace {
+
+struct Fixture {
+    Fixture() : driver(doc, state, form, dialogs) {
+        services.listenTo(driver);
+        doc.editing = true;
+    }
+
+    void setList(const QStringList& list) {
+        for (int i = 0; i < list.size(); ++i) {
+            doc.list.words[i] = list[i];
+            doc.list.clues[i] = kNoClue;
+        }
+        doc.list.wordCount = static_cast<qint16>(list.size());
+    }
+    // Puts a hand-made grid into the cell matrix and the grid model.
+    void setGrid(const QStringList& rows) {
+        doc.puzzle.gridRows = static_cast<qint16>(rows.size());
+        doc.puzzle.gridCols = static_cast<qint16>(rows[0].size());
+        doc.puzzle.gridCells =
+            QVector<QVector<QString>>(doc.puzzle.gridRows, QVector<QString>(doc.puzzle.gridCols));
+        form.grid.setRows(doc.puzzle.gridRows);
+        form.grid.setCols(doc.puzzle.gridCols);
+        for (int r = 0; r < doc.puzzle.gridRows; ++r) {
+            for (int c = 0; c < doc.puzzle.gridCols; ++c) {
+                doc.puzzle.gridCells[r][c] = rows[r].mid(c, 1);
+                form.grid.setText(r, c, rows[r].mid(c, 1));
+            }
+        }
+    }
+    QStringList gridRows() const {
+        QStringList rows;
+        for (int r = 0; r < form.grid.rows(); ++r) {
+            QString line;
+            for (int c = 0; c < form.grid.cols(); ++c)
+                line += form.grid.text(r, c);
+            rows << line;
+        }
+        return rows;
+    }
+
+    PuzzleDocument doc;
+    ProgramState state;
+    MainFormModel form;
+    testing::ScriptedDialogs dialogs;
+    testing::RecordingBuildServices services;
+    GenerationDriver driver;
+};
+
+} // namespace
+
+class GenerationDriverTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listThatFitsTakesOneTry();
+    void wordSharingNoLetterTakesTwentyTries();
+    void cellSizeFollowsTheScreenWidth_data();
+    void cellSizeFollowsTheScreenWidth();
+    void placedWordsAreFoundInRunsOfLetters();
+    void trimRemovesTopRowsAndHidesLeftColumns_data();
+    void trimRemovesTopRowsAndHidesLeftColumns();
+    void regenerateRebuildsTheViewOnScreen();
+    void theSeedIsLoggedAndALayoutIsMadeAgainFromIt();
+};
+
+void GenerationDriverTest::listThatFitsTakesOneTry() {
+    Fixture f;
+    f.setList({"ELEPHANT", "TIGER", "GOAT", "DOG", "CAT"});
+    bool reshuffle = false;
+    f.driver.fillGrid(reshuffle);
+    QCOMPARE(f.driver.lastTryCount(), 1);
+    QVERIFY(!reshuffle);
+    QCOMPARE(f.doc.puzzle.generatedWordCount, 5);
+    QCOMPARE(f.doc.puzzle.gridText.size(), 24 * 24);
+    f.driver.buildPlacedWordList();
+    QCOMPARE(f.doc.puzzle.placedCount, 5);
+    QCOMPARE(f.form.sbStatusBar.text(), QStringLiteral("0 out of 5 words"));
+    QVERIFY(f.form.MSFlexGridQLW.isVisible());
+    // The trimmed grid shows the letters of the matrix and nothing but them.
+    QCOMPARE(f.gridRows().join("").remove('*').size(),
+             f.doc.puzzle.gridText.count(QRegularExpression("[A-Z]")));
+    QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void GenerationDriverTest::wordSharingNoLetterTakesTwentyTries() {
+    Fixture f;
+    f.setList({"HELLO", "WORLD", "QQQ"});
+    bool reshuffle = true;
+    f.driver.fillGrid(reshuffle);
+    QCOMPARE(f.driver.lastTryCount(), GenerationDriver::kMaxTries);
+    QVERIFY(reshuffle);
+    QVERIFY(f.doc.puzzle.generatedWordCount < f.doc.list.wordCount);
+    QCOMPARE(f.doc.puzzle.gridText.size(), f.doc.puzzle.gridRows * f.doc.puzzle.gridCols);
+    f.driver.buildPlacedWordList();
+    QCOMPARE(f.doc.puzzle.placedCount, f.doc.puzzle.generatedWordCount);
+}
+
+void GenerationDriverTest::cellSizeFollowsTheScreenWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("fontSize");
+    QTest::addRow("640") << 640 << 300 << 8;
+    QTest::addRow("800") << 800 << 400 << 16;
+    QTest::addRow("1024") << 1024 << 460 << 18;
+    QTest::addRow("1152") << 1152 << 500 << 20;
+    QTest::addRow("1280") << 1280 << 700 << 28;
+    QTest::addRow("1600") << 1600 << 800 << 28;
+    QTest::addRow("1920") << 1920 << 1000 << 36;
+    // Other screens take the row of the nearest width, so the cell font always has a size.
+    QTest::addRow("1366 as 1280") << 1366 << 700 << 28;
+    QTest::addRow("1440 halfway, the larger cells") << 1440 << 800 << 28;
+    QTest::addRow("2560 as 1920") << 2560 << 1000 << 36;
+    QTest::addRow("3840 as 1920") << 3840 << 1000 << 36;
+    QTest::addRow("not yet measured as 640") << 0 << 300 << 8;
+}
+
+void GenerationDriverTest::cellSizeFollowsTheScreenWidth() {
+    QFETCH(int, width);
+    QFETCH(int, twips);
+    QFETCH(int, fontSize);
+    Fixture f;
+    f.form.grid.setAllRowHeights(555);
+    f.form.grid.setAllColWidths(555);
+    f.doc.puzzle.cellFontSize = 13;
+    f.state.screenWidthPx = static_cast<qint16>(width);
+    f.setList({"ELEPHANT", "TIGER"});
+    bool reshuffle = false;
+    f.driver.fillGrid(reshuffle);
+    QCOMPARE(f.form.grid.rowHeight(0), twips);
+    QCOMPARE(f.form.grid.colWidth(f.state.firstGridCol), twips);
+    QCOMPARE(int(f.doc.puzzle.cellFontSize), fontSize);
+    QCOMPARE(int(f.form.grid.cell(0, f.state.firstGridCol).fontSize), fontSize);
+}
+
+void GenerationDriverTest::placedWordsAreFoundInRunsOfLetters() {
+    Fixture f;
+    f.setList({"DOG", "ANT", "PANTRY", "CAT", "EMU", "OWL"});
+    f.doc.list.clues[1] = "insect";
+    f.setGrid({"*PANTRY", // ANT only inside PANTRY
+               "*C*A*T*", // CAT across the blocks
+               "*******", "D**E***", "O**M***", "G**U***"});
+    f.driver.buildPlacedWordList();
+    // Rows first, each in list order; then words found only in columns.
+    QCOMPARE(f.doc.puzzle.placedWords, (QStringList{"ANT", "PANTRY", "CAT", "DOG", "EMU"}));
+    QCOMPARE(f.doc.puzzle.placedCount, 5);
+    QCOMPARE(f.doc.puzzle.placedClues.value(0), QStringLiteral("insect"));
+    QCOMPARE(f.doc.puzzle.placedClues.size(), 6);
+}
+
+void GenerationDriverTest::trimRemovesTopRowsAndHidesLeftColumns_data() {
+    QTest::addColumn<QStringList>("grid");
+    QTest::addColumn<QStringList>("trimmed");
+    QTest::addColumn<int>("firstGridCol");
+    QTest::addRow("starts in row 3, column 2")
+        << QStringList{"******", "******", "******", "**CAT*", "***X**", "******"}
+        << QStringList{"**CAT", "***X*"} << 2;
+    QTest::addRow("starts in row 1, column 0")
+        << QStringList{"*****", "DOG**", "*W***", "*L***", "*****"}
+        << QStringList{"DOG", "*W*", "*L*"} << 0;
+}
+
+void GenerationDriverTest::trimRemovesTopRowsAndHidesLeftColumns() {
+    QFETCH(QStringList, grid);
+    QFETCH(QStringList, trimmed);
+    QFETCH(int, firstGridCol);
+    Fixture f;
+    f.setGrid(grid);
+    f.doc.puzzle.generatedWordCount = 2;
+    f.driver.trimGrid();
+    QCOMPARE(f.gridRows(), trimmed);
+    QCOMPARE(int(f.state.firstGridCol), firstGridCol);
+    for (int c = 0; c < f.form.grid.cols(); ++c)
+        QCOMPARE(f.form.grid.colWidth(c) == 0, c < firstGridCol);
+    QCOMPARE(int(f.doc.puzzle.gridWidth), (f.form.grid.cols() - firstGridCol) * 400);
+    QVERIFY(f.doc.puzzle.gridSized);
+    QVERIFY(f.form.grid.col() >= firstGridCol);
+    QCOMPARE(f.services.calls, QStringList{"formResize"});
+    QCOMPARE(f.form.sbStatusBar.text(), QStringLiteral("0 out of 2 words"));
+}
+
+void GenerationDriverTest::regenerateRebuildsTheViewOnScreen() {
+    Fixture f;
+    f.setList({"ELEPHANT", "TIGER", "GOAT"});
+    f.form.menu.mnuToolsRegenPuzzle->setEnabled(false);
+    f.driver.regenerate();
+    QVERIFY(f.services.calls.isEmpty());
+    QVERIFY(!f.doc.regenerated);
+
+    f.form.menu.mnuToolsRegenPuzzle->setEnabled(true);
+    // The last double-click went Across from number 1; in the new puzzle 1 starts afresh.
+    f.doc.play.jumps = {QStringLiteral("1 "), true, true};
+    f.driver.regenerate();
+    QCOMPARE(f.doc.play.jumps.lastJumpNumber, QString());
+    QVERIFY(!f.doc.play.jumps.jumpedAcross);
+    QCOMPARE(f.services.calls, (QStringList{"formResize", "announceProgress"}));
+    QVERIFY(f.doc.regenerated);
+    QVERIFY(!f.doc.building);
+
+    f.services.calls.clear();
+    f.doc.editing = false;
+    f.state.crosswordShown = true;
+    f.doc.puzzleKind = kCrosswordKind;
+    f.driver.regenerate();
+    QCOMPARE(f.services.calls, QStringList{"CrosswordGen"});
+}
+
+// A layout that went wrong can be made again: the seed is in the log, and the same seed
+// given back lays the list out the same way.
+void GenerationDriverTest::theSeedIsLoggedAndALayoutIsMadeAgainFromIt() {
+    const QStringList list{"ELEPHANT", "TIGER", "GOAT", "DOG", "CAT", "HORSE", "ZEBRA"};
+    const auto layOut = [&list] {
+        Fixture f;
+        f.setList(list);
+        bool reshuffle = true; // the words in a random order, as a new puzzle takes them
+        f.driver.fillGrid(reshuffle);
+        return f.doc.puzzle.shuffledWords.join(u' ') + u'|' + f.doc.puzzle.gridText;
+    };
+    QTest::ignoreMessage(QtInfoMsg,
+                         QRegularExpression("^layouts seeded with \\d+ \\(QUILLORY_SEED=\\d+"));
+    const QString fromTheClock = layOut();
+    qputenv(kSeedVariable, "20261215");
+    QTest::ignoreMessage(QtInfoMsg, "layouts seeded with 20261215 (QUILLORY_SEED=20261215 makes it "
+                                    "again)");
+    const QString first = layOut();
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^layouts seeded with 20261215"));
+    QCOMPARE(layOut(), first);
+    qputenv(kSeedVariable, "7");
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^layouts seeded with 7 "));
+    QVERIFY(layOut() != first);
+    qunsetenv(kSeedVariable);
+    QVERIFY(!fromTheClock.isEmpty());
+}
+
+QTEST_MAIN(GenerationDriverTest)
+#include "tst_generationdriver.moc"

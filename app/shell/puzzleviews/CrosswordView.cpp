@@ -1,0 +1,153 @@
+#include "puzzle/CellSize.h"
+#include "puzzle/CrosswordLists.h"
+#include "shell/puzzleviews/PuzzleViews.h"
+
+#include "audio/AudioStartup.h"
+#include "editor/ModeStates.h"
+#include "editor/WordListEditor.h"
+#include "platform/RandomSeed.h"
+#include "platform/RuntimeError.h"
+#include "play/Progress.h"
+
+namespace quillory {
+namespace {
+
+inline const QString kApplicationTitle = QStringLiteral("Quillory");
+
+} // namespace
+
+PuzzleViews::PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+                         ModalDialogs& dialogs, GenerationDriver& driver)
+    : doc_(doc), state_(state), form_(form), dialogs_(dialogs), driver_(driver),
+      random_(randomSeed("puzzle views")) {
+    QObject::connect(&driver_, &GenerationDriver::regeneratedWhileEditing, &driver_,
+                     [this] { announceProgress(); });
+    QObject::connect(&driver_, &GenerationDriver::viewOutdated, &driver_,
+                     [this](qint16 kind) { rebuildView(*this, kind); });
+}
+
+void PuzzleViews::showTitle(const QString& viewName, const QString& spokenName) {
+    form_.setWindowTitle(doc_.shownCategory() + QStringLiteral(" - ") + viewName +
+                         QStringLiteral(" - ") + kApplicationTitle);
+    form_.lblTitle.setBold(true);
+    form_.lblTitle.setText(doc_.shownCategory().toUpper());
+    speakText(state_, spokenName);
+    // The category is on screen in the title; it is spoken only while self-voicing, so that
+    // choosing a view does not stop at a message box.
+    speakText(state_, categoryAnnouncement(doc_));
+}
+
+void PuzzleViews::announceProgress() {
+    PlayContext ctx{doc_, state_, form_, dialogs_};
+    quillory::announceProgress(ctx);
+}
+
+void PuzzleViews::selectHeadings() {
+    form_.lstWordListDisplay.setCurrentIndex(0);
+    form_.lstClueListDisplay.setCurrentIndex(0);
+}
+
+void PuzzleViews::showCrossword() {
+    try {
+        enterCrossword();
+        showTitle(QStringLiteral("Crossword"), QStringLiteral("crossword"));
+        applyCrosswordViewState(form_);
+        form_.MSFlexGridQLW.hide();
+        doc_.building = true;
+        layOutCrossword();
+        doc_.building = false;
+        form_.lblTitle.show();
+        selectHeadings();
+        announceProgress();
+        doc_.regenerated = true;
+    } catch (const std::exception& error) {
+        doc_.building = false;
+        reportError(dialogs_, error, QStringLiteral("CrosswordGen"), ErrorOwner::MainForm);
+    }
+}
+
+void PuzzleViews::enterCrossword() {
+    doc_.play.puzzleComplete = false;
+    doc_.editing = false;
+    state_.clearViewFlags();
+    state_.crosswordShown = true;
+    doc_.puzzleKind = kCrosswordKind;
+    doc_.play.foundCount = 0;
+}
+
+// The words are laid out once more from the size the last fill ended with. That layout
+// can differ from the one the placed words were read from, so they are read again: the
+// numbering, the goal and every count then describe the grid on screen.
+void PuzzleViews::layOutCrossword() {
+    try {
+        clearCrosswordLists();
+        driver_.layOutAgain();
+        driver_.buildPlacedWordList();
+        fillCrosswordControl();
+        const CrosswordNumbering numbering = numberCrossword(
+            doc_.puzzle.gridCells, doc_.puzzle.placedWords, doc_.puzzle.placedClues);
+        writeNumbering(numbering);
+        driver_.trimGrid();
+        form_.MSFlexGridQLW.show();
+        storeCrosswordLists(doc_.puzzle, numbering);
+        keepNumberedWords(doc_.puzzle, numbering);
+    } catch (const std::exception& error) {
+        reportError(dialogs_, error, QStringLiteral("CWFillGrid"), ErrorOwner::MainForm);
+    }
+}
+
+void PuzzleViews::clearCrosswordLists() {
+    storeCrosswordLists(doc_.puzzle, {});
+    form_.lstWordListDisplay.clear();
+    form_.lstClueListDisplay.clear();
+}
+
+void PuzzleViews::fillCrosswordControl() {
+    GridModel& grid = form_.grid;
+    grid.beginBulkUpdate();
+    grid.clear();
+    grid.setRows(doc_.puzzle.gridRows);
+    grid.setCols(doc_.puzzle.gridCols);
+    doc_.puzzle.cellFontSize =
+        static_cast<qint16>(cellSizeForScreenWidth(state_.screenWidthPx).fontSize);
+    restoreNormalColours();
+    grid.setAllRowHeights(kCrosswordCellTwips);
+    grid.setAllColWidths(kCrosswordCellTwips);
+    GridModel::Cell cell;
+    cell.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int r = 0; r < doc_.puzzle.gridRows; ++r) {
+        for (int c = 0; c < doc_.puzzle.gridCols; ++c) {
+            cell.text = doc_.puzzle.gridCells[r][c];
+            grid.setCell(r, c, cell);
+        }
+    }
+    grid.endBulkUpdate();
+    grid.setCursor(0, 0);
+}
+
+// Both saved colours come back, or neither: a grid whose text took the colour of its
+// background would show nothing.
+void PuzzleViews::restoreNormalColours() {
+    if (!doc_.puzzle.normalForeColor || !doc_.puzzle.normalBackColor)
+        return;
+    form_.grid.setForeColor(QColor::fromRgb(*doc_.puzzle.normalForeColor));
+    form_.grid.setBackColor(QColor::fromRgb(*doc_.puzzle.normalBackColor));
+}
+
+void PuzzleViews::writeNumbering(const CrosswordNumbering& numbering) {
+    form_.lstClueListDisplay.addItem(QStringLiteral("DOWN"));
+    form_.lstWordListDisplay.addItem(QStringLiteral("ACROSS"));
+    for (const ClueEntry& entry : numbering.across)
+        addClueRow(form_.lstWordListDisplay, entry, true);
+    for (const ClueEntry& entry : numbering.down)
+        addClueRow(form_.lstClueListDisplay, entry, false);
+    for (const NumberedCell& cell : numbering.cells)
+        form_.grid.setText(cell.row, cell.col, QString::number(cell.number));
+}
+
+void PuzzleViews::addClueRow(ListControl& list, const ClueEntry& entry, bool across) {
+    list.addItem(clueRowText(entry, across));
+    list.items().item(list.count() - 1)->setData(entry.number, Qt::UserRole);
+}
+
+} // namespace quillory

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "document/ProgramState.h"
+#include "document/PuzzleDocument.h"
+#include "model/MainFormModel.h"
+#include "platform/ModalDialogs.h"
+#include "puzzle/BuildServices.h"
+#include "puzzle/CrosswordColours.h"
+#include "puzzle/CrosswordNumbering.h"
+#include "puzzle/GenerationDriver.h"
+
+#include <random>
+
+namespace quillory {
+
+// The three puzzle views: the crossword, the word search with clues and the word search.
+// Each switches the main form into its view, lays the grid out for it and fills the two
+// lists under the grid. A view on screen is built again when the driver lays the puzzle
+// out anew.
+class PuzzleViews : public BuildServices {
+public:
+    PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+                ModalDialogs& dialogs, GenerationDriver& driver);
+
+    // Starts the filler letters afresh from a seed, so that a word search repeats.
+    void seed(std::mt19937::result_type value) { random_.seed(value); }
+    void announceProgress() override;
+    void showCrossword() override;
+    void showWordSearchWithClues() override;
+    void showWordSearch() override;
+
+    void layOutCrossword();
+    void fillWordSearchGrid();
+    void fillBlockedCells();
+
+private:
+    void enterCrossword();
+    void clearCrosswordLists();
+    void fillCrosswordControl();
+    void writeNumbering(const CrosswordNumbering& numbering);
+    void addClueRow(ListControl& list, const ClueEntry& entry, bool across);
+    void restoreNormalColours();
+    void fillWordSearchControl();
+    void buildWordSearch();
+    void showTitle(const QString& viewName, const QString& spokenName);
+    void selectHeadings();
+
+    PuzzleDocument& doc_;
+    ProgramState& state_;
+    MainFormModel& form_;
+    ModalDialogs& dialogs_;
+    GenerationDriver& driver_;
+    std::mt19937 random_;
+};
+
+} // namespace quillory

@@ -1,0 +1,103 @@
+#include "puzzle/FillerLetters.h"
+#include "puzzle/GridText.h"
+#include "shell/puzzleviews/PuzzleViews.h"
+
+#include "editor/ModeStates.h"
+#include "platform/RuntimeError.h"
+
+namespace quillory {
+namespace {
+
+inline const QString kWordsFoundHeading = QStringLiteral("Words Found");
+
+void enterWordSearch(PuzzleDocument& doc, ProgramState& state, qint16 kind) {
+    state.clearViewFlags();
+    (kind == kWordSearchKind ? state.wordSearchShown : state.wordSearchCluesShown) = true;
+    doc.editing = false;
+}
+
+} // namespace
+
+void PuzzleViews::showWordSearchWithClues() {
+    try {
+        showTitle(QStringLiteral("Word Search With Clues"),
+                  QStringLiteral("word search with clues"));
+        doc_.play.puzzleComplete = false;
+        doc_.puzzleKind = kWordSearchCluesKind;
+        doc_.play.foundCount = 0;
+        form_.lstWordListDisplay.clear();
+        form_.lstClueListDisplay.clear();
+        for (int i = 0; i < doc_.puzzle.placedCount; ++i)
+            form_.lstClueListDisplay.addItem(doc_.puzzle.placedClues.value(i));
+        enterWordSearch(doc_, state_, kWordSearchCluesKind);
+        applyWordSearchCluesViewState(form_);
+        buildWordSearch();
+        form_.lstWordListDisplay.insertItem(0, kWordsFoundHeading);
+        form_.lstClueListDisplay.insertItem(0, QStringLiteral("List of Clues"));
+        selectHeadings();
+        form_.lblTitle.show();
+        announceProgress();
+    } catch (const std::exception& error) {
+        doc_.building = false;
+        reportError(dialogs_, error, QStringLiteral("WordSearchWithCluesGen"),
+                    ErrorOwner::MainForm);
+    }
+}
+
+void PuzzleViews::showWordSearch() {
+    doc_.play.puzzleComplete = false;
+    doc_.puzzleKind = kWordSearchKind;
+    showTitle(QStringLiteral("Word Search"), QStringLiteral("word search"));
+    form_.sbStatusBar.setSimpleText(
+        QString::number(doc_.play.foundCount) + QStringLiteral(" out of ") +
+        QString::number(doc_.puzzle.placedCount) + QStringLiteral(" words found"));
+    doc_.play.foundCount = 0;
+    enterWordSearch(doc_, state_, kWordSearchKind);
+    applyWordSearchViewState(form_, doc_);
+    form_.lstWordListDisplay.clear();
+    form_.lstClueListDisplay.clear();
+    for (QString& found : doc_.play.foundWords)
+        found.clear();
+    for (int i = 0; i < doc_.puzzle.placedCount; ++i)
+        form_.lstWordListDisplay.addItem(doc_.puzzle.placedWords.value(i));
+    buildWordSearch();
+    form_.lstWordListDisplay.insertItem(0, QStringLiteral("List of Words"));
+    form_.lstClueListDisplay.insertItem(0, kWordsFoundHeading);
+    selectHeadings();
+    form_.lblTitle.show();
+    announceProgress();
+}
+
+void PuzzleViews::buildWordSearch() {
+    form_.MSFlexGridQLW.hide();
+    doc_.building = true;
+    fillWordSearchGrid();
+    fillBlockedCells();
+    doc_.building = false;
+}
+
+// Uses the grid the last layout left, the crossword's own if it was built since.
+void PuzzleViews::fillWordSearchGrid() {
+    try {
+        restoreNormalColours();
+        fillWordSearchControl();
+        driver_.trimGrid();
+    } catch (const std::exception& error) {
+        reportError(dialogs_, error, QStringLiteral("wsFillgrid"), ErrorOwner::MainForm);
+    }
+}
+
+void PuzzleViews::fillWordSearchControl() {
+    GridModel& grid = form_.grid;
+    grid.beginBulkUpdate();
+    grid.clear();
+    showGridText(grid, doc_.puzzle, state_.screenWidthPx);
+    grid.endBulkUpdate();
+    grid.setCursor(doc_.puzzle.gridRows - 1, doc_.puzzle.gridCols - 1);
+}
+
+void PuzzleViews::fillBlockedCells() {
+    quillory::fillBlockedCells(form_.grid, random_);
+}
+
+} // namespace quillory

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Fails when a folder of app/ includes a header of a folder above it, or when the
+folders' includes run in a circle.
+
+The program is built in floors: a folder may include its own headers and those of the
+floors below it, never one above. Folders on one floor may include each other as long as
+no circle forms. Tests, benchmarks, fuzzers and the shared test doubles drive whole
+programs and are not read.
+
+usage: check_layers.py APP_DIR
+"""
+
+import pathlib
+import re
+import sys
+
+FLOORS = {
+    "platform": 0,
+    "document": 1,
+    "model": 2,
+    "puzzle": 3,
+    "play": 3,
+    "files": 3,
+    "output": 3,
+    "audio": 3,
+    "editor": 4,
+    "shell": 5,
+}
+NOT_READ = {"tests", "bench", "fuzz", "testing"}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z0-9_]+)/([^"]+)"', re.MULTILINE)
+
+
+def source_files(app):
+    for path in sorted(app.rglob("*")):
+        if path.suffix not in {".h", ".cpp", ".in"} or not path.is_file():
+            continue
+        parts = path.relative_to(app).parts
+        if len(parts) < 2 or NOT_READ.intersection(parts[:-1]):
+            continue
+        yield parts[0], path
+
+
+def read_includes(app):
+    """(folder, file, included folder, included path) for every include of another folder."""
+    found = []
+    for folder, path in source_files(app):
+        for match in INCLUDE.finditer(path.read_text(encoding="utf-8", errors="replace")):
+            target = match.group(1)
+            if target in FLOORS and target != folder:
+                found.append((folder, path.relative_to(app), target, match.group(0).strip()))
+    return found
+
+
+def upward(includes):
+    faults = []
+    for folder, path, target, line in includes:
+        if folder not in FLOORS:
+            faults.append(f"app/{path}: folder '{folder}' has no floor; give it one")
+        elif FLOORS[target] > FLOORS[folder]:
+            faults.append(f"app/{path}: {line} reaches up from {folder} to {target}")
+    return faults
+
+
+def circles(includes):
+    edges = {}
+    for folder, _, target, _ in includes:
+        edges.setdefault(folder, set()).add(target)
+    faults, done = [], set()
+
+    def visit(node, trail):
+        if node in trail:
+            loop = trail[trail.index(node):] + [node]
+            faults.append("circle: " + " -> ".join(loop))
+            return
+        if node in done:
+            return
+        for target in sorted(edges.get(node, ())):
+            visit(target, trail + [node])
+        done.add(node)
+
+    for node in sorted(edges):
+        visit(node, [])
+    return sorted(set(faults))
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    app = pathlib.Path(sys.argv[1])
+    includes = read_includes(app)
+    if not includes:
+        print(f"no includes read under {app}", file=sys.stderr)
+        return 2
+    faults = upward(includes) + circles(includes)
+    for fault in faults:
+        print(fault)
+    if faults:
+        return 1
+    print(f"{len(includes)} includes between folders, none upward, no circle")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
