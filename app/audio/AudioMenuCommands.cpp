@@ -20,8 +20,8 @@ bool toggleCheck(QAction* action) {
 
 } // namespace
 
-void mnuHotKeysSelfVoicing_Click(ProgramState& state, MainFormModel& form, SettingsStore& settings,
-                                 ModalDialogs& dialogs) {
+void toggleSelfVoicing(ProgramState& state, MainFormModel& form, SettingsStore& settings,
+                       ModalDialogs& dialogs) {
     if (!state.speechStarted || !state.speech) {
         dialogs.messageBox(kNoSelfVoicing, MessageButtons::Ok, MessageIcon::Information);
         return;
@@ -41,8 +41,8 @@ void mnuHotKeysSelfVoicing_Click(ProgramState& state, MainFormModel& form, Setti
     settings.setValue(settings::kSelfVoice, state.selfVoicing);
 }
 
-void mnuViewFeedBack_Click(ProgramState& state, MainFormModel& form, SettingsStore& settings,
-                           ModalDialogs& dialogs) {
+void toggleFeedback(ProgramState& state, MainFormModel& form, SettingsStore& settings,
+                    ModalDialogs& dialogs) {
     const bool on = toggleCheck(form.menu.mnuViewFeedBack);
     withSoundPlayer(state, dialogs, [on](SoundPlayer& player) {
         player.PlayFile(promptFile(on ? QStringLiteral("on") : QStringLiteral("off")));
@@ -52,7 +52,7 @@ void mnuViewFeedBack_Click(ProgramState& state, MainFormModel& form, SettingsSto
     settings.setValue(settings::kFeedback, on);
 }
 
-void mnuToolsSpeechSettings_Click(ProgramState& state) {
+void showSpeechSettings(ProgramState& state) {
     if (state.selfVoicing && state.speech)
         state.speech->speechSettingsDialog();
 }

@@ -14,13 +14,13 @@ class SettingsStore;
 inline const QString kNoSelfVoicing =
     QStringLiteral("Self voicing is not available: no speech engine could be started.");
 
-void mnuHotKeysSelfVoicing_Click(ProgramState& state, MainFormModel& form, SettingsStore& settings,
-                                 ModalDialogs& dialogs);
+void toggleSelfVoicing(ProgramState& state, MainFormModel& form, SettingsStore& settings,
+                       ModalDialogs& dialogs);
 // Feedback: switches sound feedback, plays enu/on.wav or enu/off.wav at once and keeps
 // the choice as "feedback".
-void mnuViewFeedBack_Click(ProgramState& state, MainFormModel& form, SettingsStore& settings,
-                           ModalDialogs& dialogs);
+void toggleFeedback(ProgramState& state, MainFormModel& form, SettingsStore& settings,
+                    ModalDialogs& dialogs);
 // Speech Settings (Ctrl+Shift+F12): opens the speech settings while self-voicing is on.
-void mnuToolsSpeechSettings_Click(ProgramState& state);
+void showSpeechSettings(ProgramState& state);
 
 } // namespace quillory

@@ -99,8 +99,8 @@ void WordListEditor::showImportedList() {
 }
 
 void WordListEditor::enterEditMode() {
-    form_.lstWordListDisplay.hide();
-    form_.lstClueListDisplay.hide();
+    form_.acrossList.hide();
+    form_.downList.hide();
     for (QString& found : doc_.play.foundWords)
         found.clear();
     fillCombos(kWordsHeading, kCluesHeading);
@@ -112,7 +112,7 @@ void WordListEditor::enterEditMode() {
     form_.txtWords.setText(QString());
     form_.txtClues.setText(QString());
 
-    form_.MSFlexGridQLW.hide();
+    form_.gridControl.hide();
     doc_.building = true;
     // The first layout keeps the list's own order.
     bool reshuffle = false;

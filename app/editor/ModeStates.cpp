@@ -18,8 +18,8 @@ void showEditor(MainFormModel& form, bool editor) {
              &form.lblEnterWord, &form.lblEnterClues, &form.txtWords, &form.txtClues, &form.cmdAdd,
              &form.cmdDelete, &form.cboWordList, &form.cboClueList})
         control->setVisible(editor);
-    form.lstWordListDisplay.setVisible(!editor);
-    form.lstClueListDisplay.setVisible(!editor);
+    form.acrossList.setVisible(!editor);
+    form.downList.setVisible(!editor);
 }
 
 void setListCommands(MainFormModel& form, bool enabled) {
@@ -40,7 +40,7 @@ void enterView(MainFormModel& form) {
     enable(form.menu.mnuFileSave, false);
     setListCommands(form, false);
     showEditor(form, false);
-    form.MSFlexGridQLW.show();
+    form.gridControl.show();
 }
 
 } // namespace
@@ -55,7 +55,7 @@ void applyNewListState(MainFormModel& form) {
     setListCommands(form, true);
     showEditor(form, true);
     form.grid.clear();
-    form.MSFlexGridQLW.hide();
+    form.gridControl.hide();
 }
 
 void applyAfterAddState(MainFormModel& form, const PuzzleDocument& doc) {
@@ -66,7 +66,7 @@ void applyAfterAddState(MainFormModel& form, const PuzzleDocument& doc) {
     enable(form.menu.mnuViewWordSearch, true);
     enable(form.menu.mnuFileSave, true);
     enable(form.menu.mnuToolsRegenPuzzle, true);
-    form.MSFlexGridQLW.hide();
+    form.gridControl.hide();
 }
 
 void applyEditListState(MainFormModel& form, const PuzzleDocument& doc) {
@@ -78,7 +78,7 @@ void applyEditListState(MainFormModel& form, const PuzzleDocument& doc) {
     enable(form.menu.mnuFileSave, true);
     setListCommands(form, true);
     showEditor(form, true);
-    form.MSFlexGridQLW.hide();
+    form.gridControl.hide();
 }
 
 void applyCrosswordViewState(MainFormModel& form) {

@@ -107,7 +107,7 @@ void WordListEditor::storeWord(const QString& word) {
 }
 
 void WordListEditor::rebuildAfterChange(bool cue) {
-    form_.MSFlexGridQLW.hide();
+    form_.gridControl.hide();
     doc_.building = true;
     bool reshuffle = true;
     driver_.fillGrid(reshuffle);
@@ -158,7 +158,7 @@ void WordListEditor::deleteWordAt(int row) {
         doc_.needsRegenerate = true;
         return;
     }
-    form_.MSFlexGridQLW.hide();
+    form_.gridControl.hide();
     form_.grid.clear();
     form_.sbStatusBar.setSimpleText(kEmptyListStatus);
     form_.menu.mnuFileSave->setEnabled(false);

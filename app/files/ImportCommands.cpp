@@ -64,7 +64,7 @@ void PuzzleFiles::reportNothingImported(const QString& path, const TextImportRea
 // An imported list starts unlocked, as a new list does: it never carries the lock of the
 // list it replaces.
 void PuzzleFiles::replaceWithImport(const QString& path, const TextImportRead& read) {
-    form_.MSFlexGridQLW.hide();
+    form_.gridControl.hide();
     doc_.building = true;
     doc_.list = read.list;
     doc_.listPassword = masterListPassword();
@@ -77,7 +77,7 @@ void PuzzleFiles::replaceWithImport(const QString& path, const TextImportRead& r
     bool reshuffle = true;
     driver_.fillGrid(reshuffle);
     driver_.buildPlacedWordList();
-    form_.MSFlexGridQLW.hide();
+    form_.gridControl.hide();
     form_.lblTitle.setText(doc_.category());
     form_.menu.mnuFileSave->setEnabled(true);
     rememberFolder(settings::kImportFolder, path);

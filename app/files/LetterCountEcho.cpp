@@ -7,7 +7,7 @@ namespace quillory {
 // The editor's combo boxes say a clue's length in the crossword as the clue lists do.
 void PuzzleFiles::echoLetterCount(int letters) {
     PlayContext ctx{doc_, state_, form_, dialogs_};
-    echoCell(ctx, QString::number(letters));
+    playCellText(ctx, QString::number(letters));
     playPrompt(ctx, QStringLiteral("letters"));
 }
 

@@ -49,7 +49,7 @@ void PuzzleFiles::replaceListWithFile(const QString& path) {
 void PuzzleFiles::openPuzzleFile(const QString& path) {
     doc_.editing = false;
     doc_.play.puzzleComplete = false;
-    form_.MSFlexGridQLW.hide();
+    form_.gridControl.hide();
     doc_.building = true;
     try {
         doc_.puzzleFilePath = chooseStartFile(path);

@@ -28,12 +28,12 @@ void MainFormModel::placeAsDesigned() {
         qreal font;
     } design[] = {
         {&lblTitle, {120, 0, 3675, 360}, kDesignFontSize},
-        {&MSFlexGridQLW, {240, 360, 8295, 3585}, kDesignFontSize},
+        {&gridControl, {240, 360, 8295, 3585}, kDesignFontSize},
         {&PicControls, {0, 4200, 9135, 2415}, kDesignFontSize},
         {&cboWordList, {0, 0, 9135, 480}, kDesignFontSize},
-        {&lstWordListDisplay, {0, 120, 9135, kListHeight}, kDesignFontSize},
+        {&acrossList, {0, 120, 9135, kListHeight}, kDesignFontSize},
         {&cboClueList, {0, 600, 9135, 480}, kDesignFontSize},
-        {&lstClueListDisplay, {0, 120 + kListHeight, 9135, kListHeight}, kDesignFontSize},
+        {&downList, {0, 120 + kListHeight, 9135, kListHeight}, kDesignFontSize},
         {&lblEnterWord, {0, 1080, 1935, 375}, kDesignFontSize},
         {&lblEnterClues, {4680, 1080, 1935, 375}, kDesignFontSize},
         {&txtWords, {0, 1440, 4215, 435}, kDesignFontSize},
@@ -67,10 +67,9 @@ void MainFormModel::setFormGeometry(const QRectF& twips) {
 }
 
 QVector<ControlState*> MainFormModel::placedControls() {
-    return {&lblTitle,           &MSFlexGridQLW, &PicControls,        &cboWordList,
-            &lstWordListDisplay, &cboClueList,   &lstClueListDisplay, &lblEnterWord,
-            &lblEnterClues,      &txtWords,      &txtClues,           &cmdAdd,
-            &cmdDelete};
+    return {&lblTitle,    &gridControl, &PicControls,  &cboWordList,   &acrossList,
+            &cboClueList, &downList,    &lblEnterWord, &lblEnterClues, &txtWords,
+            &txtClues,    &cmdAdd,      &cmdDelete};
 }
 
 } // namespace quillory

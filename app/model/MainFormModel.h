@@ -36,14 +36,14 @@ public:
 
     MainMenu menu;
     // The grid's visibility; its cells are in `grid`.
-    ControlState MSFlexGridQLW{QStringLiteral("MSFlexGridQLW"), {}, false};
+    ControlState gridControl{QStringLiteral("MSFlexGridQLW"), {}, false};
     GridModel grid;
     ControlState lblTitle{QStringLiteral("lblTitle"), {}, false};
     ControlState PicControls{QStringLiteral("PicControls"), {}, true};
     ListControl cboWordList{QStringLiteral("cboWordList"), true};
-    ListControl lstWordListDisplay{QStringLiteral("lstWordListDisplay"), false};
+    ListControl acrossList{QStringLiteral("lstWordListDisplay"), false};
     ListControl cboClueList{QStringLiteral("cboClueList"), true};
-    ListControl lstClueListDisplay{QStringLiteral("lstClueListDisplay"), false};
+    ListControl downList{QStringLiteral("lstClueListDisplay"), false};
     ControlState lblEnterWord{QStringLiteral("lblEnterWord"), QStringLiteral("Enter a Word:"),
                               true};
     ControlState lblEnterClues{QStringLiteral("lblEnterClues"), QStringLiteral("Enter the Clue:"),

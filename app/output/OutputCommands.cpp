@@ -76,18 +76,18 @@ void OutputCommands::tell(const QString& text, MessageIcon icon) {
 }
 
 bool OutputCommands::puzzleOnScreen(const QString& nothingText) {
-    if (form_.MSFlexGridQLW.isVisible() && form_.grid.rows() > 0 && form_.grid.cols() > 0)
+    if (form_.gridControl.isVisible() && form_.grid.rows() > 0 && form_.grid.cols() > 0)
         return true;
     tell(nothingText);
     return false;
 }
 
-void OutputCommands::mnuFilePrint_Click() {
+void OutputCommands::onPrintTriggered() {
     printPages(false);
 }
 
 // A locked list's answers are printed only for someone who knows its password.
-void OutputCommands::mnuFilePrintAnswerKey_Click() {
+void OutputCommands::onPrintAnswerKeyTriggered() {
     HookPause pause(state_);
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to print an answer key of.")))
         return;
@@ -96,7 +96,7 @@ void OutputCommands::mnuFilePrintAnswerKey_Click() {
     printPages(true);
 }
 
-void OutputCommands::mnuFilePrintPreview_Click() {
+void OutputCommands::onPrintPreviewTriggered() {
     HookPause pause(state_);
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to preview.")))
         return;
@@ -186,7 +186,7 @@ int OutputCommands::linesPerPage() const {
     return embossLinesPerPage(settings_);
 }
 
-void OutputCommands::mnuFileEmboss_Click() {
+void OutputCommands::onEmbossTriggered() {
     HookPause pause(state_);
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to emboss.")))
         return;

@@ -45,10 +45,10 @@ public:
                    ModalDialogs& dialogs, SettingsStore& settings, QObject* parent = nullptr);
     ~OutputCommands() override;
 
-    void mnuFilePrint_Click();
-    void mnuFilePrintAnswerKey_Click();
-    void mnuFilePrintPreview_Click();
-    void mnuFileEmboss_Click();
+    void onPrintTriggered();
+    void onPrintAnswerKeyTriggered();
+    void onPrintPreviewTriggered();
+    void onEmbossTriggered();
 
     // Whether the answers may be printed: an unlocked list, or its password given.
     std::function<bool()> answersAllowed;

@@ -50,7 +50,7 @@ void queueEcho(PlayContext& ctx, SoundPlayer& player, const QString& text) {
 
 } // namespace
 
-void echoCell(PlayContext& ctx, const QString& text) {
+void playCellText(PlayContext& ctx, const QString& text) {
     if (text.isEmpty())
         return;
     withSoundPlayer(ctx.state, ctx.dialogs,
@@ -61,9 +61,9 @@ bool gridEchoOn(const PlayContext& ctx) {
     return !ctx.state.screenReaderReadsGrid;
 }
 
-void echoGridCell(PlayContext& ctx, const QString& text) {
+void playCellTextUnlessReaderSpeaks(PlayContext& ctx, const QString& text) {
     if (gridEchoOn(ctx))
-        echoCell(ctx, text);
+        playCellText(ctx, text);
 }
 
 void playPrompt(PlayContext& ctx, const QString& name) {
@@ -75,7 +75,7 @@ void playPrompt(PlayContext& ctx, const QString& name) {
 
 void echoLetterCount(PlayContext& ctx, int letters) {
     withSoundPlayer(ctx.state, ctx.dialogs, [](SoundPlayer& player) { player.EmptyFileQueue(); });
-    echoCell(ctx, QString::number(letters));
+    playCellText(ctx, QString::number(letters));
     playPrompt(ctx, QStringLiteral("letters"));
 }
 

@@ -11,10 +11,10 @@ class SoundPlayer;
 // number alone, "12 A" as the number and then the letter, "*" in the crossword as the
 // blocked-cell file. While a word is spelled the letter is only queued. Sound errors are
 // reported as every sound routine reports them.
-void echoCell(PlayContext& ctx, const QString& text);
+void playCellText(PlayContext& ctx, const QString& text);
 // The same, for the echo of the grid's own cells and the letters typed or selected. A
 // screen reader that speaks the grid says these itself, so they are then not played.
-void echoGridCell(PlayContext& ctx, const QString& text);
+void playCellTextUnlessReaderSpeaks(PlayContext& ctx, const QString& text);
 bool gridEchoOn(const PlayContext& ctx);
 
 // Queues and plays a prompt of the program's own enu/ folder ("letters").

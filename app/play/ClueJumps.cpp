@@ -33,8 +33,8 @@ bool jumpToClue(PlayContext& ctx, const QString& selectionText) {
     const std::optional<int> number = leadingClueNumber(selectionText);
     if (!number)
         return false;
-    ListControl& across = ctx.form.lstWordListDisplay;
-    ListControl& down = ctx.form.lstClueListDisplay;
+    ListControl& across = ctx.form.acrossList;
+    ListControl& down = ctx.form.downList;
     ListControl& first = ctx.doc.play.directionDown ? down : across;
     ListControl& second = ctx.doc.play.directionDown ? across : down;
     for (ListControl* list : {&first, &second}) {
@@ -70,19 +70,19 @@ bool jumpFromDoubleClick(PlayContext& ctx, const QString& selectionText) {
     // Two rounds at most: the second either finds the Across entry or rules it out.
     for (int round = 0; round < 2; ++round) {
         if (state.acrossAllowed && !state.jumpedAcross) {
-            const int row = clueRow(ctx.form.lstWordListDisplay, *value);
+            const int row = clueRow(ctx.form.acrossList, *value);
             state.jumpedAcross = true;
             if (row >= 0)
-                return selectJumpedClue(ctx, ctx.form.lstWordListDisplay, row, number);
+                return selectJumpedClue(ctx, ctx.form.acrossList, row, number);
             state.acrossAllowed = false;
         }
         if (!state.jumpedAcross)
             return false;
-        const int row = clueRow(ctx.form.lstClueListDisplay, *value);
+        const int row = clueRow(ctx.form.downList, *value);
         if (row >= 0) {
             if (state.acrossAllowed)
                 state.jumpedAcross = false;
-            return selectJumpedClue(ctx, ctx.form.lstClueListDisplay, row, number);
+            return selectJumpedClue(ctx, ctx.form.downList, row, number);
         }
         state.jumpedAcross = false;
     }

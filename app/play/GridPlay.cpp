@@ -34,7 +34,7 @@ void GridPlay::gotFocus() {
     ctx_.state.hookActive = true;
     ctx_.state.gridUnfocused = false;
     ctx_.doc.play.echoOnEnterCell = true;
-    echoGridCell(ctx_, ctx_.currentText());
+    playCellTextUnlessReaderSpeaks(ctx_, ctx_.currentText());
 }
 
 void GridPlay::lostFocus() {
@@ -70,7 +70,7 @@ void GridPlay::enterCell() {
             // Moved on by a typed letter: a letter already there is said after the typed
             // one, queued behind it so that no key waits for a sound to end.
             if (holdsTypedLetter(text))
-                echoGridCell(ctx_, text);
+                playCellTextUnlessReaderSpeaks(ctx_, text);
         } else {
             // An arrow right after a letter that could not step on (the last cell, a
             // blocked square) is heard behind that letter's echo rather than cutting it.
@@ -82,7 +82,7 @@ void GridPlay::enterCell() {
                     ctx_.doc.play.directionDown =
                         pendingArrow_ == Qt::Key_Up || pendingArrow_ == Qt::Key_Down;
                 if (ctx_.doc.play.echoOnEnterCell)
-                    echoGridCell(ctx_, text);
+                    playCellTextUnlessReaderSpeaks(ctx_, text);
             }
         }
     } catch (const std::exception& error) {
@@ -138,9 +138,9 @@ void GridPlay::keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers) {
             deleteCell(ctx_);
         if (space && play.lettersEntered) {
             if (play.directionDown)
-                MatchWordsDown(ctx_, ctx_.grid().row(), ctx_.grid().col());
+                checkDownEntryAndCrossing(ctx_, ctx_.grid().row(), ctx_.grid().col());
             else
-                MatchWordsAcross(ctx_, ctx_.grid().row(), ctx_.grid().col());
+                checkAcrossEntryAndCrossing(ctx_, ctx_.grid().row(), ctx_.grid().col());
         }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && jumpToClue(ctx_, selection))
             return;

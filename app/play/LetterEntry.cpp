@@ -73,13 +73,13 @@ void typeLetter(PlayContext& ctx, QChar letter) {
     // would say otherwise).
     if (isBlockedCell(text)) {
         ctx.state.letterJustTyped = true;
-        echoCell(ctx, text);
+        playCellText(ctx, text);
         return;
     }
     const QString typed = withTypedLetter(text, letter.toUpper());
     const bool plainLetter = text.size() < 3 && !isBareNumber(text);
     writeLetterCell(ctx, typed, plainLetter);
-    echoGridCell(ctx, typed);
+    playCellTextUnlessReaderSpeaks(ctx, typed);
     stepOnAfterLetter(ctx, plainLetter);
 }
 

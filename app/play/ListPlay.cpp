@@ -18,7 +18,7 @@ ListPlay::ListPlay(PuzzleDocument& doc, ProgramState& state, MainFormModel& form
     : ctx_{doc, state, form, dialogs} {}
 
 bool ListPlay::isAcross(const ListControl& list) const {
-    return &list == &ctx_.form.lstWordListDisplay;
+    return &list == &ctx_.form.acrossList;
 }
 
 int ListPlay::letterCount(const ListControl& list) const {

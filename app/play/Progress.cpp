@@ -79,7 +79,7 @@ void announceProgress(PlayContext& ctx) {
 
 // With Feedback off no recorded sound plays, but the command still answers: the status
 // text is spoken when self-voicing is on.
-void mnuHotKeysStatusLine_Click(PlayContext& ctx) {
+void speakStatusLine(PlayContext& ctx) {
     if (!ctx.feedbackOn()) {
         speakText(ctx.state, ctx.form.sbStatusBar.text());
         return;

@@ -18,7 +18,7 @@ void announceCompletion(PlayContext& ctx);
 // in the first status panel and keeps the second for the letter count of the lists.
 void announceProgress(PlayContext& ctx);
 // Read Status Line (F6).
-void mnuHotKeysStatusLine_Click(PlayContext& ctx);
+void speakStatusLine(PlayContext& ctx);
 
 // Regenerate Puzzle throws away the student's letters and finds. When there are any in
 // the puzzle on screen the student is asked first; true when the regeneration may go on.

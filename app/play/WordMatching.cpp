@@ -94,7 +94,7 @@ void checkDownWord(PlayContext& ctx, int row, int col) {
     }
 }
 
-void MatchWordsDown(PlayContext& ctx, int row, int col) {
+void checkDownEntryAndCrossing(PlayContext& ctx, int row, int col) {
     const GridModel& grid = ctx.grid();
     const QVector<qint16>& across = ctx.doc.puzzle.acrossNumbers;
     const bool lastCol = col >= grid.cols() - 1;
@@ -115,7 +115,7 @@ void MatchWordsDown(PlayContext& ctx, int row, int col) {
     }
 }
 
-void MatchWordsAcross(PlayContext& ctx, int row, int col) {
+void checkAcrossEntryAndCrossing(PlayContext& ctx, int row, int col) {
     const GridModel& grid = ctx.grid();
     const QVector<qint16>& down = ctx.doc.puzzle.downNumbers;
     const bool lastRow = row >= grid.rows() - 1;
@@ -162,7 +162,7 @@ void recordFoundWord(PlayContext& ctx, const QString& word) {
 void spellWord(PlayContext& ctx, const QString& word) {
     ctx.doc.play.spelling = true;
     for (QChar letter : word)
-        echoCell(ctx, QString(letter));
+        playCellText(ctx, QString(letter));
     ctx.doc.play.spelling = false;
 }
 
@@ -198,7 +198,7 @@ SelectionCheck checkSelectedWord(PlayContext& ctx, const QString& selectionText)
     }
     PlayProgress& play = ctx.doc.play;
     ListControl& foundList =
-        ctx.state.wordSearchCluesShown ? ctx.form.lstWordListDisplay : ctx.form.lstClueListDisplay;
+        ctx.state.wordSearchCluesShown ? ctx.form.acrossList : ctx.form.downList;
     play.foundWords[play.foundCount] = word;
     foundList.insertItem(play.foundCount + 1, word);
     ++play.foundCount;

@@ -8,8 +8,8 @@ namespace quillory {
 
 // Space in the crossword: checks the entry through the cursor in the current direction,
 // and first the crossing entry beside it.
-void MatchWordsDown(PlayContext& ctx, int row, int col);
-void MatchWordsAcross(PlayContext& ctx, int row, int col);
+void checkDownEntryAndCrossing(PlayContext& ctx, int row, int col);
+void checkAcrossEntryAndCrossing(PlayContext& ctx, int row, int col);
 // The Across (Down) entry a letter cell belongs to, found by walking left (up) over
 // letters to its numbered first cell; gives up at a " " or "*" neighbour or the edge.
 void checkAcrossWord(PlayContext& ctx, int row, int col);

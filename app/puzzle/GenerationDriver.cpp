@@ -70,7 +70,7 @@ void GenerationDriver::clearGrid() {
     doc_.puzzle.generatedWordCount = 0;
     form_.grid.setRows(0);
     form_.grid.setCols(0);
-    form_.MSFlexGridQLW.hide();
+    form_.gridControl.hide();
 }
 
 void GenerationDriver::shuffleWords() {
@@ -128,7 +128,7 @@ void GenerationDriver::fillControl() {
     grid.endBulkUpdate();
     // Filling walks the cursor over every cell, so it ends on the last one.
     grid.setCursor(doc_.puzzle.gridRows - 1, doc_.puzzle.gridCols - 1);
-    form_.MSFlexGridQLW.show();
+    form_.gridControl.show();
 }
 
 } // namespace quillory

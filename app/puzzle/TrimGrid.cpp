@@ -71,14 +71,14 @@ void GenerationDriver::trimGrid() {
     form_.sbStatusBar.setSimpleText(
         QString::number(doc_.play.foundCount) + QStringLiteral(" out of ") +
         QString::number(doc_.puzzle.generatedWordCount) + QStringLiteral(" words"));
-    form_.MSFlexGridQLW.show();
+    form_.gridControl.show();
 }
 
 void GenerationDriver::regenerate() {
     if (!form_.menu.mnuToolsRegenPuzzle->isEnabled())
         return;
     doc_.regenerated = true;
-    form_.MSFlexGridQLW.hide();
+    form_.gridControl.hide();
     doc_.building = true;
     bool reshuffle = true;
     fillGrid(reshuffle);

@@ -42,7 +42,7 @@ QString updatedMessage() {
            QStringLiteral(" has been successfully installed.");
 }
 
-void mnuHelpTopics_Click(ModalDialogs& dialogs) {
+void showHelpTopics(ModalDialogs& dialogs) {
     const QString path = helpDocumentPath();
     if (!QFileInfo(path).isFile()) {
         dialogs.messageBox(kHelpNotAvailable, MessageButtons::Ok, MessageIcon::None);
@@ -55,7 +55,7 @@ void mnuHelpTopics_Click(ModalDialogs& dialogs) {
                             path);
 }
 
-void mnuHelpAbout_Click(ProgramState& state, ModalDialogs& dialogs) {
+void showAbout(ProgramState& state, ModalDialogs& dialogs) {
     const AboutTexts texts = aboutTexts();
     // One utterance: a later one would cut the first short.
     dialogs.aboutBox(texts.caption, texts.title, texts.description, [&state, texts] {
@@ -97,8 +97,8 @@ void call(const std::function<void()>& hook) {
 
 } // namespace
 
-void InitCU(bool showResult, UpdateComponent& updater, ModalDialogs& dialogs,
-            ShellServices& services, UpdateCheckView view) {
+void runUpdateCheck(bool showResult, UpdateComponent& updater, ModalDialogs& dialogs,
+                    ShellServices& services, UpdateCheckView view) {
     try {
         updater.setProduct(QStringLiteral("wrenly"), title(), programVersion(), QString());
         updater.setProgramFolder(programFolder());

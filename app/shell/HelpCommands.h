@@ -25,9 +25,9 @@ QString helpDocumentPath();
 QString updatedMessage();
 
 // Opens the help document with the desktop's own handler.
-void mnuHelpTopics_Click(ModalDialogs& dialogs);
+void showHelpTopics(ModalDialogs& dialogs);
 // Shows the about box, read aloud once it is on screen while self voicing is on.
-void mnuHelpAbout_Click(ProgramState& state, ModalDialogs& dialogs);
+void showAbout(ProgramState& state, ModalDialogs& dialogs);
 
 inline const QString kCheckingForUpdates =
     QStringLiteral("Checking for updates. Press Escape to cancel.");
@@ -42,7 +42,7 @@ struct UpdateCheckView {
 // The update check. With `showResult` clear it only sets the component up. Otherwise it
 // starts the check and returns at once; the answer is shown when it comes, and
 // updater.cancelCheck() (Escape in the window) makes it answer that it was cancelled.
-void InitCU(bool showResult, UpdateComponent& updater, ModalDialogs& dialogs,
-            ShellServices& services, UpdateCheckView view = {});
+void runUpdateCheck(bool showResult, UpdateComponent& updater, ModalDialogs& dialogs,
+                    ShellServices& services, UpdateCheckView view = {});
 
 } // namespace quillory

@@ -67,7 +67,7 @@ void scaleAtStartup(MainFormModel& form, ProgramState& state, const ScreenMetric
 
 void fitControlsToHeight(MainFormModel& form, ProgramState& state, double usableHeightTwips) {
     double bottom = 0;
-    for (ControlState* control : {&form.lblTitle, &form.MSFlexGridQLW, &form.PicControls})
+    for (ControlState* control : {&form.lblTitle, &form.gridControl, &form.PicControls})
         bottom = std::max(bottom, control->geometry().bottom());
     if (bottom <= usableHeightTwips || usableHeightTwips <= 0)
         return;
@@ -82,16 +82,16 @@ void fitFormToWindow(MainFormModel& form, PuzzleDocument& doc, ProgramState& sta
         return;
     const double scaleWidth = form.scaleWidth();
     const double gridWidth = doc.puzzle.gridWidth;
-    const double w = form.MSFlexGridQLW.geometry().width();
+    const double w = form.gridControl.geometry().width();
     const double headingWidth = form.lblTitle.geometry().width();
     // When the grid control is at least as wide as its visible columns, the heading
     // sits a little right of the centre and the visible grid a little left of it.
     if (w < gridWidth) {
         setLeft(form.lblTitle, (scaleWidth - headingWidth) / 2);
-        setLeft(form.MSFlexGridQLW, (scaleWidth - w) / 2);
+        setLeft(form.gridControl, (scaleWidth - w) / 2);
     } else {
         setLeft(form.lblTitle, (scaleWidth - headingWidth) / 1.75);
-        setLeft(form.MSFlexGridQLW, (scaleWidth - gridWidth) / 2.25);
+        setLeft(form.gridControl, (scaleWidth - gridWidth) / 2.25);
     }
     setLeft(form.PicControls, (scaleWidth - form.PicControls.geometry().width()) / 2);
     if (!state.resizeSeen) {

@@ -6,7 +6,7 @@
 
 namespace quillory {
 
-// The update check's partner, called in a fixed order by InitCU. Calls may throw
+// The update check's partner, called in a fixed order by runUpdateCheck. Calls may throw
 // RuntimeError.
 class UpdateComponent {
 public:

@@ -89,7 +89,7 @@ void AudioMenusTest::selfVoicingSpeaksWhileTheVoiceIsOn() {
     speech_->selfVoicing = wasOn;
     item(QStringLiteral("mnuHotKeysSelfVoicing"))->setChecked(wasOn);
 
-    mnuHotKeysSelfVoicing_Click(state_, *form_, *settings_, dialogs_);
+    toggleSelfVoicing(state_, *form_, *settings_, dialogs_);
 
     QCOMPARE(speech_->calls, calls);
     QCOMPARE(speech_->spoken, QStringList{wasOn ? "voice off" : "voice on"});
@@ -101,7 +101,7 @@ void AudioMenusTest::selfVoicingSpeaksWhileTheVoiceIsOn() {
 void AudioMenusTest::selfVoicingDoesNothingWithoutSpeech() {
     state_.speechStarted = false;
     item(QStringLiteral("mnuHotKeysSelfVoicing"))->setChecked(false);
-    mnuHotKeysSelfVoicing_Click(state_, *form_, *settings_, dialogs_);
+    toggleSelfVoicing(state_, *form_, *settings_, dialogs_);
     QVERIFY(speech_->calls.isEmpty());
     QVERIFY(!state_.selfVoicing);
     QVERIFY(!item(QStringLiteral("mnuHotKeysSelfVoicing"))->isChecked());
@@ -124,7 +124,7 @@ void AudioMenusTest::feedbackPlaysItsNewStateAndKeepsIt() {
     QFETCH(QString, storedValue);
     item(QStringLiteral("mnuViewFeedBack"))->setChecked(wasOn);
 
-    mnuViewFeedBack_Click(state_, *form_, *settings_, dialogs_);
+    toggleFeedback(state_, *form_, *settings_, dialogs_);
 
     QCOMPARE(item(QStringLiteral("mnuViewFeedBack"))->isChecked(), !wasOn);
     QCOMPARE(player_->actions(), QStringList{"PlayFile " + dir_.path() + prompt});
@@ -154,7 +154,7 @@ void AudioMenusTest::feedbackSoundFailures() {
     }
     item(QStringLiteral("mnuViewFeedBack"))->setChecked(false);
 
-    mnuViewFeedBack_Click(state_, *form_, *settings_, dialogs_);
+    toggleFeedback(state_, *form_, *settings_, dialogs_);
 
     QCOMPARE(dialogs_.messageTexts(), messages);
     QVERIFY(item(QStringLiteral("mnuViewFeedBack"))->isChecked());
@@ -170,7 +170,7 @@ void AudioMenusTest::speechSettingsOpenOnlyWhileSelfVoicing_data() {
 void AudioMenusTest::speechSettingsOpenOnlyWhileSelfVoicing() {
     QFETCH(bool, selfVoicing);
     state_.selfVoicing = selfVoicing;
-    mnuToolsSpeechSettings_Click(state_);
+    showSpeechSettings(state_);
     QCOMPARE(speech_->calls.contains(QStringLiteral("speechSettingsDialog")), selfVoicing);
 }
 
@@ -214,7 +214,7 @@ void AudioMenusTest::speechThatFailsToStartLeavesSelfVoicingOff() {
     QCOMPARE(dialogs_.messageTexts(),
              QStringList{"Error 429 (Component can't be started: no voice) in procedure "
                          "initSpeech of Module wrenlyModMain"});
-    mnuHotKeysSelfVoicing_Click(state, *form_, *settings_, dialogs_);
+    toggleSelfVoicing(state, *form_, *settings_, dialogs_);
     QVERIFY(!state.selfVoicing);
     QCOMPARE(dialogs_.messageTexts().last(), kNoSelfVoicing);
 }

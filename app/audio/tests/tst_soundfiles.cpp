@@ -185,7 +185,7 @@ void SoundFilesTest::feedbackMenuPlaysTheOnAndOffFilesThroughTheDevice() {
     // Each sound is let play to its end before the next click, which would cut it.
     auto clickAndListen = [&](const WaveClip& clip) {
         const qint64 until = player->framesDelivered() + clip.frames() + 2 * player->bufferFrames();
-        mnuViewFeedBack_Click(state, form, settings, dialogs);
+        toggleFeedback(state, form, settings, dialogs);
         QDeadlineTimer deadline(10000);
         while (player->framesDelivered() < until && !deadline.hasExpired())
             player->pumpSoundQueue();

@@ -111,16 +111,16 @@ void ModeStatesTest::controlsUnderTheGrid() {
     QFETCH(bool, grid);
     PuzzleDocument doc;
     MainFormModel form;
-    form.lstWordListDisplay.show();
-    form.MSFlexGridQLW.setVisible(!grid);
+    form.acrossList.show();
+    form.gridControl.setVisible(!grid);
     applyMode(mode, form, doc);
     for (const ControlState* control : std::initializer_list<const ControlState*>{
              &form.txtWords, &form.txtClues, &form.cmdAdd, &form.cmdDelete, &form.lblEnterWord,
              &form.lblEnterClues, &form.cboWordList, &form.cboClueList})
         QCOMPARE(control->isVisible(), editor);
-    QCOMPARE(form.lstWordListDisplay.isVisible(), !editor);
-    QCOMPARE(form.lstClueListDisplay.isVisible(), !editor);
-    QCOMPARE(form.MSFlexGridQLW.isVisible(), grid);
+    QCOMPARE(form.acrossList.isVisible(), !editor);
+    QCOMPARE(form.downList.isVisible(), !editor);
+    QCOMPARE(form.gridControl.isVisible(), grid);
 }
 
 QTEST_MAIN(ModeStatesTest)

@@ -231,7 +231,7 @@ void WordListEditorTest::addRebuildsTheGrid() {
     QVERIFY(f.enabled("mnuToolsRegenPuzzle"));
     QCOMPARE(f.doc.puzzle.placedWords, (QStringList{"ELEPHANT", "TIGER"}));
     QCOMPARE(f.form.sbStatusBar.text(), QStringLiteral("0 out of 2 words"));
-    QVERIFY(f.form.MSFlexGridQLW.isVisible());
+    QVERIFY(f.form.gridControl.isVisible());
     QVERIFY(!f.doc.building);
     QCOMPARE(f.build.calls.count("announceProgress"), 2);
 }
@@ -261,7 +261,7 @@ void WordListEditorTest::deletingTheOnlyWordClearsTheGrid() {
     f.clickWordRow(1);
     f.editor.onDeleteClicked();
     QCOMPARE(f.doc.list.wordCount, 0);
-    QVERIFY(!f.form.MSFlexGridQLW.isVisible());
+    QVERIFY(!f.form.gridControl.isVisible());
     QCOMPARE(f.form.grid.text(0, 0), QString());
     QVERIFY(!f.enabled("mnuToolsRegenPuzzle"));
     QVERIFY(f.enabled("mnuFileSave"));
@@ -300,7 +300,7 @@ void WordListEditorTest::typingOverARowStoresItOnTheNextClick() {
 
     f.editor.onWordComboFocusLost();
     QVERIFY(!f.doc.needsRegenerate);
-    QVERIFY(f.form.MSFlexGridQLW.isVisible());
+    QVERIFY(f.form.gridControl.isVisible());
 }
 
 void WordListEditorTest::editsLandInTheRowOnScreen() {
@@ -431,7 +431,7 @@ void WordListEditorTest::leavingABoxStoresItsEdit() {
     f.editor.onWordComboFocusLost();
     QCOMPARE(f.list(), QStringList{"DOG"});
     QVERIFY(f.doc.listModified);
-    QVERIFY(f.form.MSFlexGridQLW.isVisible());
+    QVERIFY(f.form.gridControl.isVisible());
     f.typeOverClue("barks");
     f.editor.onClueComboFocusLost();
     QCOMPARE(f.doc.list.clues[0], QStringLiteral("barks"));
@@ -461,12 +461,12 @@ void WordListEditorTest::emptyListShowsNoGrid() {
     Fixture f;
     f.typeOverWord("x"); // typed into the heading of an empty list, then left
     f.editor.onWordComboFocusLost();
-    QVERIFY(!f.form.MSFlexGridQLW.isVisible());
+    QVERIFY(!f.form.gridControl.isVisible());
     QCOMPARE(f.form.grid.rows(), 0);
     QCOMPARE(f.doc.puzzle.generatedWordCount, 0);
     f.doc.puzzleFilePath = "/lists/Empty.qyl";
     f.editor.enterEditMode();
-    QVERIFY(!f.form.MSFlexGridQLW.isVisible());
+    QVERIFY(!f.form.gridControl.isVisible());
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
@@ -577,7 +577,7 @@ void WordListEditorTest::editModeRefillsTheEditor() {
     QVERIFY(f.enabled("mnuViewCrossWord")); // some clue is real
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Pets - Quillory"));
     QCOMPARE(f.dialogs.lastFocus(), QStringLiteral("txtWords"));
-    QVERIFY(f.form.MSFlexGridQLW.isVisible());
+    QVERIFY(f.form.gridControl.isVisible());
 }
 
 QTEST_MAIN(WordListEditorTest)

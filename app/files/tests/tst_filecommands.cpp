@@ -502,7 +502,7 @@ void FileCommandsTest::importReplacesTheListAndItsLock() {
     QCOMPARE(s.form.cboClueList.itemText(2), QStringLiteral("---"));
     QVERIFY(s.form.menu.mnuViewCrossWord->isEnabled());
     QVERIFY(s.form.menu.mnuFileSave->isEnabled());
-    QVERIFY(!s.form.MSFlexGridQLW.isVisible());
+    QVERIFY(!s.form.gridControl.isVisible());
     QVERIFY(s.doc.editing);
     QCOMPARE(s.remembered("ICurDir"), s.home());
     QCOMPARE(s.dialogs.fileRequests.first().filter, QStringLiteral("Quillory (*.txt)"));

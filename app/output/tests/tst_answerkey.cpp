@@ -77,7 +77,7 @@ void AnswerKeyTest::keyPagesShowEveryLetter() {
     f.dialogs.messages.clear();
     const QString pdf = f.home.filePath("key.pdf");
     f.dialogs.printChoices = {toFile(pdf)};
-    f.output.mnuFilePrintAnswerKey_Click();
+    f.output.onPrintAnswerKeyTriggered();
     QCOMPARE(f.dialogs.messageTexts(), QStringList{"The answer key was printed to " + pdf + "."});
     GridModel key;
     makeAnswerGrid(f.doc, f.state, f.form.grid, key);
@@ -103,22 +103,22 @@ void AnswerKeyTest::aLockedListsKeyNeedsItsPassword() {
         ++asked;
         return false;
     };
-    f.output.mnuFilePrintAnswerKey_Click();
+    f.output.onPrintAnswerKeyTriggered();
     QCOMPARE(asked, 1);
     QCOMPARE(f.dialogs.printRequests, 0);
     f.output.answersAllowed = [] { return true; };
-    f.output.mnuFilePrintAnswerKey_Click();
+    f.output.onPrintAnswerKeyTriggered();
     QCOMPARE(f.dialogs.printRequests, 1);
 }
 
 void AnswerKeyTest::previewShowsThePrintedPages() {
     OutputFixture f("Animals");
-    f.output.mnuFilePrintPreview_Click();
+    f.output.onPrintPreviewTriggered();
     QCOMPARE(f.dialogs.messageTexts(), QStringList{"There is no puzzle on screen to preview."});
     QVERIFY(f.dialogs.previews.isEmpty());
     f.setList(kAntelope);
     f.views.showCrossword();
-    f.output.mnuFilePrintPreview_Click();
+    f.output.onPrintPreviewTriggered();
     QCOMPARE(f.dialogs.previews, QStringList{"ANIMALS"});
     const QString pdf = f.home.filePath("preview.pdf");
     QPrinter printer(QPrinter::HighResolution);

@@ -46,7 +46,7 @@ void CupsJobTest::embossedBytesReachTheDevice() {
     f.dialogs.inputs = {QString("40")};
     f.dialogs.printChoices = {toQueue(PrivateCupsd::kQueue)};
     cupsd_.clearDevice();
-    f.output.mnuFileEmboss_Click();
+    f.output.onEmbossTriggered();
     QVERIFY(f.state.hookActive); // the window is not held while the server works
     runToTheEnd(f);
     QCOMPARE(f.dialogs.messageTexts(),
@@ -66,7 +66,7 @@ void CupsJobTest::printedPagesReachTheDeviceAsPdf() {
     f.dialogs.messages.clear();
     f.dialogs.printChoices = {toQueue(PrivateCupsd::kQueue)};
     cupsd_.clearDevice();
-    f.output.mnuFilePrint_Click();
+    f.output.onPrintTriggered();
     runToTheEnd(f);
     QCOMPARE(f.dialogs.messageTexts(),
              QStringList{"The puzzle was sent to the printer. Print queue: embosser."});
@@ -83,7 +83,7 @@ void CupsJobTest::unknownQueueIsReported() {
     f.dialogs.messages.clear();
     f.dialogs.inputs = {QString("40")};
     f.dialogs.printChoices = {toQueue("nowhere")};
-    f.output.mnuFileEmboss_Click();
+    f.output.onEmbossTriggered();
     runToTheEnd(f);
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY2(f.dialogs.messages[0].text.startsWith("The job could not be sent to nowhere: "),

@@ -136,7 +136,7 @@ bool openSquare(const EmbossedGrid& grid, int row, int col) {
 QByteArray emboss(OutputFixture& f, int width) {
     f.dialogs.inputs = {QString::number(width)};
     f.dialogs.printChoices = {toFile(f.home.filePath("puzzle.brf"))};
-    f.output.mnuFileEmboss_Click();
+    f.output.onEmbossTriggered();
     QFile file(f.home.filePath("puzzle.brf"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -41,7 +41,7 @@ void OutputCommandsTest::embossCrosswordToABrailleFile() {
     f.dialogs.inputs = {QString("30")};
     const QString chosen = f.home.filePath("animals.pdf");
     f.dialogs.printChoices = {toFile(chosen)};
-    f.output.mnuFileEmboss_Click();
+    f.output.onEmbossTriggered();
     const QString written = f.home.filePath("animals.brf");
     QCOMPARE(f.dialogs.messageTexts(),
              QStringList{"The braille document was written to " + written + "."});
@@ -72,7 +72,7 @@ void OutputCommandsTest::wrongWidthIsAskedAgain() {
     f.dialogs.messages.clear();
     f.dialogs.inputs = {QString("35"), QString("40.4")};
     f.dialogs.printChoices = {toFile(f.home.filePath("birds"))};
-    f.output.mnuFileEmboss_Click();
+    f.output.onEmbossTriggered();
     QCOMPARE(f.dialogs.prompts, QStringList(2, "Enter number of characters per line"));
     QCOMPARE(f.dialogs.messages.size(), 2);
     QCOMPARE(f.dialogs.messages[0].text, QStringLiteral("Please enter either 30 or 40"));
@@ -93,7 +93,7 @@ void OutputCommandsTest::pageLengthFromTheSettings() {
         f.settings.writeSetting(kSettingsKey, "EmbossLinesPerPage", lines, REG_DWORD);
         f.dialogs.inputs = {QString("30")};
         f.dialogs.printChoices = {toFile(f.home.filePath("animals.brf"))};
-        f.output.mnuFileEmboss_Click();
+        f.output.onEmbossTriggered();
         const QByteArray bytes = readAll(f.home.filePath("animals.brf"));
         QCOMPARE(bytes.count(title), 2);
         QCOMPARE(bytes.contains("\f" + title), lines == 12);
@@ -105,10 +105,10 @@ void OutputCommandsTest::tooManyColumnsForThirtyCells() {
     f.form.grid.setRows(2);
     f.form.grid.setCols(33);
     f.state.firstGridCol = 2; // 31 visible columns
-    f.form.MSFlexGridQLW.show();
+    f.form.gridControl.show();
     f.dialogs.inputs = {QString("30")};
     f.dialogs.printChoices = {toFile(f.home.filePath("wide.brf"))};
-    f.output.mnuFileEmboss_Click();
+    f.output.onEmbossTriggered();
     QCOMPARE(f.dialogs.messageTexts(),
              QStringList{"The number of columns exceed the number of characters per line!"});
     QCOMPARE(f.dialogs.messages[0].icon, MessageIcon::Critical);
@@ -116,14 +116,14 @@ void OutputCommandsTest::tooManyColumnsForThirtyCells() {
     f.state.firstGridCol = 3; // 30 columns fit
     f.dialogs.inputs = {QString("30")};
     f.dialogs.printChoices = {toFile(f.home.filePath("wide.brf"))};
-    f.output.mnuFileEmboss_Click();
+    f.output.onEmbossTriggered();
     QVERIFY(QFile::exists(f.home.filePath("wide.brf")));
 }
 
 void OutputCommandsTest::cancelledOrNothingToOutput() {
     OutputFixture f("Zoo");
-    f.output.mnuFileEmboss_Click();
-    f.output.mnuFilePrint_Click();
+    f.output.onEmbossTriggered();
+    f.output.onPrintTriggered();
     QCOMPARE(f.dialogs.messageTexts(), (QStringList{"There is no puzzle on screen to emboss.",
                                                     "There is no puzzle on screen to print."}));
     f.setList(kAntelope);
@@ -131,11 +131,11 @@ void OutputCommandsTest::cancelledOrNothingToOutput() {
     f.dialogs.messages.clear();
     f.state.gridUnfocused = true;
     f.state.hookActive = true;
-    f.output.mnuFileEmboss_Click(); // the line-width box is cancelled
+    f.output.onEmbossTriggered(); // the line-width box is cancelled
     QCOMPARE(f.dialogs.printRequests, 0);
     QVERIFY(!f.state.hookActive);
     f.state.gridUnfocused = false;
-    f.output.mnuFilePrint_Click(); // the print dialog is cancelled
+    f.output.onPrintTriggered(); // the print dialog is cancelled
     QCOMPARE(f.dialogs.printRequests, 1);
     QVERIFY(f.dialogs.messages.isEmpty());
     QVERIFY(f.state.hookActive);
@@ -148,7 +148,7 @@ void OutputCommandsTest::printToPdfFile() {
     f.dialogs.messages.clear();
     const QString pdf = f.home.filePath("animals.pdf");
     f.dialogs.printChoices = {toFile(pdf)};
-    f.output.mnuFilePrint_Click();
+    f.output.onPrintTriggered();
     QCOMPARE(f.dialogs.messageTexts(), QStringList{"The puzzle was printed to " + pdf + "."});
     QVERIFY(readAll(pdf).startsWith("%PDF"));
 }

@@ -108,14 +108,14 @@ void PlayFixture::buildCrossword() {
                 form.grid.setText(r, c, QStringLiteral(" "));
     for (const NumberedCell& numbered : numbering.cells)
         form.grid.setText(numbered.row, numbered.col, QString::number(numbered.number));
-    form.lstWordListDisplay.clear();
-    form.lstClueListDisplay.clear();
-    form.lstWordListDisplay.addItem(QStringLiteral("ACROSS"));
-    form.lstClueListDisplay.addItem(QStringLiteral("DOWN"));
+    form.acrossList.clear();
+    form.downList.clear();
+    form.acrossList.addItem(QStringLiteral("ACROSS"));
+    form.downList.addItem(QStringLiteral("DOWN"));
     for (const ClueEntry& entry : numbering.across)
-        addRow(form.lstWordListDisplay, entry, true);
+        addRow(form.acrossList, entry, true);
     for (const ClueEntry& entry : numbering.down)
-        addRow(form.lstClueListDisplay, entry, false);
+        addRow(form.downList, entry, false);
     state.clearViewFlags();
     state.crosswordShown = true;
     state.firstGridCol = 1;
@@ -134,10 +134,10 @@ void PlayFixture::buildWordSearch(bool withClues) {
     state.clearViewFlags();
     (withClues ? state.wordSearchCluesShown : state.wordSearchShown) = true;
     state.firstGridCol = 0;
-    form.lstWordListDisplay.clear();
-    form.lstClueListDisplay.clear();
-    ListControl& found = withClues ? form.lstWordListDisplay : form.lstClueListDisplay;
-    ListControl& other = withClues ? form.lstClueListDisplay : form.lstWordListDisplay;
+    form.acrossList.clear();
+    form.downList.clear();
+    ListControl& found = withClues ? form.acrossList : form.downList;
+    ListControl& other = withClues ? form.downList : form.acrossList;
     found.addItem(QStringLiteral("Words Found"));
     other.addItem(withClues ? QStringLiteral("List of Clues") : QStringLiteral("List of Words"));
     for (const QString& word : kWordSearchWords)

@@ -330,13 +330,13 @@ void GridPlayTest::enterJumpsToTheClueOfTheCellsNumber() {
     f.form.grid.setCursor(2, 3);
     f.doc.play.directionDown = true;
     f.key(Qt::Key_Return);
-    QCOMPARE(f.form.lstWordListDisplay.currentIndex(), 2);
+    QCOMPARE(f.form.acrossList.currentIndex(), 2);
     QCOMPARE(f.dialogs.lastFocus(), "lstWordListDisplay");
     QVERIFY(!f.doc.play.echoOnEnterCell);
     // 1 has both: the current direction's list first.
     f.form.grid.setCursor(0, 1);
     f.key(Qt::Key_Enter);
-    QCOMPARE(f.form.lstClueListDisplay.currentIndex(), 1);
+    QCOMPARE(f.form.downList.currentIndex(), 1);
     QCOMPARE(f.dialogs.lastFocus(), "lstClueListDisplay");
     // A letter or a blank cell jumps nowhere.
     f.dialogs.focusRequests.clear();
@@ -364,7 +364,7 @@ void GridPlayTest::doubleClicksAlternateBetweenTheEntries() {
     QCOMPARE(jumps(0, 1, 3), (QStringList{across, down, across}));
     QCOMPARE(jumps(0, 5, 2), (QStringList{down, down}));
     QCOMPARE(jumps(4, 3, 2), (QStringList{across, across}));
-    QCOMPARE(f.form.lstWordListDisplay.currentIndex(), 3);
+    QCOMPARE(f.form.acrossList.currentIndex(), 3);
 }
 
 void GridPlayTest::answerRevealOnlyOnAnUnlockedListAndARealEntry() {

@@ -20,7 +20,7 @@ void ListPlayTest::movingThroughAListSaysTheLetterCounts() {
     PlayFixture f;
     f.buildCrossword();
     f.setSelfVoicing(true);
-    ListControl& across = f.form.lstWordListDisplay;
+    ListControl& across = f.form.acrossList;
     for (int row : {1, 2, 0, 3}) {
         across.setCurrentIndex(row);
         f.lists.click(across);
@@ -60,7 +60,7 @@ void ListPlayTest::spaceReadsTheRowOrPlaysItsCount() {
     PlayFixture f;
     f.buildCrossword();
     f.setSelfVoicing(selfVoicing);
-    ListControl& down = f.form.lstClueListDisplay;
+    ListControl& down = f.form.downList;
     down.setCurrentIndex(row);
     QVERIFY(f.lists.keyDown(down, Qt::Key_Space, Qt::NoModifier));
     QCOMPARE(f.speech->spoken, spoken);
@@ -72,7 +72,7 @@ void ListPlayTest::enterOnADownClueJumpsToItsCell() {
     f.buildCrossword();
     f.form.grid.setText(0, 5, "2 D");
     f.take();
-    ListControl& down = f.form.lstClueListDisplay;
+    ListControl& down = f.form.downList;
     down.setCurrentIndex(2);
     QVERIFY(f.lists.keyDown(down, Qt::Key_Return, Qt::NoModifier));
     QCOMPARE(f.form.grid.row(), 0);
@@ -88,8 +88,8 @@ void ListPlayTest::enterOnADownClueJumpsToItsCell() {
     QCOMPARE(f.form.grid.leftCol(), 5);
     QVERIFY(!f.doc.play.scrollPending);
     // A double-click on an Across row jumps and turns the direction Across.
-    f.form.lstWordListDisplay.setCurrentIndex(2);
-    f.lists.doubleClick(f.form.lstWordListDisplay);
+    f.form.acrossList.setCurrentIndex(2);
+    f.lists.doubleClick(f.form.acrossList);
     QCOMPARE(f.form.grid.row(), 2);
     QCOMPARE(f.form.grid.col(), 3);
     QVERIFY(!f.doc.play.directionDown);
@@ -98,13 +98,13 @@ void ListPlayTest::enterOnADownClueJumpsToItsCell() {
 void ListPlayTest::enterOnTheHeadingOrInAWordSearchDoesNothing() {
     PlayFixture f;
     f.buildCrossword();
-    f.form.lstClueListDisplay.setCurrentIndex(0);
-    f.lists.keyDown(f.form.lstClueListDisplay, Qt::Key_Return, Qt::NoModifier);
+    f.form.downList.setCurrentIndex(0);
+    f.lists.keyDown(f.form.downList, Qt::Key_Return, Qt::NoModifier);
     QCOMPARE(f.form.grid.col(), 1);
     f.buildWordSearch();
-    f.form.lstWordListDisplay.setCurrentIndex(1);
-    QVERIFY(!f.lists.keyDown(f.form.lstWordListDisplay, Qt::Key_Return, Qt::NoModifier));
-    QVERIFY(!f.lists.keyDown(f.form.lstWordListDisplay, Qt::Key_Space, Qt::NoModifier));
+    f.form.acrossList.setCurrentIndex(1);
+    QVERIFY(!f.lists.keyDown(f.form.acrossList, Qt::Key_Return, Qt::NoModifier));
+    QVERIFY(!f.lists.keyDown(f.form.acrossList, Qt::Key_Space, Qt::NoModifier));
     QVERIFY(f.dialogs.focusRequests.isEmpty());
     QVERIFY(f.take().isEmpty());
 }

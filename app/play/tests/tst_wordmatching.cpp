@@ -212,7 +212,7 @@ void WordMatchingTest::wordSearchSelectionsAreFoundEitherWayRound() {
     f.take();
     f.key(Qt::Key_Space);
     QCOMPARE(f.doc.play.foundCount, 1);
-    QCOMPARE(f.form.lstClueListDisplay.itemText(1), "CAT");
+    QCOMPARE(f.form.downList.itemText(1), "CAT");
     QCOMPARE(f.form.sbStatusBar.text(), "1 out of 4 words");
     QCOMPARE(f.take(), goodNews() + statusLine(1, 4));
     for (int c = 0; c < 3; ++c)
@@ -225,7 +225,7 @@ void WordMatchingTest::wordSearchSelectionsAreFoundEitherWayRound() {
     g.form.grid.setCursor(0, 2);
     g.form.grid.setSelectionCorner(2, 2);
     g.key(Qt::Key_Space);
-    QCOMPARE(g.form.lstWordListDisplay.itemText(1), "TOE");
+    QCOMPARE(g.form.acrossList.itemText(1), "TOE");
     // A found word's cell is said in the second voice.
     g.take();
     g.grid.gotFocus();
@@ -242,7 +242,7 @@ void WordMatchingTest::wordSearchRepeatsAndMisses() {
     f.key(Qt::Key_Space);
     QCOMPARE(f.take(), goodNews());
     QCOMPARE(f.doc.play.foundCount, 1);
-    QCOMPARE(f.form.lstClueListDisplay.count(), 2);
+    QCOMPARE(f.form.downList.count(), 2);
     // Not a word: the bad news, and the selection turns red again.
     f.form.grid.setCursor(1, 0);
     f.form.grid.setSelectionCorner(1, 2);
@@ -271,7 +271,7 @@ void WordMatchingTest::wordSearchWithFeedbackOffStillCountsAndShows() {
     f.key(Qt::Key_Space);
     QVERIFY(f.take().isEmpty());
     QCOMPARE(f.doc.play.foundCount, 1);
-    QCOMPARE(f.form.lstClueListDisplay.itemText(1), "BEE");
+    QCOMPARE(f.form.downList.itemText(1), "BEE");
     QCOMPARE(f.form.sbStatusBar.text(), "1 out of 4 words");
 }
 
@@ -369,7 +369,7 @@ void WordMatchingTest::readStatusLineOnF6() {
     f.form.sbStatusBar.setPanels({"2 out of 5 words"});
     f.setFeedback(feedback);
     f.setSelfVoicing(selfVoicing);
-    mnuHotKeysStatusLine_Click(f.grid.context());
+    speakStatusLine(f.grid.context());
     QCOMPARE(f.take(), heard);
     QCOMPARE(f.speech->spoken, spoken);
 }

@@ -85,7 +85,7 @@ void GenerationDriverTest::listThatFitsTakesOneTry() {
     f.driver.buildPlacedWordList();
     QCOMPARE(f.doc.puzzle.placedCount, 5);
     QCOMPARE(f.form.sbStatusBar.text(), QStringLiteral("0 out of 5 words"));
-    QVERIFY(f.form.MSFlexGridQLW.isVisible());
+    QVERIFY(f.form.gridControl.isVisible());
     // The trimmed grid shows the letters of the matrix and nothing but them.
     QCOMPARE(f.gridRows().join("").remove('*').size(),
              f.doc.puzzle.gridText.count(QRegularExpression("[A-Z]")));

@@ -38,7 +38,7 @@ void ScreenReaderChoice::ask() {
 
 // Never silent: the check mark changes, the recorded "on" or "off" plays, and with
 // self-voicing the new choice is said.
-void ScreenReaderChoice::mnuToolsScreenReaderGrid_Click() {
+void ScreenReaderChoice::toggleScreenReaderReadsGrid() {
     const bool on = !state_.screenReaderReadsGrid;
     apply(on);
     store();

@@ -28,7 +28,7 @@ public:
     // found running. `probe` answers later, so the window is up and working meanwhile.
     void start(QObject* context, const ScreenReaderProbe& probe);
     // Tools > Let the screen reader read the grid.
-    void mnuToolsScreenReaderGrid_Click();
+    void toggleScreenReaderReadsGrid();
 
 private:
     void apply(bool screenReaderReads);

@@ -43,8 +43,8 @@ void PuzzleViews::announceProgress() {
 }
 
 void PuzzleViews::selectHeadings() {
-    form_.lstWordListDisplay.setCurrentIndex(0);
-    form_.lstClueListDisplay.setCurrentIndex(0);
+    form_.acrossList.setCurrentIndex(0);
+    form_.downList.setCurrentIndex(0);
 }
 
 void PuzzleViews::showCrossword() {
@@ -52,7 +52,7 @@ void PuzzleViews::showCrossword() {
         enterCrossword();
         showTitle(QStringLiteral("Crossword"), QStringLiteral("crossword"));
         applyCrosswordViewState(form_);
-        form_.MSFlexGridQLW.hide();
+        form_.gridControl.hide();
         doc_.building = true;
         layOutCrossword();
         doc_.building = false;
@@ -88,7 +88,7 @@ void PuzzleViews::layOutCrossword() {
             doc_.puzzle.gridCells, doc_.puzzle.placedWords, doc_.puzzle.placedClues);
         writeNumbering(numbering);
         driver_.trimGrid();
-        form_.MSFlexGridQLW.show();
+        form_.gridControl.show();
         storeCrosswordLists(doc_.puzzle, numbering);
         keepNumberedWords(doc_.puzzle, numbering);
     } catch (const std::exception& error) {
@@ -98,8 +98,8 @@ void PuzzleViews::layOutCrossword() {
 
 void PuzzleViews::clearCrosswordLists() {
     storeCrosswordLists(doc_.puzzle, {});
-    form_.lstWordListDisplay.clear();
-    form_.lstClueListDisplay.clear();
+    form_.acrossList.clear();
+    form_.downList.clear();
 }
 
 void PuzzleViews::fillCrosswordControl() {
@@ -135,12 +135,12 @@ void PuzzleViews::restoreNormalColours() {
 }
 
 void PuzzleViews::writeNumbering(const CrosswordNumbering& numbering) {
-    form_.lstClueListDisplay.addItem(QStringLiteral("DOWN"));
-    form_.lstWordListDisplay.addItem(QStringLiteral("ACROSS"));
+    form_.downList.addItem(QStringLiteral("DOWN"));
+    form_.acrossList.addItem(QStringLiteral("ACROSS"));
     for (const ClueEntry& entry : numbering.across)
-        addClueRow(form_.lstWordListDisplay, entry, true);
+        addClueRow(form_.acrossList, entry, true);
     for (const ClueEntry& entry : numbering.down)
-        addClueRow(form_.lstClueListDisplay, entry, false);
+        addClueRow(form_.downList, entry, false);
     for (const NumberedCell& cell : numbering.cells)
         form_.grid.setText(cell.row, cell.col, QString::number(cell.number));
 }

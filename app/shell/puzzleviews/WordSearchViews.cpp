@@ -25,15 +25,15 @@ void PuzzleViews::showWordSearchWithClues() {
         doc_.play.puzzleComplete = false;
         doc_.puzzleKind = kWordSearchCluesKind;
         doc_.play.foundCount = 0;
-        form_.lstWordListDisplay.clear();
-        form_.lstClueListDisplay.clear();
+        form_.acrossList.clear();
+        form_.downList.clear();
         for (int i = 0; i < doc_.puzzle.placedCount; ++i)
-            form_.lstClueListDisplay.addItem(doc_.puzzle.placedClues.value(i));
+            form_.downList.addItem(doc_.puzzle.placedClues.value(i));
         enterWordSearch(doc_, state_, kWordSearchCluesKind);
         applyWordSearchCluesViewState(form_);
         buildWordSearch();
-        form_.lstWordListDisplay.insertItem(0, kWordsFoundHeading);
-        form_.lstClueListDisplay.insertItem(0, QStringLiteral("List of Clues"));
+        form_.acrossList.insertItem(0, kWordsFoundHeading);
+        form_.downList.insertItem(0, QStringLiteral("List of Clues"));
         selectHeadings();
         form_.lblTitle.show();
         announceProgress();
@@ -54,22 +54,22 @@ void PuzzleViews::showWordSearch() {
     doc_.play.foundCount = 0;
     enterWordSearch(doc_, state_, kWordSearchKind);
     applyWordSearchViewState(form_, doc_);
-    form_.lstWordListDisplay.clear();
-    form_.lstClueListDisplay.clear();
+    form_.acrossList.clear();
+    form_.downList.clear();
     for (QString& found : doc_.play.foundWords)
         found.clear();
     for (int i = 0; i < doc_.puzzle.placedCount; ++i)
-        form_.lstWordListDisplay.addItem(doc_.puzzle.placedWords.value(i));
+        form_.acrossList.addItem(doc_.puzzle.placedWords.value(i));
     buildWordSearch();
-    form_.lstWordListDisplay.insertItem(0, QStringLiteral("List of Words"));
-    form_.lstClueListDisplay.insertItem(0, kWordsFoundHeading);
+    form_.acrossList.insertItem(0, QStringLiteral("List of Words"));
+    form_.downList.insertItem(0, kWordsFoundHeading);
     selectHeadings();
     form_.lblTitle.show();
     announceProgress();
 }
 
 void PuzzleViews::buildWordSearch() {
-    form_.MSFlexGridQLW.hide();
+    form_.gridControl.hide();
     doc_.building = true;
     fillWordSearchGrid();
     fillBlockedCells();

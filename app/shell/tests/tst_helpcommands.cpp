@@ -159,14 +159,14 @@ void HelpCommandsTest::updateCheckAgainstAFeed() {
         [&](const QString& text) {
             dialogs.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
         });
-    InitCU(true, updater, dialogs, services);
+    runUpdateCheck(true, updater, dialogs, services);
     QCOMPARE(dialogs.messageTexts(), QStringList{message});
     QCOMPARE(pages, opened.isEmpty() ? QStringList{} : QStringList{opened});
     QVERIFY(services.closed.isEmpty());
 
     // Set up without a check: nothing is said.
     testing::ScriptedDialogs quiet;
-    InitCU(false, updater, quiet, services);
+    runUpdateCheck(false, updater, quiet, services);
     QVERIFY(quiet.messages.isEmpty());
 }
 
@@ -187,7 +187,7 @@ void HelpCommandsTest::updateReadyToInstallClosesTheProgram() {
     } updater;
     testing::ScriptedDialogs dialogs;
     ClosingServices services;
-    InitCU(true, updater, dialogs, services);
+    runUpdateCheck(true, updater, dialogs, services);
     QCOMPARE(services.closed, QList<bool>{true});
     QVERIFY(!updater.ran);
 }
@@ -211,7 +211,7 @@ void HelpCommandsTest::anUnansweredCheckSaysWhyWithoutHoldingTheWindow() {
     FeedUpdateComponent updater(
         server.feed(), readerWithin(std::chrono::milliseconds(300)), [](const QUrl&) {},
         [](const QString&) {});
-    InitCU(true, updater, dialogs, services, recorded.view());
+    runUpdateCheck(true, updater, dialogs, services, recorded.view());
     QCOMPARE(recorded.seen, QStringList{kCheckingForUpdates});
     QVERIFY(updater.checking());
     QVERIFY(dialogs.messages.isEmpty());
@@ -231,7 +231,7 @@ void HelpCommandsTest::helpDocument() {
     QTemporaryDir dir;
     qputenv("QUILLORY_DATA_DIR", dir.path().toLocal8Bit());
     testing::ScriptedDialogs dialogs;
-    mnuHelpTopics_Click(dialogs);
+    showHelpTopics(dialogs);
     QCOMPARE(dialogs.messageTexts(), QStringList{kHelpNotAvailable});
     QVERIFY(dialogs.openedWithDesktop.isEmpty());
 
@@ -239,12 +239,12 @@ void HelpCommandsTest::helpDocument() {
     QVERIFY(guide.open(QIODevice::WriteOnly));
     guide.close();
     dialogs.messages.clear();
-    mnuHelpTopics_Click(dialogs);
+    showHelpTopics(dialogs);
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(dialogs.openedWithDesktop, QList<QUrl>{QUrl::fromLocalFile(guide.fileName())});
 
     dialogs.desktopOpens = false;
-    mnuHelpTopics_Click(dialogs);
+    showHelpTopics(dialogs);
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY(dialogs.messageTexts()[0].startsWith("The Help file could not be opened"));
     qunsetenv("QUILLORY_DATA_DIR");

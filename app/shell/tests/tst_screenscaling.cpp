@@ -128,12 +128,12 @@ void ScreenScalingTest::resizeWithoutATrimmedGridChangesNothing() {
 // sits right of the centre and the columns left of it.
 void ScreenScalingTest::firstTrimCentresWithoutRescaling() {
     TrimmedForm t;
-    const qreal gridControlWidth = t.form.MSFlexGridQLW.geometry().width();
+    const qreal gridControlWidth = t.form.gridControl.geometry().width();
     const qreal font = t.form.cmdAdd.fontSize();
     fitFormToWindow(t.form, t.doc, t.state, QSizeF(19200, 15360));
     QCOMPARE(t.form.lblTitle.geometry().left(), (19200 - 3000) / 1.75);
-    QCOMPARE(t.form.MSFlexGridQLW.geometry().left(), (19200 - 4000) / 2.25);
-    QCOMPARE(t.form.MSFlexGridQLW.geometry().width(), gridControlWidth);
+    QCOMPARE(t.form.gridControl.geometry().left(), (19200 - 4000) / 2.25);
+    QCOMPARE(t.form.gridControl.geometry().width(), gridControlWidth);
     QCOMPARE(t.form.PicControls.geometry().left(), (19200 - 2 * 9135) / 2.0);
     QCOMPARE(t.form.cmdAdd.fontSize(), font);
     QVERIFY(t.state.resizeSeen);
@@ -143,12 +143,12 @@ void ScreenScalingTest::firstTrimCentresWithoutRescaling() {
 
 void ScreenScalingTest::narrowGridIsCentredOnItsOwnWidth() {
     TrimmedForm t;
-    QRectF grid = t.form.MSFlexGridQLW.geometry();
+    QRectF grid = t.form.gridControl.geometry();
     grid.setWidth(3000);
-    t.form.MSFlexGridQLW.setGeometry(grid);
+    t.form.gridControl.setGeometry(grid);
     fitFormToWindow(t.form, t.doc, t.state, QSizeF(19200, 15360));
     QCOMPARE(t.form.lblTitle.geometry().left(), (19200 - 3000) / 2.0);
-    QCOMPARE(t.form.MSFlexGridQLW.geometry().left(), (19200 - 3000) / 2.0);
+    QCOMPARE(t.form.gridControl.geometry().left(), (19200 - 3000) / 2.0);
 }
 
 void ScreenScalingTest::nextResizeRescalesByTheWindowsChange() {

@@ -120,8 +120,8 @@ void MainWindow::buildControls() {
     auto* grid = new GridView(form_.grid, central);
     grid->setObjectName(QStringLiteral("MSFlexGridQLW"));
     grid->setAccessibleName(QStringLiteral("Puzzle grid"));
-    bindGeometry(form_.MSFlexGridQLW, grid);
-    bindVisibility(form_.MSFlexGridQLW, grid);
+    bindGeometry(form_.gridControl, grid);
+    bindVisibility(form_.gridControl, grid);
     gridView_ = grid;
     focusGridWhenShown();
     // A label is read by its text (the category); what it is goes in its description.
@@ -139,12 +139,12 @@ void MainWindow::buildControls() {
     EditorWidgets& editor = editorWidgets_;
     editor.words = placeEditableCombo(panel, QStringLiteral("List of words"), form_.cboWordList);
     bindComboBox(form_.cboWordList, editor.words);
-    lists_[0] = placeList(panel, QStringLiteral("Across clues"), form_.lstWordListDisplay);
-    bindListView(form_.lstWordListDisplay, lists_[0]);
+    lists_[0] = placeList(panel, QStringLiteral("Across clues"), form_.acrossList);
+    bindListView(form_.acrossList, lists_[0]);
     editor.clues = placeEditableCombo(panel, QStringLiteral("List of clues"), form_.cboClueList);
     bindComboBox(form_.cboClueList, editor.clues);
-    lists_[1] = placeList(panel, QStringLiteral("Down clues"), form_.lstClueListDisplay);
-    bindListView(form_.lstClueListDisplay, lists_[1]);
+    lists_[1] = placeList(panel, QStringLiteral("Down clues"), form_.downList);
+    bindListView(form_.downList, lists_[1]);
 
     auto* enterWord = place<QLabel>(panel, QStringLiteral("Enter a Word:"), form_.lblEnterWord);
     bindLabel(form_.lblEnterWord, enterWord);
@@ -169,11 +169,11 @@ void MainWindow::buildControls() {
 
     for (ControlState* control : form_.placedControls())
         connect(control, &ControlState::geometryChanged, this, &MainWindow::schedulePlacement);
-    for (ControlState* control : {&form_.MSFlexGridQLW, &form_.lblTitle})
+    for (ControlState* control : {&form_.gridControl, &form_.lblTitle})
         connect(control, &ControlState::changed, this, &MainWindow::schedulePlacement);
     connect(&form_.grid, &GridModel::reset, this, &MainWindow::schedulePlacement);
     connect(&form_.grid, &GridModel::layoutChanged, this, &MainWindow::schedulePlacement);
-    for (ListControl* list : {&form_.lstWordListDisplay, &form_.lstClueListDisplay}) {
+    for (ListControl* list : {&form_.acrossList, &form_.downList}) {
         QStandardItemModel* rows = &list->items();
         for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
             connect(rows, signal, this, &MainWindow::schedulePlacement);
@@ -186,8 +186,8 @@ void MainWindow::buildControls() {
 // A puzzle that appears is played in the grid: it gets the keyboard, rather than whichever
 // control the focus fell to while the view was built.
 void MainWindow::focusGridWhenShown() {
-    connect(&form_.MSFlexGridQLW, &ControlState::changed, this, [this, shown = false]() mutable {
-        const bool showing = form_.MSFlexGridQLW.isVisible();
+    connect(&form_.gridControl, &ControlState::changed, this, [this, shown = false]() mutable {
+        const bool showing = form_.gridControl.isVisible();
         if (showing && !shown) {
             QMetaObject::invokeMethod(
                 this,
@@ -306,7 +306,7 @@ void MainWindow::layoutPass() {
 void MainWindow::fitFormArea() {
     QWidget* area = scroller_->widget();
     const QSize view = scroller_->viewport()->size();
-    const QRectF grid = form_.MSFlexGridQLW.geometry();
+    const QRectF grid = form_.gridControl.geometry();
     const int gridLeft = gridView_->x();
     const int designed = qRound(grid.width() / kTwipsPerPixel);
     const int spare = view.width() - gridLeft;

@@ -38,31 +38,30 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuFileSave, [this] { files_.onSaveTriggered(); });
     onCommand(form_.menu.mnuFileSaveAs, [this] { files_.saveFileAs(); });
     onCommand(form_.menu.mnuFileImport, [this] { files_.onImportTriggered(); });
-    onCommand(form_.menu.mnuFilePrint, [this] { output_.mnuFilePrint_Click(); });
-    onCommand(form_.menu.mnuFilePrintPreview, [this] { output_.mnuFilePrintPreview_Click(); });
-    onCommand(form_.menu.mnuFilePrintAnswerKey, [this] { output_.mnuFilePrintAnswerKey_Click(); });
-    onCommand(form_.menu.mnuFileEmboss, [this] { output_.mnuFileEmboss_Click(); });
+    onCommand(form_.menu.mnuFilePrint, [this] { output_.onPrintTriggered(); });
+    onCommand(form_.menu.mnuFilePrintPreview, [this] { output_.onPrintPreviewTriggered(); });
+    onCommand(form_.menu.mnuFilePrintAnswerKey, [this] { output_.onPrintAnswerKeyTriggered(); });
+    onCommand(form_.menu.mnuFileEmboss, [this] { output_.onEmbossTriggered(); });
     onCommand(form_.menu.mnuSetpassword, [this] { files_.onSetPasswordTriggered(); });
     onCommand(form_.menu.mnuViewStatusBar, [this] { editor_.onStatusBarTriggered(); });
     onCommand(form_.menu.mnuViewFeedBack,
-              [this] { mnuViewFeedBack_Click(state_, form_, settings_, dialogs_); });
+              [this] { toggleFeedback(state_, form_, settings_, dialogs_); });
     onCommand(form_.menu.mnuHotKeysSelfVoicing,
-              [this] { mnuHotKeysSelfVoicing_Click(state_, form_, settings_, dialogs_); });
+              [this] { toggleSelfVoicing(state_, form_, settings_, dialogs_); });
     onCommand(form_.menu.mnuToolsSpeechSettings, [this] {
         // The grid's keys rest while the dialog is open.
         state_.hookActive = false;
-        mnuToolsSpeechSettings_Click(state_);
+        showSpeechSettings(state_);
         state_.hookActive = !state_.gridUnfocused;
     });
     onCommand(form_.menu.mnuToolsScreenReaderGrid,
-              [this] { screenReader_.mnuToolsScreenReaderGrid_Click(); });
+              [this] { screenReader_.toggleScreenReaderReadsGrid(); });
     onCommand(form_.menu.mnuHotKeysCurrentCategory, [this] { editor_.readCategory(); });
     onCommand(form_.menu.mnuToolsRegenPuzzle, [this] {
         if (confirmRegenerate(gridPlay_.context()))
             driver_.regenerate();
     });
-    onCommand(form_.menu.mnuHotKeysStatusLine,
-              [this] { mnuHotKeysStatusLine_Click(gridPlay_.context()); });
+    onCommand(form_.menu.mnuHotKeysStatusLine, [this] { speakStatusLine(gridPlay_.context()); });
     onCommand(form_.menu.mnuHotKeysPattern, [this] { hearPattern(gridPlay_.context()); });
     onCommand(form_.menu.mnuHotKeysCrossing, [this] { hearCrossing(gridPlay_.context()); });
     connectHelpCommands();
@@ -83,7 +82,7 @@ void MainWindow::connectExportKey() {
 }
 
 void MainWindow::connectHelpCommands() {
-    onCommand(form_.menu.mnuHelpTopics, [this] { mnuHelpTopics_Click(dialogs_); });
+    onCommand(form_.menu.mnuHelpTopics, [this] { showHelpTopics(dialogs_); });
     // The check runs in the background: the window answers every key meanwhile, and
     // Escape, live only while a check runs, cancels it.
     auto* cancel = new QAction(this);
@@ -105,8 +104,8 @@ void MainWindow::connectHelpCommands() {
                          },
                          [this] { state_.hookActive = !state_.gridUnfocused; }};
     onCommand(form_.menu.mnuHelpCheckForUpdates,
-              [this, view] { InitCU(true, updater(), dialogs_, *this, view); });
-    onCommand(form_.menu.mnuHelpAbout, [this] { mnuHelpAbout_Click(state_, dialogs_); });
+              [this, view] { runUpdateCheck(true, updater(), dialogs_, *this, view); });
+    onCommand(form_.menu.mnuHelpAbout, [this] { showAbout(state_, dialogs_); });
 }
 
 // Made on first use, from the feed named in the settings: a file path or an https address.

@@ -66,7 +66,7 @@ void MainWindow::schedulePlacement() {
 }
 
 void MainWindow::placeControls() {
-    const bool puzzleShown = state_.anyViewShown() && form_.MSFlexGridQLW.isVisible() &&
+    const bool puzzleShown = state_.anyViewShown() && form_.gridControl.isVisible() &&
                              form_.grid.rows() > 0 && visibleColumns(form_.grid) > 0;
     if (puzzleShown)
         placePuzzle();
@@ -79,10 +79,10 @@ void MainWindow::placeControls() {
 void MainWindow::placeAsModelled() {
     gridView_->setSquareSize(0);
     applyGeometry(form_.lblTitle, title_);
-    applyGeometry(form_.MSFlexGridQLW, gridView_);
+    applyGeometry(form_.gridControl, gridView_);
     applyGeometry(form_.PicControls, panel_);
-    applyGeometry(form_.lstWordListDisplay, lists_[0]);
-    applyGeometry(form_.lstClueListDisplay, lists_[1]);
+    applyGeometry(form_.acrossList, lists_[0]);
+    applyGeometry(form_.downList, lists_[1]);
     fitFormArea();
     fitGridToItsPlace();
 }
@@ -91,7 +91,7 @@ void MainWindow::placeAsModelled() {
 void MainWindow::fitGridToItsPlace() {
     const int rows = form_.grid.rows();
     const int cols = visibleColumns(form_.grid);
-    if (!form_.MSFlexGridQLW.isVisible() || rows <= 0 || cols <= 0)
+    if (!form_.gridControl.isVisible() || rows <= 0 || cols <= 0)
         return;
     const QRect place = gridView_->geometry();
     const int frame = 2 * gridView_->frameWidth();

@@ -62,7 +62,7 @@ void MainWindow::connectPlay() {
     connect(grid, &QAbstractItemView::doubleClicked, this, [this] { gridPlay_.doubleClick(); });
     for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { gridPlay_.scrolled(); });
-    ListControl* models[] = {&form_.lstWordListDisplay, &form_.lstClueListDisplay};
+    ListControl* models[] = {&form_.acrossList, &form_.downList};
     for (int i = 0; i < 2; ++i) {
         ListControl* model = models[i];
         QListView* list = lists_[i];
@@ -77,9 +77,9 @@ void MainWindow::connectPlay() {
 
 ListControl* MainWindow::playList(QObject* watched) {
     if (watched == lists_[0])
-        return &form_.lstWordListDisplay;
+        return &form_.acrossList;
     if (watched == lists_[1])
-        return &form_.lstClueListDisplay;
+        return &form_.downList;
     return nullptr;
 }
 

@@ -106,11 +106,11 @@ void ScreenReaderChoiceTest::menuItemSwitchesAndIsHeard() {
     f.choice.start(&context, f.probe(false));
     QCoreApplication::processEvents();
 
-    f.choice.mnuToolsScreenReaderGrid_Click();
+    f.choice.toggleScreenReaderReadsGrid();
     QVERIFY(f.state.screenReaderReadsGrid);
     QVERIFY(f.form.menu.mnuToolsScreenReaderGrid->isChecked());
     QCOMPARE(f.stored(), QStringLiteral("True"));
-    f.choice.mnuToolsScreenReaderGrid_Click();
+    f.choice.toggleScreenReaderReadsGrid();
     QVERIFY(!f.state.screenReaderReadsGrid);
     QVERIFY(!f.form.menu.mnuToolsScreenReaderGrid->isChecked());
     QCOMPARE(f.stored(), QStringLiteral("False"));

@@ -16,8 +16,7 @@ void BM_CrosswordFromMenu(benchmark::State& run) {
     for (auto _ : run)
         program.views.showCrossword();
     run.counters["placed"] = program.doc.puzzle.placedCount;
-    run.counters["rows"] =
-        program.form.lstWordListDisplay.count() + program.form.lstClueListDisplay.count() - 2;
+    run.counters["rows"] = program.form.acrossList.count() + program.form.downList.count() - 2;
 }
 
 } // namespace

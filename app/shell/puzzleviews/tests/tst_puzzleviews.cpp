@@ -116,13 +116,13 @@ void PuzzleViewsTest::crosswordNumbersAndListsTheGrid() {
     f.setList(kAntelope);
     f.views.showCrossword();
     // CATERPILLAR across and CHAMELEON down start in the same cell: one number, two rows.
-    QCOMPARE(f.rows(f.form.lstWordListDisplay),
+    QCOMPARE(f.rows(f.form.acrossList),
              (QStringList{"ACROSS", "1. ACROSS: Becomes a butterfly", "2. ACROSS: Fast grazer",
                           "4. ACROSS: Talking bird", "5. ACROSS: Says quack"}));
-    QCOMPARE(f.rows(f.form.lstClueListDisplay),
+    QCOMPARE(f.rows(f.form.downList),
              (QStringList{"DOWN", "1. DOWN: Changes colour", "3. DOWN: Big bird that cannot fly"}));
-    QCOMPARE(f.form.lstClueListDisplay.items().item(2)->data(Qt::UserRole).toInt(), 3);
-    QCOMPARE(f.form.lstWordListDisplay.currentIndex(), 0);
+    QCOMPARE(f.form.downList.items().item(2)->data(Qt::UserRole).toInt(), 3);
+    QCOMPARE(f.form.acrossList.currentIndex(), 0);
     QCOMPARE(f.doc.puzzle.acrossDisplayAnswers,
              (QStringList{"", "CATERPILLAR", "ANTELOPE", "PARROT", "DUCK"}));
     QCOMPARE(f.doc.puzzle.downWords, (QStringList{"", "CHAMELEON", "", "OSTRICH"}));
@@ -140,8 +140,8 @@ void PuzzleViewsTest::crosswordNumbersAndListsTheGrid() {
     QCOMPARE(f.viewFlags(), 1);
     QCOMPARE(f.doc.puzzleKind, kCrosswordKind);
     QVERIFY(!f.form.menu.mnuViewCrossWord->isVisible());
-    QVERIFY(f.form.lstWordListDisplay.isVisible() && !f.form.cboWordList.isVisible());
-    QVERIFY(f.form.MSFlexGridQLW.isVisible());
+    QVERIFY(f.form.acrossList.isVisible() && !f.form.cboWordList.isVisible());
+    QVERIFY(f.form.gridControl.isVisible());
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
@@ -160,8 +160,8 @@ void PuzzleViewsTest::hundredAndOneWordsNumberAndListEveryWord() {
                      (across ? "ACROSS: clue of " : "DOWN: clue of ") + word);
         }
     };
-    check(f.form.lstWordListDisplay, f.doc.puzzle.acrossDisplayAnswers, true);
-    check(f.form.lstClueListDisplay, f.doc.puzzle.downDisplayAnswers, false);
+    check(f.form.acrossList, f.doc.puzzle.acrossDisplayAnswers, true);
+    check(f.form.downList, f.doc.puzzle.downDisplayAnswers, false);
     QCOMPARE(listed,
              QSet<QString>(f.doc.puzzle.placedWords.begin(), f.doc.puzzle.placedWords.end()));
     // Numbers run from 1 in reading order, one per first cell.
@@ -189,7 +189,7 @@ void PuzzleViewsTest::numberingReadsTheGridOnScreen() {
     f.doc.puzzle.placedCount = 1;
     f.views.showCrossword();
     QCOMPARE(f.doc.puzzle.placedCount, 6);
-    QCOMPARE(f.form.lstWordListDisplay.count() - 1 + f.form.lstClueListDisplay.count() - 1, 6);
+    QCOMPARE(f.form.acrossList.count() - 1 + f.form.downList.count() - 1, 6);
     QCOMPARE(f.form.sbStatusBar.text(), QStringLiteral("0 out of 6 words"));
 }
 
@@ -238,9 +238,9 @@ void PuzzleViewsTest::wordSearchListsAndMenus() {
     Fixture f;
     f.setList(kAnimals);
     withClues ? f.views.showWordSearchWithClues() : f.views.showWordSearch();
-    QCOMPARE(f.rows(f.form.lstWordListDisplay), wordList);
-    QCOMPARE(f.rows(f.form.lstClueListDisplay), clueList);
-    QCOMPARE(f.form.lstClueListDisplay.currentIndex(), 0);
+    QCOMPARE(f.rows(f.form.acrossList), wordList);
+    QCOMPARE(f.rows(f.form.downList), clueList);
+    QCOMPARE(f.form.downList.currentIndex(), 0);
     QCOMPARE(f.form.windowTitle(), title);
     QCOMPARE(f.doc.puzzleKind, withClues ? kWordSearchCluesKind : kWordSearchKind);
     QCOMPARE(f.viewFlags(), 1);
@@ -347,10 +347,10 @@ void PuzzleViewsTest::regenerateRebuildsEachView() {
     f.driver.regenerate();
     QCOMPARE(f.doc.puzzleKind, kind);
     QCOMPARE(f.viewFlags(), 1);
-    QCOMPARE(f.form.lstWordListDisplay.itemText(0), heading);
+    QCOMPARE(f.form.acrossList.itemText(0), heading);
     // Both headings and a row for each of the six words, whichever the view.
-    QCOMPARE(f.form.lstWordListDisplay.count() + f.form.lstClueListDisplay.count(), 8);
-    QVERIFY(f.form.MSFlexGridQLW.isVisible());
+    QCOMPARE(f.form.acrossList.count() + f.form.downList.count(), 8);
+    QVERIFY(f.form.gridControl.isVisible());
 }
 
 QTEST_MAIN(PuzzleViewsTest)

@@ -110,7 +110,7 @@ struct Session {
         for (int r = 0; r < grid.rows(); ++r)
             for (int c = 0; c < grid.cols(); ++c)
                 cells << grid.text(r, c);
-        return QString::number(window->form().MSFlexGridQLW.isVisible()) + cells.join(u',');
+        return QString::number(window->form().gridControl.isVisible()) + cells.join(u',');
     }
 
     QString settingsPath;

@@ -207,7 +207,7 @@ void PlaySolveTest::aWordSearchIsSolvedFromTheKeyboard() {
     }
     QVERIFY(doc_.play.puzzleComplete);
     QCOMPARE(statusText(), QStringLiteral("%1 out of %1 words").arg(placed));
-    QCOMPARE(window_->form().lstClueListDisplay.count(), placed + 1);
+    QCOMPARE(window_->form().downList.count(), placed + 1);
     const QStringList actions = player().actions();
     QCOMPARE(actions.mid(actions.size() - completion().size()), completion());
     // The selection steps were heard in the second voice.
