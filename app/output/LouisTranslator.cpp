@@ -20,9 +20,7 @@ QChar brailleAscii(char32_t code) {
 } // namespace
 
 QString brailleTableSetting(const SettingsStore& settings) {
-    QVariant value;
-    settings.readSetting(kSettingsKey, QStringLiteral("BrailleTable"), value);
-    const QString tables = value.toString().trimmed();
+    const QString tables = settings.value(settings::kBrailleTable).trimmed();
     if (tables.isEmpty())
         return kDefaultBrailleTable;
     return tables.contains(QLatin1String(".dis")) ? tables

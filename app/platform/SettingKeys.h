@@ -39,6 +39,11 @@ inline const TextSetting kMasterPassword{QStringLiteral("MasterPassword"), {}};
 // Where Check for Updates reads the feed: a file path or an https address.
 inline const TextSetting kUpdateFeed{QStringLiteral("UpdateFeed"), {}};
 inline const NumberSetting kEmbossLinesPerPage{QStringLiteral("EmbossLinesPerPage"), 25};
+// Tools > Screen Reader Reads Grid; missing means the question is asked when a screen
+// reader is found running.
+inline const BooleanSetting kScreenReaderReadsGrid{QStringLiteral("ScreenReaderReadsGrid"), false};
+// The braille translation tables, as a table list; empty means the program's default.
+inline const TextSetting kBrailleTable{QStringLiteral("BrailleTable"), {}};
 
 } // namespace settings
 } // namespace quillory

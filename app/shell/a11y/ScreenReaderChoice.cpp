@@ -14,8 +14,7 @@ ScreenReaderChoice::ScreenReaderChoice(ProgramState& state, MainFormModel& form,
     : state_(state), form_(form), settings_(settings), dialogs_(dialogs) {}
 
 void ScreenReaderChoice::start(QObject* context, const ScreenReaderProbe& probe) {
-    QVariant value;
-    if (const auto stored = readBooleanSetting(settings_, value, kScreenReaderGridSetting)) {
+    if (const auto stored = settings_.stored(settings::kScreenReaderReadsGrid)) {
         apply(*stored);
         return;
     }
@@ -54,8 +53,7 @@ void ScreenReaderChoice::apply(bool screenReaderReads) {
 }
 
 void ScreenReaderChoice::store() {
-    settings_.writeSetting(kSettingsKey, kScreenReaderGridSetting,
-                           booleanText(state_.screenReaderReadsGrid), REG_SZ);
+    settings_.setValue(settings::kScreenReaderReadsGrid, state_.screenReaderReadsGrid);
 }
 
 } // namespace quillory

@@ -8,7 +8,6 @@
 
 namespace quillory {
 
-inline const QString kScreenReaderGridSetting = QStringLiteral("ScreenReaderReadsGrid");
 inline const QString kScreenReaderQuestion = QStringLiteral(
     "A screen reader is running. Should the screen reader read the grid's cells and letters? "
     "Choose Yes to let the screen reader read them, or No to hear the program's own recorded "

@@ -31,7 +31,7 @@ struct Fixture {
     }
     QString stored() const {
         QVariant value;
-        settings.readSetting(kSettingsKey, kScreenReaderGridSetting, value);
+        settings.readSetting(kSettingsKey, settings::kScreenReaderReadsGrid.name, value);
         return value.toString();
     }
 };
@@ -75,7 +75,8 @@ void ScreenReaderChoiceTest::startUp() {
 
     Fixture f;
     if (!stored.isEmpty())
-        f.settings.writeSetting(kSettingsKey, kScreenReaderGridSetting, stored, REG_SZ);
+        f.settings.writeSetting(kSettingsKey, settings::kScreenReaderReadsGrid.name, stored,
+                                REG_SZ);
     f.dialogs.answers.push_back(MessageAnswer(answer));
     QObject context;
     f.choice.start(&context, f.probe(readerRunning));
