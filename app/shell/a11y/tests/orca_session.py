@@ -84,14 +84,19 @@ class SpeechServerStandIn:
                         self.events.append(("speak", re.sub(r"<[^>]*>", "", " ".join(text))
                                             .strip()))
                         text = []
-                        client.sendall(b"225-1\r\n225 OK MESSAGE QUEUED\r\n")
+                        reply = b"225-1\r\n225 OK MESSAGE QUEUED\r\n"
                     else:
                         text.append(line)
+                        continue
                 elif line.upper() == "SPEAK":
                     receiving = True
-                    client.sendall(b"230 OK RECEIVING DATA\r\n")
+                    reply = b"230 OK RECEIVING DATA\r\n"
                 else:
-                    client.sendall(self._answer(line))
+                    reply = self._answer(line)
+                try:
+                    client.sendall(reply)
+                except OSError:  # the client has gone
+                    return
 
     def close(self):
         self.sock.close()
