@@ -287,9 +287,8 @@ class OrcaSession:
         if os.path.isdir(pythonpath):
             env["PYTHONPATH"] = pythonpath
         flushing = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_flushing.py")
-        self.orca_process = self._start(["/usr/bin/python3", flushing, self.orca, "--replace",
-                                         "-u", prefs,
-                     "--debug-file", self.speech_log],
+        self.orca_process = self._start(["/usr/bin/python3", flushing, self.orca, "-u", prefs,
+                                         "--debug-file", self.speech_log],
                     env=env, stdout=open(os.path.join(self.dir, "orca.out"), "w"),
                     stderr=subprocess.STDOUT)
         self._wait_for(self._orca_listening, 30,

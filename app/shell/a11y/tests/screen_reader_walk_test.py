@@ -81,8 +81,7 @@ def run(program, orca, make_puzzle, moves):
         walk = random.Random(seed)
         failures = paced_walk(session, walk, *size[0])
         if failures:
-            print("FAILED:\n  " + "\n  ".join(failures))
-            return 1
+            return report(session, failures)
         keys = ["Up", "Down", "Left", "Right"]
         memory = []
         started = time.time()
@@ -118,10 +117,18 @@ def run(program, orca, make_puzzle, moves):
             if growth > GROWTH_LIMIT_KIB:
                 failures.append("the program's memory grew by %d KiB" % growth)
         if failures:
-            print("FAILED:\n  " + "\n  ".join(failures))
-            print("program output:\n" + session.program_output())
-            return 1
+            return report(session, failures)
         return 0
+
+
+def report(session, failures):
+    print("FAILED:\n  " + "\n  ".join(failures))
+    print("program alive: %s, screen reader alive: %s"
+          % (session.program_alive(), session.orca_alive()))
+    print("program output:\n" + session.program_output())
+    print("windows seen by the screen reader:\n" + session.window_events())
+    print("the screen reader's own output:\n" + session._orca_output())
+    return 1
 
 
 def main():
