@@ -132,10 +132,10 @@ SpeechReport SpeechEngine::tuned(const SpeechSettings& settings) {
     return report;
 }
 
+// The guard runs from a text given to the engine until it begins.
 void SpeechEngine::stateChanged(int state) {
     switch (QTextToSpeech::State(state)) {
     case QTextToSpeech::Speaking:
-        startGuard_.stop();
         utterances_.begun();
         break;
     case QTextToSpeech::Ready:

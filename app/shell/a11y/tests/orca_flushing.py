@@ -1,10 +1,15 @@
 """Runs the screen reader with every line of its debug file written out at once, so that
-a test sees each utterance as it is spoken rather than when a buffer fills.
+a test sees each utterance as it is spoken rather than when a buffer fills; and alone in
+its private desktop session.
 
     orca_flushing.py SCREEN_READER [ARGUMENTS...]
+
+The screen reader looks for other copies of itself among all the user's processes: it
+refuses to start beside one, or with --replace ends every one, the user's own reader and
+the reader of a test running in another session included. Here it only ever meets the
+session it was started in, so it is told that there are none.
 """
 
-import runpy
 import sys
 
 from orca import debug
@@ -20,4 +25,9 @@ def println(*args, **kwargs):
 
 debug.println = println
 sys.argv = sys.argv[1:]
-runpy.run_path(sys.argv[0], run_name="__main__")
+with open(sys.argv[0]) as launcher:
+    code = compile(launcher.read(), sys.argv[0], "exec")
+launcher_globals = {"__name__": "orca_launcher", "__file__": sys.argv[0]}
+exec(code, launcher_globals)
+launcher_globals["otherOrcas"] = lambda: []
+sys.exit(launcher_globals["main"]())

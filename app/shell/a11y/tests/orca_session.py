@@ -84,14 +84,19 @@ class SpeechServerStandIn:
                         self.events.append(("speak", re.sub(r"<[^>]*>", "", " ".join(text))
                                             .strip()))
                         text = []
-                        client.sendall(b"225-1\r\n225 OK MESSAGE QUEUED\r\n")
+                        reply = b"225-1\r\n225 OK MESSAGE QUEUED\r\n"
                     else:
                         text.append(line)
+                        continue
                 elif line.upper() == "SPEAK":
                     receiving = True
-                    client.sendall(b"230 OK RECEIVING DATA\r\n")
+                    reply = b"230 OK RECEIVING DATA\r\n"
                 else:
-                    client.sendall(self._answer(line))
+                    reply = self._answer(line)
+                try:
+                    client.sendall(reply)
+                except OSError:  # the client has gone
+                    return
 
     def close(self):
         self.sock.close()
@@ -282,9 +287,8 @@ class OrcaSession:
         if os.path.isdir(pythonpath):
             env["PYTHONPATH"] = pythonpath
         flushing = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_flushing.py")
-        self.orca_process = self._start(["/usr/bin/python3", flushing, self.orca, "--replace",
-                                         "-u", prefs,
-                     "--debug-file", self.speech_log],
+        self.orca_process = self._start(["/usr/bin/python3", flushing, self.orca, "-u", prefs,
+                                         "--debug-file", self.speech_log],
                     env=env, stdout=open(os.path.join(self.dir, "orca.out"), "w"),
                     stderr=subprocess.STDOUT)
         self._wait_for(self._orca_listening, 30,

@@ -1,15 +1,17 @@
 #!/usr/bin/python3
-"""A long session with the screen reader: 2,000 random arrow moves over a crossword, much
-faster than a student moves. The program and the screen reader must both be alive at the
-end, the screen reader still at work on the moves (or done and reading a cell again), and
-the program's memory must not grow once it has settled. Exit status 77 means the screen reader could not run here (unless
-QUILLORY_REQUIRE_TOOLS=1).
+"""A long session with the screen reader as a fresh user has it: first random arrow moves at
+a student's pace, each heard exactly; then 2,000 random moves much faster than a student
+moves. The program and the screen reader must both be alive at the end, the screen reader
+still at work on the moves (or done and reading a square again), and the program's memory
+must not grow once it has settled. Exit status 77 means the screen reader could not run
+here (unless QUILLORY_REQUIRE_TOOLS=1).
 
     screen_reader_walk_test.py PROGRAM SCREEN_READER MAKE_PUZZLE_FILE [MOVES]
 """
 
 import os
 import random
+import re
 import sys
 import time
 
@@ -22,6 +24,37 @@ WORDS = ["ELEPHANT", "a big grey animal", "TIGER", "a striped cat", "HORSE", "it
 SETTLED_AFTER = 500       # moves before memory is first measured
 GROWTH_LIMIT_KIB = 4096   # what the resident size may vary by after that
 BATCH = 50                # moves sent to the X server at once
+PACED_MOVES = 30          # moves at a student's pace before the fast walk, each checked
+
+
+def paced_walk(session, walk, rows, columns):
+    """Random moves at a student's pace, each heard exactly: the square reached, by its
+    name, and its row and column; nothing at an edge. Returns the failures."""
+    failures = []
+    session.take(first_within=0)
+    session.key("ctrl+Home")
+    session.take(first_within=3)
+    row, column = 1, 1
+    steps = {"Up": (-1, 0), "Down": (1, 0), "Left": (0, -1), "Right": (0, 1)}
+    heard = []
+    for _ in range(PACED_MOVES):
+        key = walk.choice(sorted(steps))
+        to_row, to_column = row + steps[key][0], column + steps[key][1]
+        moves = 1 <= to_row <= rows and 1 <= to_column <= columns
+        session.key(key)
+        said, _ = session.take(first_within=4.0 if moves else 1.5)
+        heard.append("%s: %s" % (key, " / ".join(said) or "(edge)"))
+        if not moves:
+            if said:
+                failures.append("%s at the edge (row %d, column %d) said %s"
+                                % (key, row, column, said))
+            continue
+        row, column = to_row, to_column
+        if len(said) != 2 or said[1] != "row %d, column %d" % (row, column) or \
+                not re.fullmatch(r"(\d+, )?(empty|blocked|[A-Z])", said[0]):
+            failures.append("%s to row %d, column %d said %s" % (key, row, column, said))
+    print("at a student's pace: " + "; ".join(heard))
+    return failures
 
 
 def run(program, orca, make_puzzle, moves):
@@ -29,16 +62,26 @@ def run(program, orca, make_puzzle, moves):
         puzzle = os.path.join(session.dir, "animals.qyl")
         os.spawnv(os.P_WAIT, make_puzzle, [make_puzzle, puzzle] + WORDS)
         session.start_desktop()
-        session.start_orca({"readFullRowInGUITable": False})
+        # A fresh user's screen reader: nothing of its settings is changed.
+        session.start_orca()
         session.write_settings({"SelfVoice": "False", "ScreenReaderReadsGrid": "True"})
         session.start_program([puzzle])
-        if session.wait_for_speech(r"^Puzzle grid$", 30) is None:
+        said = session.wait_for_speech(r"^Puzzle grid$", 30)
+        if said is None:
             print("FAILED: the grid was never read")
+            return 1
+        size = [re.fullmatch(r"table with (\d+) rows (\d+) columns", line) for line in said]
+        size = [(int(m.group(1)), int(m.group(2))) for m in size if m]
+        if not size:
+            print("FAILED: the grid's size was not said: %s" % said)
             return 1
 
         seed = int(os.environ.get("QUILLORY_WALK_SEED", time.time()))
         print("seed %d" % seed)
         walk = random.Random(seed)
+        failures = paced_walk(session, walk, *size[0])
+        if failures:
+            return report(session, failures)
         keys = ["Up", "Down", "Left", "Right"]
         memory = []
         started = time.time()
@@ -58,9 +101,10 @@ def run(program, orca, make_puzzle, moves):
         if not session.orca_alive():
             failures.append("the screen reader ended during the walk")
         if not failures:
-            # Moves this fast leave the screen reader far behind (it handles three events
-            # for each); it must still be at work on them, or done and reading again.
-            working = session.orca_working()
+            # Moves this fast leave the screen reader far behind: it handles three events
+            # for each, and once more than 50 wait it goes through all of them for every
+            # new focus event. It must still be at work on them, or done and reading again.
+            working = session.orca_working(catch_up=10)
             print("the screen reader after the walk: %s" % working)
             if not working:
                 failures.append("the screen reader neither works through the moves nor "
@@ -73,10 +117,18 @@ def run(program, orca, make_puzzle, moves):
             if growth > GROWTH_LIMIT_KIB:
                 failures.append("the program's memory grew by %d KiB" % growth)
         if failures:
-            print("FAILED:\n  " + "\n  ".join(failures))
-            print("program output:\n" + session.program_output())
-            return 1
+            return report(session, failures)
         return 0
+
+
+def report(session, failures):
+    print("FAILED:\n  " + "\n  ".join(failures))
+    print("program alive: %s, screen reader alive: %s"
+          % (session.program_alive(), session.orca_alive()))
+    print("program output:\n" + session.program_output())
+    print("windows seen by the screen reader:\n" + session.window_events())
+    print("the screen reader's own output:\n" + session._orca_output())
+    return 1
 
 
 def main():
