@@ -20,6 +20,15 @@ struct NumberSetting { // kept as a 32-bit number; a number written as text read
     int fallback;
 };
 
+// A fraction kept as text with two decimals; a value outside [low, high] is brought to the
+// nearer limit, and text that is no finite number counts as missing.
+struct FractionSetting {
+    QString name;
+    double fallback;
+    double low;
+    double high;
+};
+
 namespace settings {
 
 // View > Feedback. Earlier versions read it as "feedback" and wrote it as "FeedBack": one
@@ -42,6 +51,13 @@ inline const NumberSetting kEmbossLinesPerPage{QStringLiteral("EmbossLinesPerPag
 // Tools > Screen Reader Reads Grid; missing means the question is asked when a screen
 // reader is found running.
 inline const BooleanSetting kScreenReaderReadsGrid{QStringLiteral("ScreenReaderReadsGrid"), false};
+// How the self-voicing voice sounds. An empty engine is the first that starts, an empty
+// voice the engine's default; rate and pitch run from -1 to 1, volume from 0 to 1.
+inline const TextSetting kSpeechEngine{QStringLiteral("SpeechEngine"), {}};
+inline const TextSetting kSpeechVoice{QStringLiteral("SpeechVoice"), {}};
+inline const FractionSetting kSpeechRate{QStringLiteral("SpeechRate"), 0.0, -1.0, 1.0};
+inline const FractionSetting kSpeechPitch{QStringLiteral("SpeechPitch"), 0.0, -1.0, 1.0};
+inline const FractionSetting kSpeechVolume{QStringLiteral("SpeechVolume"), 1.0, 0.0, 1.0};
 // The braille translation tables, as a table list; empty means the program's default.
 inline const TextSetting kBrailleTable{QStringLiteral("BrailleTable"), {}};
 

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace quillory {
@@ -126,6 +128,18 @@ std::optional<int> SettingsStore::stored(const NumberSetting& key) const {
     return ok ? std::optional(number) : std::nullopt;
 }
 
+std::optional<double> SettingsStore::stored(const FractionSetting& key) const {
+    QVariant value;
+    readSetting(kSettingsKey, key.name, value);
+    bool ok = false;
+    const double number = value.toString().toDouble(&ok);
+    // "nan" reads as a number and passes any clamp; "inf" would be clamped to a limit the
+    // user never chose. Neither is a setting.
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return std::clamp(number, key.low, key.high);
+}
+
 QString SettingsStore::value(const TextSetting& key) const {
     const QString text = stored(key).value_or(QString());
     return text.isEmpty() ? key.fallback : text;
@@ -137,6 +151,10 @@ void SettingsStore::setValue(const BooleanSetting& key, bool value) {
 
 void SettingsStore::setValue(const TextSetting& key, const QString& value) {
     writeSetting(kSettingsKey, key.name, value, REG_SZ);
+}
+
+void SettingsStore::setValue(const FractionSetting& key, double value) {
+    writeSetting(kSettingsKey, key.name, QString::number(value, 'f', 2), REG_SZ);
 }
 
 void SettingsStore::setValue(const NumberSetting& key, int value) {

@@ -39,13 +39,16 @@ public:
     std::optional<bool> stored(const BooleanSetting& key) const;
     std::optional<QString> stored(const TextSetting& key) const;
     std::optional<int> stored(const NumberSetting& key) const;
+    std::optional<double> stored(const FractionSetting& key) const;
     // The stored value, else the key's fallback; an empty text counts as missing.
     bool value(const BooleanSetting& key) const { return stored(key).value_or(key.fallback); }
     QString value(const TextSetting& key) const;
     int value(const NumberSetting& key) const { return stored(key).value_or(key.fallback); }
+    double value(const FractionSetting& key) const { return stored(key).value_or(key.fallback); }
     void setValue(const BooleanSetting& key, bool value);
     void setValue(const TextSetting& key, const QString& value);
     void setValue(const NumberSetting& key, int value);
+    void setValue(const FractionSetting& key, double value);
 
     // Where a settings file that could not be read was moved aside, the first time it is
     // asked after the move; empty otherwise. The program tells the user once.
