@@ -25,6 +25,10 @@ namespace {
 // A working engine begins a text within a moment; this is far beyond that.
 constexpr int kStartGuardMs = 3000;
 
+bool replacesTextBeingSaid(const QString& engine) {
+    return engine == QStringLiteral("flite");
+}
+
 } // namespace
 
 SpeechEngine::SpeechEngine(QLocale userLocale)
@@ -151,14 +155,19 @@ void SpeechEngine::stateChanged(int state) {
         startGuard_.stop();
 }
 
-// The engine itself cuts off a text only while it is speaking, and learns that it is a
-// moment after it began: stopping it first cuts off a text just given to it as well.
+// A speech-dispatcher engine cuts off a text only while it is speaking, and learns that
+// it is a moment after it began: stopping it first cuts off a text just given to it as
+// well. The flite engine needs no stop: a new text replaces the sound stream of the one
+// before at once. Stopping it would destroy that stream's player, and a player destroyed
+// just as its text ends can still be called by the sound server, which crashes the
+// program when the student presses a key at that moment.
 void SpeechEngine::say(const QString& text, bool interrupt) {
     if (!speech_ || text.isEmpty())
         return;
     if (interrupt) {
         utterances_.clear();
-        speech_->stop();
+        if (!replacesTextBeingSaid(speech_->engine()))
+            speech_->stop();
     }
     utterances_.speak(text, interrupt);
 }
