@@ -27,21 +27,21 @@ QHash<int, EntryPlace> numberedSquares(const GridModel& grid, int firstGridCol) 
     return squares;
 }
 
-struct Direction {
+struct ClueLists {
     const QVector<qint16>& numbers;
     const QStringList& words;
     const QStringList& clues;
-    bool across;
+    Direction direction;
 };
 
-void addRows(const Direction& d, const QHash<int, EntryPlace>& squares, QStringList& rows,
+void addRows(const ClueLists& d, const QHash<int, EntryPlace>& squares, QStringList& rows,
              QVector<EntryPlace>& places) {
     for (const qint16 number : d.numbers) {
         ClueEntry entry;
         entry.number = number;
         entry.word = d.words.value(number);
         entry.clue = d.clues.value(number);
-        rows.append(clueRowText(entry, d.across));
+        rows.append(clueRowText(entry, d.direction));
         EntryPlace place = squares.value(number);
         place.length = static_cast<int>(entry.word.size());
         places.append(place);
@@ -69,9 +69,9 @@ OutputLists outputLists(const PuzzleDocument& doc, const ProgramState& state,
     if (state.crosswordShown) {
         lists.crossword = true;
         const QHash<int, EntryPlace> squares = numberedSquares(grid, state.firstGridCol);
-        addRows({puzzle.acrossNumbers, puzzle.acrossWords, puzzle.acrossClues, true}, squares,
-                lists.acrossRows, lists.acrossPlaces);
-        addRows({puzzle.downNumbers, puzzle.downWords, puzzle.downClues, false}, squares,
+        addRows({puzzle.acrossNumbers, puzzle.acrossWords, puzzle.acrossClues, Direction::Across},
+                squares, lists.acrossRows, lists.acrossPlaces);
+        addRows({puzzle.downNumbers, puzzle.downWords, puzzle.downClues, Direction::Down}, squares,
                 lists.downRows, lists.downPlaces);
         return lists;
     }

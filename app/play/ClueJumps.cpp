@@ -1,6 +1,7 @@
 #include "play/ClueJumps.h"
 
 #include "play/CellTexts.h"
+#include "puzzle/CrosswordLists.h"
 
 namespace quillory {
 namespace {
@@ -19,6 +20,10 @@ void selectClue(PlayContext& ctx, ListControl& list, int row) {
 
 } // namespace
 
+ListControl& clueList(MainFormModel& form, Direction direction) {
+    return direction == Direction::Down ? form.downList : form.acrossList;
+}
+
 int clueRow(const ListControl& list, int number) {
     for (int row = 0; row < list.count(); ++row) {
         const QStandardItem* item = list.items().item(row);
@@ -33,11 +38,9 @@ bool jumpToClue(PlayContext& ctx, const QString& selectionText) {
     const std::optional<int> number = leadingClueNumber(selectionText);
     if (!number)
         return false;
-    ListControl& across = ctx.form.acrossList;
-    ListControl& down = ctx.form.downList;
-    ListControl& first = ctx.doc.play.directionDown ? down : across;
-    ListControl& second = ctx.doc.play.directionDown ? across : down;
-    for (ListControl* list : {&first, &second}) {
+    const Direction direction = directionOf(ctx.doc.play.directionDown);
+    for (ListControl* list :
+         {&clueList(ctx.form, direction), &clueList(ctx.form, crossing(direction))}) {
         const int row = clueRow(*list, *number);
         if (row >= 0) {
             selectClue(ctx, *list, row);
@@ -95,11 +98,11 @@ void revealAnswer(PlayContext& ctx, bool listUnlocked) {
         return;
     const int number = text.toInt();
     const Puzzle& puzzle = ctx.doc.puzzle;
-    const bool down = ctx.doc.play.directionDown;
-    const QString answer = (down ? puzzle.downWords : puzzle.acrossWords).value(number);
+    const Direction direction = directionOf(ctx.doc.play.directionDown);
+    const QString answer = entryAnswers(puzzle, direction).value(number);
     if (answer.isEmpty())
         return;
-    const QString clue = (down ? puzzle.downClues : puzzle.acrossClues).value(number);
+    const QString clue = entryClues(puzzle, direction).value(number);
     ctx.dialogs.messageBox(clue + u' ' + answer, MessageButtons::Ok, MessageIcon::None,
                            kProgramTitle);
 }

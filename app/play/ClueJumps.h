@@ -1,11 +1,14 @@
 #pragma once
 
 #include "play/PlayContext.h"
+#include "puzzle/Direction.h"
 
 namespace quillory {
 
 // From a crossword cell to its clue in the lists under the grid, and the answer reveal.
 
+// The list of the clues of that direction.
+ListControl& clueList(MainFormModel& form, Direction direction);
 // The row of the list whose item data is the clue number, or -1.
 int clueRow(const ListControl& list, int number);
 // Enter on a numbered cell: selects the clue of that number, the current direction's

@@ -38,31 +38,34 @@ QString clueText(const QString& clue) {
 // Walks back from the square to the first square of its run; the nearest numbered square
 // whose answer in this direction reaches the square starts the entry. Two answers can
 // touch end to end, so the run alone does not tell where an entry starts.
-std::optional<EntryPattern> entryThrough(const PatternSource& source, int row, int col, bool down) {
+std::optional<EntryPattern> entryThrough(const PatternSource& source, int row, int col,
+                                         Direction direction) {
     if (!isLetterSquare(cellAt(source, row, col)))
         return std::nullopt;
-    const QStringList& words = down ? source.downWords : source.acrossWords;
-    const QStringList& clues = down ? source.downClues : source.acrossClues;
+    const QStringList& words = source.words(direction);
     for (int back = 0;; ++back) {
-        const int r = down ? row - back : row;
-        const int c = down ? col : col - back;
-        const QString text = cellAt(source, r, c);
+        const CellPos start = CellPos{row, col}.after(direction, -back);
+        const QString text = cellAt(source, start.row, start.col);
         if (!isLetterSquare(text))
             return std::nullopt;
         const std::optional<int> number = squareNumber(text);
         const QString answer = number ? words.value(*number) : QString();
         if (answer.size() > back) {
-            EntryPattern entry{*number, down, clueText(clues.value(*number)), {}};
-            for (int k = 0; k < answer.size(); ++k)
-                entry.letters += letterOf(cellAt(source, down ? r + k : r, down ? c : c + k));
+            EntryPattern entry{
+                *number, direction, clueText(source.clues(direction).value(*number)), {}};
+            for (int k = 0; k < answer.size(); ++k) {
+                const CellPos pos = start.after(direction, k);
+                entry.letters += letterOf(cellAt(source, pos.row, pos.col));
+            }
             return entry;
         }
     }
 }
 
 QString patternText(const EntryPattern& entry) {
-    QStringList parts{QString::number(entry.number) +
-                      (entry.down ? QStringLiteral(" down") : QStringLiteral(" across"))};
+    QStringList parts{QString::number(entry.number) + (entry.direction == Direction::Down
+                                                           ? QStringLiteral(" down")
+                                                           : QStringLiteral(" across"))};
     if (!entry.clue.isEmpty())
         parts << entry.clue;
     QStringList squares;
@@ -75,21 +78,21 @@ QString patternText(const EntryPattern& entry) {
     return parts.join(QStringLiteral(", "));
 }
 
-QString patternAt(const PatternSource& source, int row, int col, bool down) {
-    std::optional<EntryPattern> entry = entryThrough(source, row, col, down);
+QString patternAt(const PatternSource& source, int row, int col, Direction direction) {
+    std::optional<EntryPattern> entry = entryThrough(source, row, col, direction);
     if (!entry)
-        entry = entryThrough(source, row, col, !down);
+        entry = entryThrough(source, row, col, crossing(direction));
     return entry ? patternText(*entry) : kNotInAWord;
 }
 
-QString crossingAt(const PatternSource& source, int row, int col, bool down) {
-    const bool current = entryThrough(source, row, col, down).has_value();
-    if (!current && !entryThrough(source, row, col, !down))
+QString crossingAt(const PatternSource& source, int row, int col, Direction direction) {
+    const bool current = entryThrough(source, row, col, direction).has_value();
+    if (!current && !entryThrough(source, row, col, crossing(direction)))
         return kNotInAWord;
     // The crossing runs the other way from the entry the pattern key would say.
-    const std::optional<EntryPattern> crossing =
-        current ? entryThrough(source, row, col, !down) : std::nullopt;
-    return crossing ? QStringLiteral("Crossing: ") + patternText(*crossing) : kNoCrossing;
+    const std::optional<EntryPattern> other =
+        current ? entryThrough(source, row, col, crossing(direction)) : std::nullopt;
+    return other ? QStringLiteral("Crossing: ") + patternText(*other) : kNoCrossing;
 }
 
 } // namespace quillory

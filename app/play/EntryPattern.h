@@ -1,5 +1,7 @@
 #pragma once
 
+#include "puzzle/Entry.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,18 +17,26 @@ struct PatternSource {
     int firstCol = 0;
     QStringList acrossWords, acrossClues;
     QStringList downWords, downClues;
+
+    const QStringList& words(Direction direction) const {
+        return direction == Direction::Down ? downWords : acrossWords;
+    }
+    const QStringList& clues(Direction direction) const {
+        return direction == Direction::Down ? downClues : acrossClues;
+    }
 };
 
 // One crossword entry and what the student has typed into it so far.
 struct EntryPattern {
     int number = 0;
-    bool down = false;
+    Direction direction = Direction::Across;
     QString clue;    // empty for a list without clues
     QString letters; // one character per square, a blank for an empty one
 };
 
 // The entry in the given direction that holds the square, if any.
-std::optional<EntryPattern> entryThrough(const PatternSource& source, int row, int col, bool down);
+std::optional<EntryPattern> entryThrough(const PatternSource& source, int row, int col,
+                                         Direction direction);
 
 // "3 down, Big striped cat, 5 letters: T, blank, G, blank, R".
 QString patternText(const EntryPattern& entry);
@@ -34,8 +44,8 @@ QString patternText(const EntryPattern& entry);
 // What the two keys say at a square, in the direction the student is going: the pattern
 // of the entry there (the other direction's when there is none in this one), and the
 // entry that crosses it.
-QString patternAt(const PatternSource& source, int row, int col, bool down);
-QString crossingAt(const PatternSource& source, int row, int col, bool down);
+QString patternAt(const PatternSource& source, int row, int col, Direction direction);
+QString crossingAt(const PatternSource& source, int row, int col, Direction direction);
 
 inline const QString kNotInAWord = QStringLiteral("This square is not part of a word.");
 inline const QString kNoCrossing = QStringLiteral("No other word crosses this square.");

@@ -136,12 +136,9 @@ void GridPlay::keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers) {
             revealAnswer(ctx_, listUnlocked());
         if (key == Qt::Key_Delete)
             deleteCell(ctx_);
-        if (space && play.lettersEntered) {
-            if (play.directionDown)
-                checkDownEntryAndCrossing(ctx_, ctx_.grid().row(), ctx_.grid().col());
-            else
-                checkAcrossEntryAndCrossing(ctx_, ctx_.grid().row(), ctx_.grid().col());
-        }
+        if (space && play.lettersEntered)
+            checkEntryAndCrossing(ctx_, ctx_.grid().row(), ctx_.grid().col(),
+                                  directionOf(play.directionDown));
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && jumpToClue(ctx_, selection))
             return;
     } else if (ctx_.wordSearchShown() && space && selection.size() >= 3) {

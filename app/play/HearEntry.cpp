@@ -35,9 +35,9 @@ void hear(PlayContext& ctx, bool crossing) {
     const PatternSource source = patternSource(ctx);
     const int row = ctx.grid().row();
     const int col = ctx.grid().col();
-    const bool down = ctx.doc.play.directionDown;
-    tellStudent(ctx,
-                crossing ? crossingAt(source, row, col, down) : patternAt(source, row, col, down));
+    const Direction direction = directionOf(ctx.doc.play.directionDown);
+    tellStudent(ctx, crossing ? crossingAt(source, row, col, direction)
+                              : patternAt(source, row, col, direction));
 }
 
 } // namespace

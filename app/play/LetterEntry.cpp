@@ -4,16 +4,13 @@
 #include "audio/SoundPlayer.h"
 #include "play/CellEcho.h"
 #include "play/CellTexts.h"
+#include "puzzle/Direction.h"
 
 namespace quillory {
 namespace {
 
-struct Step {
-    int dr, dc;
-};
-
 Step direction(const PlayContext& ctx) {
-    return ctx.doc.play.directionDown ? Step{1, 0} : Step{0, 1};
+    return stepOf(directionOf(ctx.doc.play.directionDown));
 }
 
 bool atLastCell(const PlayContext& ctx) {
@@ -47,7 +44,7 @@ void stepOnAfterLetter(PlayContext& ctx, bool plainLetter) {
     if (atLastCell(ctx))
         return;
     const Step step = direction(ctx);
-    grid.setCursor(grid.row() + step.dr, grid.col() + step.dc);
+    grid.setCursor(grid.row() + step.rows, grid.col() + step.cols);
     ctx.state.letterJustTyped = false;
     if (ctx.doc.play.directionDown) {
         if (plainLetter && !grid.isRowVisible(grid.row()))
@@ -91,9 +88,9 @@ void backspaceCell(PlayContext& ctx) {
         // Right after a word the cursor sits on the "*" that ends it: the letter to erase
         // is the word's last one, behind the cursor.
         if (atFirstCell(ctx) ||
-            !holdsTypedLetter(grid.text(grid.row() - step.dr, grid.col() - step.dc)))
+            !holdsTypedLetter(grid.text(grid.row() - step.rows, grid.col() - step.cols)))
             return;
-        grid.setCursor(grid.row() - step.dr, grid.col() - step.dc);
+        grid.setCursor(grid.row() - step.rows, grid.col() - step.cols);
         eraseCurrent(ctx);
         return;
     }
@@ -104,10 +101,10 @@ void backspaceCell(PlayContext& ctx) {
     }
     if (atFirstCell(ctx))
         return;
-    grid.setCursor(grid.row() - step.dr, grid.col() - step.dc);
+    grid.setCursor(grid.row() - step.rows, grid.col() - step.cols);
     const QString behind = ctx.currentText();
     if (isBlockedCell(behind) || isBareNumber(behind)) {
-        grid.setCursor(grid.row() + step.dr, grid.col() + step.dc);
+        grid.setCursor(grid.row() + step.rows, grid.col() + step.cols);
         return;
     }
     eraseCurrent(ctx);
@@ -121,7 +118,7 @@ void deleteCell(PlayContext& ctx) {
     if (atLastCell(ctx))
         return;
     const Step step = direction(ctx);
-    ctx.grid().setCursor(ctx.grid().row() + step.dr, ctx.grid().col() + step.dc);
+    ctx.grid().setCursor(ctx.grid().row() + step.rows, ctx.grid().col() + step.cols);
 }
 
 } // namespace quillory

@@ -4,6 +4,7 @@
 #include "play/CellEcho.h"
 #include "play/CellTexts.h"
 #include "play/Progress.h"
+#include "puzzle/CrosswordLists.h"
 
 #include <algorithm>
 
@@ -43,98 +44,92 @@ void goodNews(PlayContext& ctx) {
                  [&ctx] { spellWord(ctx, ctx.doc.play.currentWord); });
 }
 
+QString textAt(const GridModel& grid, CellPos pos) {
+    return grid.text(pos.row, pos.col);
+}
+
+// The visible grid starts at row 0 and at column firstGridCol (the columns before it are
+// hidden).
+bool atVisibleStart(const PlayContext& ctx, CellPos pos, Direction direction) {
+    return direction == Direction::Across ? pos.col <= ctx.state.firstGridCol : pos.row <= 0;
+}
+
+bool beforeVisibleStart(const PlayContext& ctx, CellPos pos, Direction direction) {
+    return direction == Direction::Across ? pos.col < ctx.state.firstGridCol : pos.row < 0;
+}
+
+Entry entryAt(const PlayContext& ctx, CellPos start, Direction direction, int number) {
+    Entry entry{number, direction, {}, entryAnswers(ctx.doc.puzzle, direction).value(number), {}};
+    for (int k = 0; k < entry.answer.size(); ++k)
+        entry.cells.append(start.after(direction, k));
+    return entry;
+}
+
+void checkEntry(PlayContext& ctx, const Entry& entry) {
+    ctx.doc.play.currentWord = entry.answer;
+    if (entry.answer.isEmpty())
+        return;
+    QString typed;
+    for (CellPos pos : entry.cells) {
+        const QString text = textAt(ctx.grid(), pos);
+        const bool empty = text.isEmpty() || text == QLatin1String(" ") || text.back().isDigit();
+        typed += empty ? QChar(u' ') : text.back();
+    }
+    switch (checkTypedLetters(typed, entry.answer)) {
+    case EntryCheck::Right:
+        recordFoundWord(ctx, entry.answer);
+        break;
+    case EntryCheck::Wrong:
+        playBadNews(ctx.doc, ctx.state, ctx.dialogs);
+        break;
+    case EntryCheck::Incomplete:
+        break;
+    }
+}
+
+// Walks back from the cell against the direction to a numbered cell that starts a line of
+// letters (the visible edge or a blocked cell before it) and checks that number's entry.
+// With stopAtGap the walk gives up at an empty or blocked neighbour or the edge.
+void checkNumberedEntryBack(PlayContext& ctx, CellPos from, Direction direction, bool stopAtGap) {
+    const GridModel& grid = ctx.grid();
+    for (CellPos pos = from; !beforeVisibleStart(ctx, pos, direction);
+         pos = pos.after(direction, -1)) {
+        const bool first = atVisibleStart(ctx, pos, direction);
+        const QString before = first ? QString() : textAt(grid, pos.after(direction, -1));
+        const QString number = cellNumber(textAt(grid, pos));
+        if (isBareNumber(number) && (first || isBlockedCell(before))) {
+            checkEntry(ctx, entryAt(ctx, pos, direction, number.toInt()));
+            return;
+        }
+        if (stopAtGap &&
+            (before.isEmpty() || before == QLatin1String(" ") || isBlockedCell(before)))
+            return;
+    }
+}
+
 } // namespace
 
-void checkEntry(PlayContext& ctx, int row, int col, bool down, const QString& answer) {
-    ctx.doc.play.currentWord = answer;
-    if (answer.isEmpty())
-        return;
-    QString letters;
-    for (int k = 0; k < answer.size(); ++k) {
-        const QString text = ctx.grid().text(row + (down ? k : 0), col + (down ? 0 : k));
-        if (text.isEmpty() || text == QLatin1String(" ") || text.back().isDigit())
-            continue;
-        letters += text.back();
-    }
-    if (letters.isEmpty())
-        return;
-    if (letters == answer)
-        recordFoundWord(ctx, answer);
-    else if (letters.size() == answer.size())
-        playBadNews(ctx.doc, ctx.state, ctx.dialogs);
+void checkWordThrough(PlayContext& ctx, int row, int col, Direction direction) {
+    checkNumberedEntryBack(ctx, {row, col}, direction, true);
 }
 
-// Walks stop at the grid's visible edges: column firstGridCol on the left, row 0 at the top.
-void checkAcrossWord(PlayContext& ctx, int row, int col) {
+void checkEntryAndCrossing(PlayContext& ctx, int row, int col, Direction direction) {
     const GridModel& grid = ctx.grid();
-    const int edge = ctx.state.firstGridCol;
-    for (int j = col; j >= edge; --j) {
-        const QString number = cellNumber(grid.text(row, j));
-        if (isBareNumber(number) && (j == edge || isBlockedCell(grid.text(row, j - 1)))) {
-            checkEntry(ctx, row, j, false, ctx.doc.puzzle.acrossWords.value(number.toInt()));
-            return;
-        }
-        const QString left = j > edge ? grid.text(row, j - 1) : QString();
-        if (left.isEmpty() || left == QLatin1String(" ") || isBlockedCell(left))
-            return;
-    }
-}
+    const Direction other = crossing(direction);
+    const QVector<qint16>& numbers = entryNumbers(ctx.doc.puzzle, other);
+    const CellPos here{row, col};
+    const CellPos before = here.after(other, -1);
+    const CellPos after = here.after(other, 1);
+    const bool lastInLine =
+        other == Direction::Across ? col >= grid.cols() - 1 : row >= grid.rows() - 1;
+    const QString beforeText = atVisibleStart(ctx, here, other) ? QString() : textAt(grid, before);
+    const QString afterText = lastInLine ? QString() : textAt(grid, after);
+    if (crossesAt(beforeText, numbers))
+        checkWordThrough(ctx, before.row, before.col, other);
+    else if (startsHere(textAt(grid, here), afterText, numbers))
+        checkWordThrough(ctx, after.row, after.col, other);
 
-void checkDownWord(PlayContext& ctx, int row, int col) {
-    const GridModel& grid = ctx.grid();
-    for (int i = row; i >= 0; --i) {
-        const QString number = cellNumber(grid.text(i, col));
-        if (isBareNumber(number) && (i == 0 || isBlockedCell(grid.text(i - 1, col)))) {
-            checkEntry(ctx, i, col, true, ctx.doc.puzzle.downWords.value(number.toInt()));
-            return;
-        }
-        const QString above = i > 0 ? grid.text(i - 1, col) : QString();
-        if (above.isEmpty() || above == QLatin1String(" ") || isBlockedCell(above))
-            return;
-    }
-}
-
-void checkDownEntryAndCrossing(PlayContext& ctx, int row, int col) {
-    const GridModel& grid = ctx.grid();
-    const QVector<qint16>& across = ctx.doc.puzzle.acrossNumbers;
-    const bool lastCol = col >= grid.cols() - 1;
-    const QString left = col > ctx.state.firstGridCol ? grid.text(row, col - 1) : QString();
-    const QString here = lastCol ? QString() : grid.text(row, col);
-    const QString right = lastCol ? QString() : grid.text(row, col + 1);
-    if (crossesAt(left, across))
-        checkAcrossWord(ctx, row, col - 1);
-    else if (startsHere(here, right, across))
-        checkAcrossWord(ctx, row, col + 1);
-
-    for (int i = row; i >= 0; --i) {
-        const QString number = cellNumber(grid.text(i, col));
-        if (isBareNumber(number) && (i == 0 || isBlockedCell(grid.text(i - 1, col)))) {
-            checkEntry(ctx, i, col, true, ctx.doc.puzzle.downWords.value(number.toInt()));
-            return;
-        }
-    }
-}
-
-void checkAcrossEntryAndCrossing(PlayContext& ctx, int row, int col) {
-    const GridModel& grid = ctx.grid();
-    const QVector<qint16>& down = ctx.doc.puzzle.downNumbers;
-    const bool lastRow = row >= grid.rows() - 1;
-    const QString here = grid.text(row, col);
-    const QString above = row > 0 ? grid.text(row - 1, col) : QString();
-    const QString below = lastRow ? QString() : grid.text(row + 1, col);
-    if (crossesAt(above, down))
-        checkDownWord(ctx, row - 1, col);
-    else if (startsHere(here, below, down))
-        checkDownWord(ctx, row + 1, col);
-
-    const int edge = ctx.state.firstGridCol;
-    for (int j = col; j >= edge; --j) {
-        const QString number = cellNumber(grid.text(row, j));
-        if (isBareNumber(number) && (j == edge || isBlockedCell(grid.text(row, j - 1)))) {
-            checkEntry(ctx, row, j, false, ctx.doc.puzzle.acrossWords.value(number.toInt()));
-            return;
-        }
-    }
+    checkNumberedEntryBack(ctx, here, direction, false);
 }
 
 void recordFoundWord(PlayContext& ctx, const QString& word) {

@@ -13,31 +13,45 @@ void setAt(QStringList& list, int number, const QString& text) {
     list[number] = text;
 }
 
-struct Direction {
+struct DirectionLists {
     QStringList& words;
     QStringList& clues;
     QVector<qint16>& numbers;
     QStringList& displayAnswers;
 };
 
-void store(Direction direction, const QVector<ClueEntry>& entries) {
-    direction.words = QStringList{QString()};
-    direction.clues = QStringList{QString()};
-    direction.numbers.clear();
-    direction.displayAnswers = QStringList{QString()};
+void store(DirectionLists lists, const QVector<ClueEntry>& entries) {
+    lists.words = QStringList{QString()};
+    lists.clues = QStringList{QString()};
+    lists.numbers.clear();
+    lists.displayAnswers = QStringList{QString()};
     for (const ClueEntry& entry : entries) {
-        setAt(direction.words, entry.number, entry.word);
-        setAt(direction.clues, entry.number, entry.clue);
-        direction.numbers.append(static_cast<qint16>(entry.number));
-        direction.displayAnswers.append(entry.word);
+        setAt(lists.words, entry.number, entry.word);
+        setAt(lists.clues, entry.number, entry.clue);
+        lists.numbers.append(static_cast<qint16>(entry.number));
+        lists.displayAnswers.append(entry.word);
     }
 }
 
 } // namespace
 
-QString clueRowText(const ClueEntry& entry, bool across) {
+const QStringList& entryAnswers(const Puzzle& puzzle, Direction direction) {
+    return direction == Direction::Down ? puzzle.downWords : puzzle.acrossWords;
+}
+
+const QStringList& entryClues(const Puzzle& puzzle, Direction direction) {
+    return direction == Direction::Down ? puzzle.downClues : puzzle.acrossClues;
+}
+
+const QVector<qint16>& entryNumbers(const Puzzle& puzzle, Direction direction) {
+    return direction == Direction::Down ? puzzle.downNumbers : puzzle.acrossNumbers;
+}
+
+QString clueRowText(const ClueEntry& entry, Direction direction) {
     return QString::number(entry.number) +
-           (across ? QStringLiteral(". ACROSS: ") : QStringLiteral(". DOWN: ")) + entry.clue;
+           (direction == Direction::Across ? QStringLiteral(". ACROSS: ")
+                                           : QStringLiteral(". DOWN: ")) +
+           entry.clue;
 }
 
 void storeCrosswordLists(Puzzle& puzzle, const CrosswordNumbering& numbering) {

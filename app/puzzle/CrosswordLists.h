@@ -2,11 +2,18 @@
 
 #include "document/PuzzleDocument.h"
 #include "puzzle/CrosswordNumbering.h"
+#include "puzzle/Direction.h"
 
 namespace quillory {
 
+// The per-number arrays of one direction: its answers and clues indexed by clue number,
+// and its numbers in list order.
+const QStringList& entryAnswers(const Puzzle& puzzle, Direction direction);
+const QStringList& entryClues(const Puzzle& puzzle, Direction direction);
+const QVector<qint16>& entryNumbers(const Puzzle& puzzle, Direction direction);
+
 // The list row for an entry, as the student reads it: "3. DOWN: " and the clue.
-QString clueRowText(const ClueEntry& entry, bool across);
+QString clueRowText(const ClueEntry& entry, Direction direction);
 
 // Fills the per-number arrays of the puzzle (answers, clues and numbers in list order)
 // and the answers of the list rows from a numbering. Every array starts afresh, with an

@@ -1,5 +1,7 @@
 #include "puzzle/CrosswordNumbering.h"
 
+#include "puzzle/Entry.h"
+
 #include <algorithm>
 
 namespace quillory {
@@ -19,37 +21,36 @@ bool blocked(const QString& cell) {
     return cell == QLatin1String("*");
 }
 
-void scanAcross(const QVector<QVector<QString>>& cells, const QStringList& placed,
-                StartTable& starts) {
-    for (int r = 0; r < cells.size(); ++r) {
-        QString run;
-        for (int c = 0; c < cells[r].size(); ++c) {
-            if (blocked(cells[r][c])) {
-                run.clear();
-                continue;
-            }
-            run += cells[r][c];
-            const int index = static_cast<int>(placed.indexOf(run));
-            if (index >= 0)
-                starts[r][c - run.size() + 1].across = index;
-        }
-    }
+int lineCount(const QVector<QVector<QString>>& cells, Direction direction) {
+    if (direction == Direction::Across)
+        return static_cast<int>(cells.size());
+    return cells.isEmpty() ? 0 : static_cast<int>(cells[0].size());
 }
 
-void scanDown(const QVector<QVector<QString>>& cells, const QStringList& placed,
-              StartTable& starts) {
-    const int cols = cells.isEmpty() ? 0 : static_cast<int>(cells[0].size());
-    for (int c = 0; c < cols; ++c) {
+// Every run of letters along every row (Across) or column (Down); each run that spells a
+// placed word so far marks the run's first cell as that word's start.
+void scan(const QVector<QVector<QString>>& cells, const QStringList& placed, Direction direction,
+          StartTable& starts) {
+    const int lines = lineCount(cells, direction);
+    const int length = lineCount(cells, crossing(direction));
+    for (int line = 0; line < lines; ++line) {
+        const CellPos lineStart =
+            direction == Direction::Across ? CellPos{line, 0} : CellPos{0, line};
         QString run;
-        for (int r = 0; r < cells.size(); ++r) {
-            if (blocked(cells[r][c])) {
+        for (int k = 0; k < length; ++k) {
+            const CellPos pos = lineStart.after(direction, k);
+            const QString& text = cells[pos.row][pos.col];
+            if (blocked(text)) {
                 run.clear();
                 continue;
             }
-            run += cells[r][c];
+            run += text;
             const int index = static_cast<int>(placed.indexOf(run));
-            if (index >= 0)
-                starts[r - run.size() + 1][c].down = index;
+            if (index < 0)
+                continue;
+            const CellPos first = pos.after(direction, 1 - static_cast<int>(run.size()));
+            StartCell& start = starts[first.row][first.col];
+            (direction == Direction::Across ? start.across : start.down) = index;
         }
     }
 }
@@ -66,8 +67,8 @@ CrosswordNumbering numberCrossword(const QVector<QVector<QString>>& cells,
     StartTable starts(cells.size());
     for (int r = 0; r < cells.size(); ++r)
         starts[r].resize(cells[r].size());
-    scanAcross(cells, placedWords, starts);
-    scanDown(cells, placedWords, starts);
+    scan(cells, placedWords, Direction::Across, starts);
+    scan(cells, placedWords, Direction::Down, starts);
 
     CrosswordNumbering numbering;
     int number = 1;

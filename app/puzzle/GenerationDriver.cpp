@@ -2,19 +2,12 @@
 
 #include "platform/RandomSeed.h"
 #include "platform/RuntimeError.h"
-#include "platform/TextCodec.h"
 #include "puzzle/GridText.h"
+#include "puzzle/Layout.h"
 
 #include <tessary/gridgen.h>
 
 namespace quillory {
-namespace {
-
-double draw(std::mt19937& random) {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(random);
-}
-
-} // namespace
 
 GenerationDriver::GenerationDriver(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                                    ModalDialogs& dialogs)
@@ -34,22 +27,10 @@ void GenerationDriver::fillGrid(bool& reshuffle) {
             clearGrid();
             return;
         }
-        doc_.puzzle.gridRows = kRequestedSize;
-        doc_.puzzle.gridCols = kRequestedSize;
-        while (true) {
-            ++lastTryCount_;
-            if (reshuffle) {
-                shuffleWords();
-                reshuffle = false;
-            }
-            layOut();
-            if (doc_.puzzle.generatedWordCount == doc_.list.wordCount)
-                break;
-            reshuffle = true;
-            // A retry asks for the size the last try ended with.
-            if (lastTryCount_ == kMaxTries)
-                break;
-        }
+        const GridLayout layout = layOutWords(doc_.puzzle.shuffledWords, doc_.list.wordCount,
+                                              random_, generator(), reshuffle);
+        lastTryCount_ = layout.tries;
+        keepLayout(layout);
         fillControl();
         if (doc_.editing || doc_.listModified)
             trimGrid();
@@ -73,44 +54,29 @@ void GenerationDriver::clearGrid() {
     form_.gridControl.hide();
 }
 
-void GenerationDriver::shuffleWords() {
-    const int count = doc_.list.wordCount;
-    for (int i = 0; i < count; ++i) {
-        const int j = std::min(static_cast<int>(draw(random_) * count), count - 1);
-        doc_.puzzle.shuffledWords.swapItemsAt(i, j);
-    }
-}
-
-void GenerationDriver::layOut() {
-    QString wordString;
-    for (int i = 0; i < doc_.list.wordCount; ++i)
-        wordString += u' ' + doc_.puzzle.shuffledWords[i];
+tessary::GridGen& GenerationDriver::generator() {
     if (!doc_.puzzle.gridGenerator)
         doc_.puzzle.gridGenerator = std::make_shared<tessary::GridGen>();
-    tessary::GridGen& generator = *doc_.puzzle.gridGenerator;
-    std::string grid;
-    const QByteArray bytes = toCodePage(wordString);
-    const tessary::Status status =
-        generator.Grid(doc_.puzzle.gridRows, doc_.puzzle.gridCols,
-                       std::string_view(bytes.data(), bytes.size()), grid);
-    if (status != tessary::Status::Ok) {
-        throw RuntimeError::of(kErrInvalidArgument,
-                               QString::fromLatin1(tessary::StatusMessage(status)));
-    }
-    doc_.puzzle.gridText = fromCodePage(QByteArray::fromStdString(grid));
-    doc_.puzzle.gridRows = static_cast<qint16>(generator.Rows());
-    doc_.puzzle.gridCols = static_cast<qint16>(generator.Cols());
-    doc_.puzzle.generatedWordCount = generator.WordCount();
+    return *doc_.puzzle.gridGenerator;
+}
+
+// The matrix is sized to the new grid and left blank: fillControl copies the letters in
+// as the grid model shows them.
+void GenerationDriver::keepLayout(const GridLayout& layout) {
+    doc_.puzzle.gridText = layout.text;
+    doc_.puzzle.gridRows = static_cast<qint16>(layout.rows);
+    doc_.puzzle.gridCols = static_cast<qint16>(layout.cols);
+    doc_.puzzle.generatedWordCount = layout.placedCount;
     doc_.puzzle.gridCells =
         QVector<QVector<QString>>(doc_.puzzle.gridRows, QVector<QString>(doc_.puzzle.gridCols));
 }
 
 void GenerationDriver::layOutAgain() {
-    layOut();
-    for (int r = 0; r < doc_.puzzle.gridRows; ++r) {
-        for (int c = 0; c < doc_.puzzle.gridCols; ++c)
-            doc_.puzzle.gridCells[r][c] = doc_.puzzle.gridText.mid(r * doc_.puzzle.gridCols + c, 1);
-    }
+    const GridLayout layout =
+        layOutOnce(generator(), doc_.puzzle.shuffledWords, doc_.list.wordCount,
+                   doc_.puzzle.gridRows, doc_.puzzle.gridCols);
+    keepLayout(layout);
+    doc_.puzzle.gridCells = layout.cells();
 }
 
 void GenerationDriver::fillControl() {

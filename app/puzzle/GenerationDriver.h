@@ -4,14 +4,16 @@
 #include "document/PuzzleDocument.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
+#include "puzzle/Layout.h"
+
 #include <QObject>
 
 #include <random>
 
 namespace quillory {
 
-// Turns the word list into a filled grid: shuffles the words, has the layout library
-// lay them out (retrying up to 20 times while words are left out), copies the grid into
+// Turns the word list into a filled grid: lays the words out (layOutWords: shuffled, up
+// to 20 tries while words are left out) from the generator seeded once, copies the grid into
 // the grid model and the cell matrix, finds the words really placed and trims the grid.
 //
 // It tells what it changed through its signals and calls nothing above it: the window
@@ -19,8 +21,7 @@ namespace quillory {
 class GenerationDriver : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kMaxTries = 20;
-    static constexpr int kRequestedSize = 24;
+    static constexpr int kMaxTries = kLayoutTries;
 
     GenerationDriver(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                      ModalDialogs& dialogs);
@@ -51,8 +52,8 @@ signals:
 
 private:
     void clearGrid();
-    void shuffleWords();
-    void layOut();
+    tessary::GridGen& generator();
+    void keepLayout(const GridLayout& layout);
     void fillControl();
 
     PuzzleDocument& doc_;

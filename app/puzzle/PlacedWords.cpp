@@ -1,5 +1,7 @@
 #include "puzzle/GenerationDriver.h"
 
+#include "puzzle/Entry.h"
+
 namespace quillory {
 namespace {
 
@@ -14,12 +16,15 @@ void collectWordsIn(const QString& run, const PuzzleDocument& doc, QStringList& 
     }
 }
 
-// The letters of one row (across) or one column (down), blocked cells left out.
-QString lettersOf(const PuzzleDocument& doc, int line, bool down) {
+// The letters of one row (Across) or one column (Down), blocked cells left out.
+QString lettersOf(const PuzzleDocument& doc, int line, Direction direction) {
+    const bool down = direction == Direction::Down;
     const int length = down ? doc.puzzle.gridRows : doc.puzzle.gridCols;
+    const CellPos first = down ? CellPos{0, line} : CellPos{line, 0};
     QString run;
     for (int i = 0; i < length; ++i) {
-        const QString& cell = down ? doc.puzzle.gridCells[i][line] : doc.puzzle.gridCells[line][i];
+        const CellPos pos = first.after(direction, i);
+        const QString& cell = doc.puzzle.gridCells[pos.row][pos.col];
         if (cell != QLatin1String("*"))
             run += cell;
     }
@@ -33,9 +38,9 @@ QString lettersOf(const PuzzleDocument& doc, int line, bool down) {
 void GenerationDriver::buildPlacedWordList() {
     QStringList found;
     for (int r = 0; r < doc_.puzzle.gridRows; ++r)
-        collectWordsIn(lettersOf(doc_, r, false), doc_, found);
+        collectWordsIn(lettersOf(doc_, r, Direction::Across), doc_, found);
     for (int c = 0; c < doc_.puzzle.gridCols; ++c)
-        collectWordsIn(lettersOf(doc_, c, true), doc_, found);
+        collectWordsIn(lettersOf(doc_, c, Direction::Down), doc_, found);
     doc_.puzzle.placedWords = found;
     doc_.puzzle.placedCount = static_cast<qint16>(found.size());
     doc_.puzzle.placedClues = QStringList();

@@ -47,8 +47,8 @@ void fillGrid(GridModel& grid, PuzzleDocument& doc, const QStringList& picture) 
     grid.setViewportSize(100000, 100000);
 }
 
-void addRow(ListControl& list, const ClueEntry& entry, bool across) {
-    list.addItem(clueRowText(entry, across));
+void addRow(ListControl& list, const ClueEntry& entry, Direction direction) {
+    list.addItem(clueRowText(entry, direction));
     list.items().item(list.count() - 1)->setData(entry.number, Qt::UserRole);
 }
 
@@ -113,9 +113,9 @@ void PlayFixture::buildCrossword() {
     form.acrossList.addItem(QStringLiteral("ACROSS"));
     form.downList.addItem(QStringLiteral("DOWN"));
     for (const ClueEntry& entry : numbering.across)
-        addRow(form.acrossList, entry, true);
+        addRow(form.acrossList, entry, Direction::Across);
     for (const ClueEntry& entry : numbering.down)
-        addRow(form.downList, entry, false);
+        addRow(form.downList, entry, Direction::Down);
     state.clearViewFlags();
     state.crosswordShown = true;
     state.firstGridCol = 1;

@@ -197,8 +197,8 @@ void WordMatchingTest::noEntryAndTheEdgesAreQuiet() {
     f.form.grid.setCursor(1, 2);
     f.take();
     f.key(Qt::Key_Space);
-    checkAcrossWord(f.grid.context(), 1, 1);
-    checkDownWord(f.grid.context(), 0, 2);
+    checkWordThrough(f.grid.context(), 1, 1, Direction::Across);
+    checkWordThrough(f.grid.context(), 0, 2, Direction::Down);
     QVERIFY(f.take().isEmpty());
     QVERIFY(f.dialogs.messages.isEmpty());
     QCOMPARE(f.doc.play.foundCount, 0);

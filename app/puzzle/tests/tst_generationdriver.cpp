@@ -71,6 +71,8 @@ private slots:
     void trimRemovesTopRowsAndHidesLeftColumns();
     void regenerateRebuildsTheViewOnScreen();
     void theSeedIsLoggedAndALayoutIsMadeAgainFromIt();
+    void theProgramLaysOutWhatTheSeedGives_data();
+    void theProgramLaysOutWhatTheSeedGives();
 };
 
 void GenerationDriverTest::listThatFitsTakesOneTry() {
@@ -239,6 +241,40 @@ void GenerationDriverTest::theSeedIsLoggedAndALayoutIsMadeAgainFromIt() {
     QVERIFY(layOut() != first);
     qunsetenv(kSeedVariable);
     QVERIFY(!fromTheClock.isEmpty());
+}
+
+void GenerationDriverTest::theProgramLaysOutWhatTheSeedGives_data() {
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<int>("tries");
+    QTest::addRow("fits at once") << QStringList{"ELEPHANT", "TIGER", "GOAT", "DOG",
+                                                 "CAT",      "HORSE", "ZEBRA"}
+                                  << 1;
+    QTest::addRow("a word that crosses nothing")
+        << QStringList{"HELLO", "WORLD", "QQQ"} << GenerationDriver::kMaxTries;
+}
+
+// The layout on screen is the one the plain function gives for the seed the log names,
+// so a layout can be made again, and looked at, without the program.
+void GenerationDriverTest::theProgramLaysOutWhatTheSeedGives() {
+    QFETCH(QStringList, list);
+    QFETCH(int, tries);
+    const std::uint32_t seed = 20261215;
+    const GridLayout expected = generateLayout(list, seed);
+    QCOMPARE(expected.tries, tries);
+    QCOMPARE(expected.text.size(), expected.rows * expected.cols);
+    QCOMPARE(generateLayout(list, seed).text, expected.text);
+
+    Fixture f;
+    f.setList(list);
+    f.driver.seed(seed);
+    bool reshuffle = true;
+    f.driver.fillGrid(reshuffle);
+    QCOMPARE(f.doc.puzzle.gridText, expected.text);
+    QCOMPARE(f.doc.puzzle.gridRows, expected.rows);
+    QCOMPARE(f.doc.puzzle.gridCols, expected.cols);
+    QCOMPARE(f.doc.puzzle.generatedWordCount, expected.placedCount);
+    QCOMPARE(f.driver.lastTryCount(), tries);
+    QCOMPARE(expected.cells().value(expected.rows - 1).size(), expected.cols);
 }
 
 QTEST_MAIN(GenerationDriverTest)

@@ -138,15 +138,15 @@ void PuzzleViews::writeNumbering(const CrosswordNumbering& numbering) {
     form_.downList.addItem(QStringLiteral("DOWN"));
     form_.acrossList.addItem(QStringLiteral("ACROSS"));
     for (const ClueEntry& entry : numbering.across)
-        addClueRow(form_.acrossList, entry, true);
+        addClueRow(form_.acrossList, entry, Direction::Across);
     for (const ClueEntry& entry : numbering.down)
-        addClueRow(form_.downList, entry, false);
+        addClueRow(form_.downList, entry, Direction::Down);
     for (const NumberedCell& cell : numbering.cells)
         form_.grid.setText(cell.row, cell.col, QString::number(cell.number));
 }
 
-void PuzzleViews::addClueRow(ListControl& list, const ClueEntry& entry, bool across) {
-    list.addItem(clueRowText(entry, across));
+void PuzzleViews::addClueRow(ListControl& list, const ClueEntry& entry, Direction direction) {
+    list.addItem(clueRowText(entry, direction));
     list.items().item(list.count() - 1)->setData(entry.number, Qt::UserRole);
 }
 

@@ -7,6 +7,7 @@
 #include "puzzle/BuildServices.h"
 #include "puzzle/CrosswordColours.h"
 #include "puzzle/CrosswordNumbering.h"
+#include "puzzle/Direction.h"
 #include "puzzle/GenerationDriver.h"
 
 #include <random>
@@ -38,7 +39,7 @@ private:
     void clearCrosswordLists();
     void fillCrosswordControl();
     void writeNumbering(const CrosswordNumbering& numbering);
-    void addClueRow(ListControl& list, const ClueEntry& entry, bool across);
+    void addClueRow(ListControl& list, const ClueEntry& entry, Direction direction);
     void restoreNormalColours();
     void fillWordSearchControl();
     void buildWordSearch();

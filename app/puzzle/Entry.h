@@ -1,0 +1,48 @@
+#pragma once
+
+#include "puzzle/Direction.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QVector>
+
+namespace quillory {
+
+// A square of the crossword, by row and column of the laid-out grid.
+struct CellPos {
+    int row = 0;
+    int col = 0;
+
+    friend bool operator==(const CellPos&, const CellPos&) = default;
+    CellPos after(Direction direction, int count = 1) const {
+        const Step step = stepOf(direction);
+        return {row + step.rows * count, col + step.cols * count};
+    }
+};
+
+// One numbered entry of the crossword: where it runs and what it asks for.
+struct Entry {
+    int number = 0;
+    Direction direction = Direction::Across;
+    QVector<CellPos> cells; // first cell first
+    QString answer;
+    QString clue;
+
+    bool holds(CellPos cell) const { return cells.contains(cell); }
+};
+
+// What the letters typed into an entry make of it.
+enum class EntryCheck {
+    Incomplete, // squares left empty: nothing to say yet
+    Right,
+    Wrong, // every square filled, but not with the answer
+};
+
+// `typed` holds the entry's squares in order, a blank for an empty one. The squares the
+// student filled are compared with the answer.
+EntryCheck checkTypedLetters(const QString& typed, const QString& answer);
+
+} // namespace quillory
+
+Q_DECLARE_METATYPE(quillory::CellPos)
+Q_DECLARE_METATYPE(quillory::Entry)

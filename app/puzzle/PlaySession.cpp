@@ -1,0 +1,119 @@
+#include "puzzle/PlaySession.h"
+
+namespace quillory {
+
+PlaySession::PlaySession(Crossword crossword, QObject* parent)
+    : QObject(parent), crossword_(std::move(crossword)) {}
+
+void PlaySession::placeCursor(CellPos pos) {
+    cursor_ = pos;
+    emit cursorMoved(pos);
+}
+
+bool PlaySession::moveTo(CellPos pos) {
+    if (!crossword_.contains(pos))
+        return false;
+    placeCursor(pos);
+    return true;
+}
+
+bool PlaySession::move(Direction direction, int delta) {
+    const CellPos target = cursor_.after(direction, delta);
+    if (!crossword_.contains(target)) {
+        emit edgeReached();
+        return false;
+    }
+    direction_ = direction;
+    placeCursor(target);
+    return true;
+}
+
+bool PlaySession::type(QChar letter) {
+    if (!crossword_.contains(cursor_))
+        return false;
+    PuzzleCell& cell = crossword_.cell(cursor_);
+    if (cell.isBlocked())
+        return false;
+    cell.typed = letter.toUpper();
+    emit letterTyped(cursor_, cell.typed);
+    const CellPos next = cursor_.after(direction_);
+    if (crossword_.contains(next))
+        placeCursor(next);
+    return true;
+}
+
+bool PlaySession::canStepBack() const {
+    const CellPos behind = cursor_.after(direction_, -1);
+    if (!crossword_.contains(behind))
+        return false;
+    const PuzzleCell& cell = crossword_.cell(behind);
+    if (crossword_.cell(cursor_).isBlocked())
+        return cell.hasTypedLetter();
+    return !cell.isBlocked() && !(cell.kind == CellKind::Numbered && !cell.hasTypedLetter());
+}
+
+bool PlaySession::erase() {
+    if (!crossword_.contains(cursor_))
+        return false;
+    PuzzleCell& here = crossword_.cell(cursor_);
+    const bool atFarEdge = !crossword_.contains(cursor_.after(direction_));
+    if (!here.isBlocked() && atFarEdge && here.hasTypedLetter()) {
+        here.typed = QChar();
+        emit letterErased(cursor_);
+        return true;
+    }
+    if (!canStepBack())
+        return false;
+    placeCursor(cursor_.after(direction_, -1));
+    crossword_.cell(cursor_).typed = QChar();
+    emit letterErased(cursor_);
+    return true;
+}
+
+void PlaySession::check() {
+    if (!crossword_.contains(cursor_))
+        return;
+    if (const std::optional<Entry> across = crossword_.entryThrough(cursor_, crossing(direction_)))
+        checkEntry(*across);
+    std::optional<Entry> entry = crossword_.entryThrough(cursor_, direction_);
+    if (!entry && crossword_.cell(cursor_).isBlocked())
+        entry = crossword_.entryThrough(cursor_.after(direction_, -1), direction_);
+    if (entry)
+        checkEntry(*entry);
+}
+
+void PlaySession::checkEntry(const Entry& entry) {
+    switch (checkTypedLetters(crossword_.typedLetters(entry), entry.answer)) {
+    case EntryCheck::Right:
+        recordFound(entry);
+        break;
+    case EntryCheck::Wrong:
+        emit wrongEntry(entry);
+        break;
+    case EntryCheck::Incomplete:
+        break;
+    }
+}
+
+void PlaySession::recordFound(const Entry& entry) {
+    if (found_.contains(entry.answer)) {
+        emit wordFound(entry, false);
+        return;
+    }
+    found_.insert(entry.answer);
+    for (CellPos pos : entry.cells)
+        crossword_.cell(pos).found = true;
+    emit wordFound(entry, true);
+    emit progressChanged(foundCount(), wordCount());
+    if (isComplete())
+        emit completed();
+}
+
+std::optional<Entry> PlaySession::reveal() {
+    const std::optional<Entry> entry = crossword_.entryStartingAt(cursor_, direction_);
+    if (entry)
+        emit answerRevealed(*entry);
+    return entry;
+}
+
+} // namespace quillory

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "puzzle/Crossword.h"
+
+#include <QObject>
+#include <QSet>
+
+#include <optional>
+
+namespace quillory {
+
+// A student solving one crossword: the squares and what has been typed into them, the
+// cursor and the direction of travel, and the words found so far. Each action of the
+// student is one call; what it changed comes back as signals, so a window, a screen
+// reader's echo or a test can each listen without the session knowing them.
+class PlaySession : public QObject {
+    Q_OBJECT
+public:
+    explicit PlaySession(Crossword crossword, QObject* parent = nullptr);
+
+    const Crossword& crossword() const { return crossword_; }
+    CellPos cursor() const { return cursor_; }
+    Direction direction() const { return direction_; }
+    int foundCount() const { return static_cast<int>(found_.size()); }
+    int wordCount() const { return crossword_.wordCount(); }
+    bool isComplete() const { return foundCount() == wordCount(); }
+    bool isFound(const QString& answer) const { return found_.contains(answer); }
+
+    // Puts the cursor on a square (a click, a jump from a clue). False off the grid.
+    bool moveTo(CellPos pos);
+    void setDirection(Direction direction) { direction_ = direction; }
+
+    // An arrow key: one square in that direction, forwards (+1) or back (-1), which
+    // becomes the direction of travel. Refused at the edge of the grid: the cursor and
+    // the direction stay, and edgeReached is emitted.
+    bool move(Direction direction, int delta);
+    // Writes the letter (in capitals) into the square and steps on in the direction of
+    // travel; at the far edge the cursor stays. Refused on a blocked square.
+    bool type(QChar letter);
+    // Backspace: erases the letter behind the cursor and steps back onto it. At the far
+    // edge the letter under the cursor, which the last letter typed left it on, is the
+    // one erased. Refused at the first square and where the square behind is blocked or
+    // an empty numbered square.
+    bool erase();
+    // Space: checks the entry crossing the cursor's square, then the entry through it in
+    // the direction of travel (on the blocked square after a word, that word). A right
+    // entry is found (again, when found before); a filled entry that is wrong is reported.
+    void check();
+    // The entry of the direction of travel that starts at the cursor's numbered square:
+    // its clue and answer, for the student who gives up on it. Nothing is typed or
+    // counted.
+    std::optional<Entry> reveal();
+
+signals:
+    void cursorMoved(quillory::CellPos pos);
+    void edgeReached();
+    void letterTyped(quillory::CellPos pos, QChar letter);
+    void letterErased(quillory::CellPos pos);
+    // firstTime is false for a word found before: the student hears the good news again,
+    // nothing more is counted.
+    void wordFound(const quillory::Entry& entry, bool firstTime);
+    void wrongEntry(const quillory::Entry& entry);
+    void answerRevealed(const quillory::Entry& entry);
+    void progressChanged(int found, int total);
+    void completed();
+
+private:
+    void checkEntry(const Entry& entry);
+    void recordFound(const Entry& entry);
+    void placeCursor(CellPos pos);
+    bool canStepBack() const;
+
+    Crossword crossword_;
+    CellPos cursor_;
+    Direction direction_ = Direction::Across;
+    QSet<QString> found_;
+};
+
+} // namespace quillory
