@@ -1,32 +1,9 @@
 #include "play/EntryPattern.h"
 
 #include "document/PuzzleDocument.h"
-#include "play/CellTexts.h"
 
 namespace quillory {
 namespace {
-
-QString cellAt(const PatternSource& source, int row, int col) {
-    if (row < 0 || col < source.firstCol || row >= source.cells.size())
-        return {};
-    return source.cells[row].value(col);
-}
-
-bool isLetterSquare(const QString& text) {
-    return !text.isEmpty() && !isBlockedCell(text);
-}
-
-// The clue number a square shows, if it shows one.
-std::optional<int> squareNumber(const QString& text) {
-    const QString number = cellNumber(text);
-    if (!isBareNumber(number))
-        return std::nullopt;
-    return number.toInt();
-}
-
-QChar letterOf(const QString& text) {
-    return holdsTypedLetter(text) ? text.back().toUpper() : QChar(u' ');
-}
 
 QString clueText(const QString& clue) {
     const QString trimmed = clue.trimmed();
@@ -35,31 +12,15 @@ QString clueText(const QString& clue) {
 
 } // namespace
 
-// Walks back from the square to the first square of its run; the nearest numbered square
-// whose answer in this direction reaches the square starts the entry. Two answers can
-// touch end to end, so the run alone does not tell where an entry starts.
-std::optional<EntryPattern> entryThrough(const PatternSource& source, int row, int col,
-                                         Direction direction) {
-    if (!isLetterSquare(cellAt(source, row, col)))
+std::optional<EntryPattern> entryPatternThrough(const Crossword& crossword, CellPos pos,
+                                                Direction direction) {
+    if (!crossword.contains(pos) || crossword.cell(pos).isBlocked())
         return std::nullopt;
-    const QStringList& words = source.words(direction);
-    for (int back = 0;; ++back) {
-        const CellPos start = CellPos{row, col}.after(direction, -back);
-        const QString text = cellAt(source, start.row, start.col);
-        if (!isLetterSquare(text))
-            return std::nullopt;
-        const std::optional<int> number = squareNumber(text);
-        const QString answer = number ? words.value(*number) : QString();
-        if (answer.size() > back) {
-            EntryPattern entry{
-                *number, direction, clueText(source.clues(direction).value(*number)), {}};
-            for (int k = 0; k < answer.size(); ++k) {
-                const CellPos pos = start.after(direction, k);
-                entry.letters += letterOf(cellAt(source, pos.row, pos.col));
-            }
-            return entry;
-        }
-    }
+    const std::optional<Entry> entry = crossword.entryThrough(pos, direction);
+    if (!entry)
+        return std::nullopt;
+    return EntryPattern{entry->number, direction, clueText(entry->clue),
+                        crossword.typedLetters(*entry)};
 }
 
 QString patternText(const EntryPattern& entry) {
@@ -78,20 +39,20 @@ QString patternText(const EntryPattern& entry) {
     return parts.join(QStringLiteral(", "));
 }
 
-QString patternAt(const PatternSource& source, int row, int col, Direction direction) {
-    std::optional<EntryPattern> entry = entryThrough(source, row, col, direction);
+QString patternAt(const Crossword& crossword, CellPos pos, Direction direction) {
+    std::optional<EntryPattern> entry = entryPatternThrough(crossword, pos, direction);
     if (!entry)
-        entry = entryThrough(source, row, col, crossing(direction));
+        entry = entryPatternThrough(crossword, pos, crossing(direction));
     return entry ? patternText(*entry) : kNotInAWord;
 }
 
-QString crossingAt(const PatternSource& source, int row, int col, Direction direction) {
-    const bool current = entryThrough(source, row, col, direction).has_value();
-    if (!current && !entryThrough(source, row, col, crossing(direction)))
+QString crossingAt(const Crossword& crossword, CellPos pos, Direction direction) {
+    const bool current = entryPatternThrough(crossword, pos, direction).has_value();
+    if (!current && !entryPatternThrough(crossword, pos, crossing(direction)))
         return kNotInAWord;
     // The crossing runs the other way from the entry the pattern key would say.
     const std::optional<EntryPattern> other =
-        current ? entryThrough(source, row, col, crossing(direction)) : std::nullopt;
+        current ? entryPatternThrough(crossword, pos, crossing(direction)) : std::nullopt;
     return other ? QStringLiteral("Crossing: ") + patternText(*other) : kNoCrossing;
 }
 

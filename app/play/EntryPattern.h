@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/Entry.h"
+#include "puzzle/Crossword.h"
 
 #include <QList>
 #include <QString>
@@ -9,22 +9,6 @@
 #include <optional>
 
 namespace quillory {
-
-// The crossword as play sees it: the cell texts row by row, columns before firstCol
-// hidden, and for each direction the answer and the clue of each clue number.
-struct PatternSource {
-    QList<QStringList> cells;
-    int firstCol = 0;
-    QStringList acrossWords, acrossClues;
-    QStringList downWords, downClues;
-
-    const QStringList& words(Direction direction) const {
-        return direction == Direction::Down ? downWords : acrossWords;
-    }
-    const QStringList& clues(Direction direction) const {
-        return direction == Direction::Down ? downClues : acrossClues;
-    }
-};
 
 // One crossword entry and what the student has typed into it so far.
 struct EntryPattern {
@@ -35,8 +19,8 @@ struct EntryPattern {
 };
 
 // The entry in the given direction that holds the square, if any.
-std::optional<EntryPattern> entryThrough(const PatternSource& source, int row, int col,
-                                         Direction direction);
+std::optional<EntryPattern> entryPatternThrough(const Crossword& crossword, CellPos pos,
+                                                Direction direction);
 
 // "3 down, Big striped cat, 5 letters: T, blank, G, blank, R".
 QString patternText(const EntryPattern& entry);
@@ -44,8 +28,8 @@ QString patternText(const EntryPattern& entry);
 // What the two keys say at a square, in the direction the student is going: the pattern
 // of the entry there (the other direction's when there is none in this one), and the
 // entry that crosses it.
-QString patternAt(const PatternSource& source, int row, int col, Direction direction);
-QString crossingAt(const PatternSource& source, int row, int col, Direction direction);
+QString patternAt(const Crossword& crossword, CellPos pos, Direction direction);
+QString crossingAt(const Crossword& crossword, CellPos pos, Direction direction);
 
 inline const QString kNotInAWord = QStringLiteral("This square is not part of a word.");
 inline const QString kNoCrossing = QStringLiteral("No other word crosses this square.");

@@ -2,6 +2,7 @@
 
 #include "audio/AudioStartup.h"
 #include "audio/Speech.h"
+#include "play/CrosswordOnScreen.h"
 
 namespace quillory {
 namespace {
@@ -32,33 +33,14 @@ void hear(PlayContext& ctx, bool crossing) {
         tellStudent(ctx, kNoCrosswordShown);
         return;
     }
-    const PatternSource source = patternSource(ctx);
-    const int row = ctx.grid().row();
-    const int col = ctx.grid().col();
+    const Crossword crossword = crosswordOnScreen(ctx);
+    const CellPos cursor{ctx.grid().row(), ctx.grid().col()};
     const Direction direction = directionOf(ctx.doc.play.directionDown);
-    tellStudent(ctx, crossing ? crossingAt(source, row, col, direction)
-                              : patternAt(source, row, col, direction));
+    tellStudent(ctx, crossing ? crossingAt(crossword, cursor, direction)
+                              : patternAt(crossword, cursor, direction));
 }
 
 } // namespace
-
-PatternSource patternSource(const PlayContext& ctx) {
-    const GridModel& grid = ctx.grid();
-    PatternSource source;
-    source.firstCol = ctx.state.firstGridCol;
-    for (int r = 0; r < grid.rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < grid.cols(); ++c)
-            row << grid.text(r, c);
-        source.cells << row;
-    }
-    const Puzzle& puzzle = ctx.doc.puzzle;
-    source.acrossWords = puzzle.acrossWords;
-    source.acrossClues = puzzle.acrossClues;
-    source.downWords = puzzle.downWords;
-    source.downClues = puzzle.downClues;
-    return source;
-}
 
 void hearPattern(PlayContext& ctx) {
     hear(ctx, false);

@@ -12,6 +12,4 @@ namespace quillory {
 void hearPattern(PlayContext& ctx);
 void hearCrossing(PlayContext& ctx);
 
-PatternSource patternSource(const PlayContext& ctx);
-
 } // namespace quillory

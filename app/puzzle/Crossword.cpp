@@ -59,8 +59,8 @@ std::optional<Entry> Crossword::entryStartingAt(CellPos pos, Direction direction
 QString Crossword::typedLetters(const Entry& entry) const {
     QString letters;
     for (CellPos pos : entry.cells) {
-        const PuzzleCell& square = cell(pos);
-        letters += square.hasTypedLetter() ? square.typed : QChar(u' ');
+        const bool typed = contains(pos) && cell(pos).hasTypedLetter();
+        letters += typed ? cell(pos).typed : QChar(u' ');
     }
     return letters;
 }

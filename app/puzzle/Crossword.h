@@ -33,6 +33,9 @@ struct PuzzleCell {
 class Crossword {
 public:
     Crossword() = default;
+    // Squares given row by row (every row as long), and the entries over them.
+    Crossword(QVector<QVector<PuzzleCell>> cells, QVector<Entry> entries)
+        : cells_(std::move(cells)), entries_(std::move(entries)) {}
     // From the cell matrix of a layout (one letter or "*" a cell) and its numbering.
     static Crossword fromLayout(const QVector<QVector<QString>>& cells,
                                 const CrosswordNumbering& numbering);
@@ -51,7 +54,8 @@ public:
     std::optional<Entry> entryThrough(CellPos pos, Direction direction) const;
     // The entry of that direction whose first square it is, if any.
     std::optional<Entry> entryStartingAt(CellPos pos, Direction direction) const;
-    // The entry's squares as typed, a blank for each empty one.
+    // The entry's squares as typed, a blank for each empty one (and for a square past the
+    // grid's edge, which an entry of a damaged puzzle may reach).
     QString typedLetters(const Entry& entry) const;
     // The different answers: a word placed twice is one word to find.
     int wordCount() const;
