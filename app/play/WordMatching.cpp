@@ -126,7 +126,8 @@ void checkEntryAndCrossing(PlayContext& ctx, int row, int col, Direction directi
     const QString afterText = lastInLine ? QString() : textAt(grid, after);
     if (crossesAt(beforeText, numbers))
         checkWordThrough(ctx, before.row, before.col, other);
-    else if (startsHere(textAt(grid, here), afterText, numbers))
+    // In the last cell of a line nothing can continue an entry that starts there.
+    else if (!lastInLine && startsHere(textAt(grid, here), afterText, numbers))
         checkWordThrough(ctx, after.row, after.col, other);
 
     checkNumberedEntryBack(ctx, here, direction, false);

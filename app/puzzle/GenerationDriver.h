@@ -12,8 +12,8 @@
 
 namespace quillory {
 
-// Turns the word list into a filled grid: lays the words out (layOutWords: shuffled, up
-// to 20 tries while words are left out) from the generator seeded once, copies the grid into
+// Turns the word list into a filled grid: lays the words out (layOutWords: shuffled, up to
+// 20 tries while words are left out) with its generator seeded once, copies the grid into
 // the grid model and the cell matrix, finds the words really placed and trims the grid.
 //
 // It tells what it changed through its signals and calls nothing above it: the window
