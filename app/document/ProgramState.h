@@ -27,12 +27,6 @@ struct ProgramState {
     // echo then stays quiet so that nothing is heard twice. Feedback, tunes and prompts play.
     bool screenReaderReadsGrid = false;
 
-    // Keyboard filter.
-    bool noKeyboardHook = false; // the system cannot filter the grid's keys
-    bool keyboardHook = false;   // the grid's key filter is installed
-    bool hookActive = false;
-    bool gridUnfocused = false;
-
     // The view on screen: at most one is set.
     bool crosswordShown = false;
     bool wordSearchCluesShown = false;

@@ -89,7 +89,6 @@ private:
     QString rememberedFolder(const TextSetting& key) const;
     void rememberFolder(const TextSetting& key, const QString& chosenPath);
     QString proposedSaveName() const;
-    void restoreHook();
 
     PuzzleDocument& doc_;
     ProgramState& state_;

@@ -52,7 +52,6 @@ void enlargeControls(double ratio, MainFormModel& form) {
 }
 
 void scaleAtStartup(MainFormModel& form, ProgramState& state, const ScreenMetrics& screen) {
-    state.hookActive = false;
     state.firstScaling = true;
     state.resizeSeen = false;
     state.twipsPerPixelX = static_cast<qint16>(screen.twipsPerPixelX);

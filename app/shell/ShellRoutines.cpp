@@ -28,11 +28,8 @@ void ShellRoutines::initializeWindow() {
     startSoundPlayer(state_, dialogs_, audio_);
     loadWindow();
     services_.hookWindow();
-    checkOsVersion();
-    if (!state_.noKeyboardHook) {
-        services_.installKeyboardHook();
-        state_.keyboardHook = true;
-    }
+    services_.installKeyboardHook();
+    dialogs_.keyHook().setInstalled(true);
     if (!state_.selfVoicing)
         form_.menu.mnuToolsSpeechSettings->setEnabled(false);
     // The check mark says what a screen reader announces: it follows the setting read.
@@ -41,7 +38,6 @@ void ShellRoutines::initializeWindow() {
 }
 
 void ShellRoutines::loadWindow() {
-    state_.hookActive = false;
     services_.scaleForm();
     form_.setWindowTitle(QStringLiteral("Quillory"));
     doc_.building = false;
@@ -85,11 +81,6 @@ void ShellRoutines::sayDamagedSettings() {
                         MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
-void ShellRoutines::checkOsVersion() {
-    // Every system this program runs on can filter the grid's keys.
-    state_.noKeyboardHook = false;
-}
-
 void ShellRoutines::ensureDocumentsFolder() {
     const QString documents = documentsFolder();
     if (documents.isEmpty()) {
@@ -101,11 +92,11 @@ void ShellRoutines::ensureDocumentsFolder() {
 }
 
 void ShellRoutines::menuOpened() {
-    state_.hookActive = false;
+    dialogs_.keyHook().setMenuOpen(true);
 }
 
 void ShellRoutines::menuClosed() {
-    state_.hookActive = !state_.gridUnfocused;
+    dialogs_.keyHook().setMenuOpen(false);
 }
 
 void ShellRoutines::onCloseRequested() {
@@ -120,7 +111,7 @@ void ShellRoutines::onCloseRequested() {
 void ShellRoutines::unloadWindow() {
     services_.unhookWindow();
     services_.removeKeyboardHook();
-    state_.keyboardHook = false;
+    dialogs_.keyHook().setInstalled(false);
     if (state_.speechStarted)
         unloadSpeech(state_, dialogs_);
     services_.closeAllForms(false);
@@ -129,7 +120,7 @@ void ShellRoutines::unloadWindow() {
 void ShellRoutines::onCloseTriggered() {
     services_.unhookWindow();
     services_.removeKeyboardHook();
-    state_.keyboardHook = false;
+    dialogs_.keyHook().setInstalled(false);
     services_.closeAllForms(false);
 }
 

@@ -25,7 +25,6 @@ public:
     // Creating the window: the sound player, the load, the filters, the menu states.
     void initializeWindow();
     void loadWindow();
-    void checkOsVersion();
     void ensureDocumentsFolder();
 
     // A menu opened (or an item is highlighted) or all menus closed.

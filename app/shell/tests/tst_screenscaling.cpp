@@ -93,10 +93,8 @@ void ScreenScalingTest::designScreenLeavesEveryControlAsDesigned() {
 void ScreenScalingTest::largerScreenScalesPlacesSizesAndFonts() {
     MainFormModel form;
     ProgramState state;
-    state.hookActive = true;
     scaleAtStartup(form, state, ScreenMetrics{1280, 1024, 15, 15});
     const double y = 1024.0 / 480;
-    QVERIFY(!state.hookActive);
     compareRect(form.cmdAdd.geometry(), QRectF(2 * 2640, y * 1920, 2 * 1215, y * 480));
     QCOMPARE(form.cmdAdd.fontSize(), 13.5 * (2 + y) / 2);
     QVERIFY(std::abs(form.cmdAdd.fontSize() / 13.5 - 2.0667) < 0.0001);

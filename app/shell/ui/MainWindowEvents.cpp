@@ -49,10 +49,9 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuHotKeysSelfVoicing,
               [this] { toggleSelfVoicing(state_, form_, settings_, dialogs_); });
     onCommand(form_.menu.mnuToolsSpeechSettings, [this] {
-        // The grid's keys rest while the dialog is open.
-        state_.hookActive = false;
+        // A dialog of its own, not one of the modal dialogs: the grid's keys rest all the same.
+        const KeyHook::DialogOpen open(dialogs_.keyHook());
         showSpeechSettings(state_);
-        state_.hookActive = !state_.gridUnfocused;
     });
     onCommand(form_.menu.mnuToolsScreenReaderGrid,
               [this] { screenReader_.toggleScreenReaderReadsGrid(); });
@@ -100,9 +99,8 @@ void MainWindow::connectHelpCommands() {
                          [this, cancel] {
                              statusBar()->clearMessage();
                              cancel->setEnabled(false);
-                             state_.hookActive = false;
                          },
-                         [this] { state_.hookActive = !state_.gridUnfocused; }};
+                         {}};
     onCommand(form_.menu.mnuHelpCheckForUpdates,
               [this, view] { runUpdateCheck(true, updater(), dialogs_, *this, view); });
     onCommand(form_.menu.mnuHelpAbout, [this] { showAbout(state_, dialogs_); });
