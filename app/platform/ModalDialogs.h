@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QObject;
 class QPrinter;
 
 namespace quillory {
@@ -62,8 +63,8 @@ public:
     void aboutBox(const QString& caption, const QString& title, const QString& description,
                   const std::function<void()>& shown);
 
-    // Moves the keyboard focus to the control of that object name.
-    virtual void setFocus(const QString& controlName) = 0;
+    // Moves the keyboard focus to the widget that shows this control model.
+    virtual void setFocus(const QObject& control) = 0;
     // Hands a document or web page to the desktop's own program for it, without waiting
     // for that program; false when the desktop has none.
     virtual bool openWithDesktop(const QUrl& url) = 0;

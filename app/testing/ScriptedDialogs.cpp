@@ -1,5 +1,7 @@
 #include "testing/ScriptedDialogs.h"
 
+#include <QObject>
+
 namespace quillory::testing {
 namespace {
 
@@ -44,8 +46,8 @@ std::optional<PrintChoice> ScriptedDialogs::showPrintDialog(const PrintRequest&)
     return takeFront<std::optional<PrintChoice>>(printChoices, std::nullopt);
 }
 
-void ScriptedDialogs::setFocus(const QString& controlName) {
-    focusRequests.append(controlName);
+void ScriptedDialogs::setFocus(const QObject& control) {
+    focusRequests.append(control.objectName());
 }
 
 void ScriptedDialogs::showAboutBox(const QString& caption, const QString& title,

@@ -18,7 +18,7 @@ public:
         MessageIcon icon;
     };
 
-    void setFocus(const QString& controlName) override;
+    void setFocus(const QObject& control) override;
     bool openWithDesktop(const QUrl& url) override;
 
     // Answers, taken in order; a box with no scripted answer gets Ok / No / cancel.
@@ -35,7 +35,7 @@ public:
     int printRequests = 0;                      // print dialogs shown
     QStringList previews;                       // the title of each print preview shown
     std::function<void(QPrinter&)> lastPreview; // what the last preview drew
-    QStringList focusRequests;
+    QStringList focusRequests;                  // the object name of each control model asked for
     QStringList aboutBoxes; // the caption, title and description of each, joined by "|"
     QList<QUrl> openedWithDesktop;
     bool desktopOpens = true;

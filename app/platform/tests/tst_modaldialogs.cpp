@@ -18,7 +18,7 @@ public:
     bool fail = false;
     std::function<void()> inside;
 
-    void setFocus(const QString&) override {}
+    void setFocus(const QObject&) override {}
     bool openWithDesktop(const QUrl&) override { return true; }
 
 protected:

@@ -12,7 +12,7 @@ class ConsoleDialogs : public ModalDialogs {
 public:
     explicit ConsoleDialogs(QTextStream& err) : err_(err) {}
 
-    void setFocus(const QString&) override {}
+    void setFocus(const QObject&) override {}
     bool openWithDesktop(const QUrl&) override { return false; }
 
 protected:

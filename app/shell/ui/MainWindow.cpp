@@ -100,6 +100,10 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
 
 MainWindow::~MainWindow() = default;
 
+QWidget* MainWindow::widgetShowing(const QObject& control) const {
+    return widgetsShowing_.value(&control);
+}
+
 // The controls sit where the form model places them; the scroll area keeps every one of
 // them within reach when the student enlarges everything beyond the window.
 void MainWindow::buildControls() {
@@ -162,6 +166,17 @@ void MainWindow::buildControls() {
     bindButton(form_.cmdAdd, editor.add);
     editor.remove = place<QPushButton>(panel, QStringLiteral("Delete"), form_.cmdDelete);
     bindButton(form_.cmdDelete, editor.remove);
+
+    widgetsShowing_ = {{&form_.grid, grid},
+                       {&form_.gridControl, grid},
+                       {&form_.cboWordList, editor.words},
+                       {&form_.cboClueList, editor.clues},
+                       {&form_.acrossList, lists_[0]},
+                       {&form_.downList, lists_[1]},
+                       {&form_.txtWords, editor.wordBox},
+                       {&form_.txtClues, editor.clueBox},
+                       {&form_.cmdAdd, editor.add},
+                       {&form_.cmdDelete, editor.remove}};
 
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
     statusBar()->setAccessibleName(QStringLiteral("Status bar"));

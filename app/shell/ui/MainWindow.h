@@ -18,6 +18,7 @@
 #include "shell/a11y/ScreenReaderChoice.h"
 #include "shell/puzzleviews/PuzzleViews.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -54,6 +55,9 @@ public:
     // Another start of the program: comes forward, and opens `file` (a handed-over path,
     // with the save question first) unless it is empty.
     void bringToFront(const QString& file = {});
+    // The widget built for a control model (the grid's model and its control share one);
+    // null for a model with no widget of its own.
+    QWidget* widgetShowing(const QObject& control) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -131,6 +135,7 @@ private:
         QPushButton* add = nullptr;
         QPushButton* remove = nullptr;
     } editorWidgets_;
+    QHash<const QObject*, QWidget*> widgetsShowing_;
     bool placementPending_ = false;
     ScreenReaderChoice screenReader_;
     ScreenReaderProbe screenReaderProbe_ = probeScreenReader;

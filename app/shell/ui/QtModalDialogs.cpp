@@ -118,10 +118,10 @@ std::optional<PrintChoice> QtModalDialogs::showPrintDialog(const PrintRequest& r
                        printer.pageLayout().pageSize().size(QPageSize::Millimeter)};
 }
 
-void QtModalDialogs::setFocus(const QString& controlName) {
-    if (!owner_)
+void QtModalDialogs::setFocus(const QObject& control) {
+    if (!owner_ || !widgetShowing_)
         return;
-    if (auto* widget = owner_->findChild<QWidget*>(controlName))
+    if (QWidget* widget = widgetShowing_(control))
         widget->setFocus(Qt::OtherFocusReason);
 }
 

@@ -10,9 +10,15 @@ namespace quillory {
 // The modal dialogs as real Qt dialogs, owned by the main window once it exists.
 class QtModalDialogs : public ModalDialogs {
 public:
-    void setOwner(QWidget* owner) { owner_ = owner; }
+    // The window the dialogs belong to, and how it tells the widget that shows a control
+    // model; without that, focus requests move nothing.
+    using WidgetShowing = std::function<QWidget*(const QObject& control)>;
+    void setOwner(QWidget* owner, WidgetShowing widgetShowing = {}) {
+        owner_ = owner;
+        widgetShowing_ = std::move(widgetShowing);
+    }
 
-    void setFocus(const QString& controlName) override;
+    void setFocus(const QObject& control) override;
     bool openWithDesktop(const QUrl& url) override;
 
 protected:
@@ -30,6 +36,7 @@ protected:
 
 private:
     QPointer<QWidget> owner_;
+    WidgetShowing widgetShowing_;
 };
 
 } // namespace quillory
