@@ -18,8 +18,8 @@ void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
     state_.speechStarted = false;
     settings_.createSettingsKey(kSettingsKey);
     initSpeech(state_, settings_, dialogs_, audio_, [this] { speechLost(); });
-    applyCommandLine(getCommandLine(arguments, 2), state_);
-    if (state_.cmdSwitch == QLatin1String("/updated"))
+    startRequest_ = readStartRequest(getCommandLine(arguments, 2));
+    if (startRequest_.switchArgument == QLatin1String("/updated"))
         services_.showInstalledVersionMessage();
     feedbackOn_ = settings_.value(settings::kFeedback);
 }
@@ -48,9 +48,10 @@ void ShellRoutines::loadWindow() {
     sayDamagedSettings();
     ensureDocumentsFolder();
     services_.loadFeedbackSounds();
-    if (!state_.cmdFilePath.isEmpty())
-        state_.cmdFilePath = longPathName(state_.cmdFilePath);
-    services_.openPuzzleFile(state_.cmdFilePath);
+    QString& file = startRequest_.filePath;
+    if (!file.isEmpty())
+        file = longPathName(file);
+    services_.openPuzzleFile(file);
 }
 
 // Speech starts in the background and may fail at any time, before the window loads or

@@ -6,6 +6,7 @@
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
+#include "shell/CommandLine.h"
 #include "shell/ShellServices.h"
 
 #include <QStringList>
@@ -47,6 +48,7 @@ private:
     ModalDialogs& dialogs_;
     ShellServices& services_;
     AudioFactory audio_;
+    StartRequest startRequest_;
     bool feedbackOn_ = settings::kFeedback.fallback;
     bool speechUnavailableSaid_ = false;
 };

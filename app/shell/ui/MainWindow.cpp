@@ -290,8 +290,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // its screen is not scaled again.
 void MainWindow::scaleForm() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    scaleAtStartup(form_, state_,
+    scaleAtStartup(form_, scale_,
                    ScreenMetrics{screen.width(), screen.height(), kTwipsPerPixel, kTwipsPerPixel});
+    state_.screenWidthPx = scale_.screenWidthPx;
     // The menu bar has grown with the fonts, so its height is known now too.
     scaleMenus();
     // The status bar's font has grown with the rest, so its height is known now. The
@@ -301,7 +302,7 @@ void MainWindow::scaleForm() {
                        style()->pixelMetric(QStyle::PM_TitleBarHeight) -
                        style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
                        menuBar()->sizeHint().height() - statusBar()->sizeHint().height();
-    fitControlsToHeight(form_, state_, usable * kTwipsPerPixel);
+    fitControlsToHeight(form_, scale_, usable * kTwipsPerPixel);
     enlargeControls(enlargement_.factor(), form_);
     gridView_->setEnlargement(enlargement_.factor());
     const QRectF window = form_.formGeometry();
@@ -311,7 +312,7 @@ void MainWindow::scaleForm() {
 
 void MainWindow::layoutPass() {
     form_.setScaleWidth(scroller_->viewport()->width() * kTwipsPerPixel);
-    quillory::layoutPass(form_, doc_, state_, QSizeF(width(), height()) * kTwipsPerPixel,
+    quillory::layoutPass(form_, doc_, scale_, QSizeF(width(), height()) * kTwipsPerPixel,
                          scroller_->viewport()->height() * kTwipsPerPixel, enlargement_.factor());
     placeControls();
 }

@@ -12,6 +12,7 @@
 #include "play/ListPlay.h"
 #include "puzzle/GenerationDriver.h"
 #include "shell/Enlargement.h"
+#include "shell/ScreenScaling.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/UpdateComponent.h"
@@ -119,6 +120,7 @@ private:
     ListPlay listPlay_;
     std::unique_ptr<UpdateComponent> updater_;
     Enlargement enlargement_;
+    WindowScale scale_;
     QScrollArea* scroller_ = nullptr;
     QObject* formViewport_ = nullptr; // compared only, never followed
     class GridView* gridView_ = nullptr;
