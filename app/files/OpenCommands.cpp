@@ -30,6 +30,16 @@ void PuzzleFiles::openChosenFile(const QString& path) {
     replaceListWithFile(path);
 }
 
+void PuzzleFiles::openHandedOverFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        dialogs_.messageBox(QStringLiteral("The file ") + path +
+                                QStringLiteral(" could not be opened: it does not exist."),
+                            MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    openChosenFile(path);
+}
+
 // The list on screen gives way (with the save question) to the one in the file.
 void PuzzleFiles::replaceListWithFile(const QString& path) {
     askBeforeReplacing();

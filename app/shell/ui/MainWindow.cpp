@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -265,15 +264,8 @@ void MainWindow::bringToFront(const QString& file) {
     show();
     raise();
     activateWindow();
-    if (file.isEmpty())
-        return;
-    if (!QFileInfo(file).isFile()) {
-        dialogs_.messageBox(QStringLiteral("The file ") + file +
-                                QStringLiteral(" could not be opened: it does not exist."),
-                            MessageButtons::Ok, MessageIcon::Exclamation);
-        return;
-    }
-    files_.openChosenFile(file);
+    if (!file.isEmpty())
+        files_.openHandedOverFile(file);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
