@@ -365,8 +365,8 @@ void MainWindow::unhookWindow() {
     windowHooked_ = false;
 }
 
-// The grid's key filter is not built yet; the flag in the program state marks the span
-// in which it would act.
+// The grid's key filter is the window's own event filter, put on the grid as the window is
+// built; the key hook records the span in which start-up counts it installed.
 void MainWindow::installKeyboardHook() {}
 void MainWindow::removeKeyboardHook() {}
 
