@@ -4,8 +4,8 @@ folders' includes run in a circle.
 
 The program is built in floors: a folder may include its own headers and those of the
 floors below it, never one above. Folders on one floor may include each other as long as
-no circle forms. Tests, benchmarks, fuzzers and the shared test doubles drive whole
-programs and are not read.
+no circle forms. Tests, fuzzers and the shared test doubles drive whole programs and are
+not read. Benchmarks are read: one that needs the window lives beside the window.
 
 usage: check_layers.py APP_DIR
 """
@@ -26,7 +26,7 @@ FLOORS = {
     "editor": 4,
     "shell": 5,
 }
-NOT_READ = {"tests", "bench", "fuzz", "testing"}
+NOT_READ = {"tests", "fuzz", "testing"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z0-9_]+)/([^"]+)"', re.MULTILINE)
 
 

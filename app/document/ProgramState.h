@@ -12,10 +12,6 @@ class Speech;
 
 // Program-wide state shared by the window and every subsystem.
 struct ProgramState {
-    // Command line.
-    QString cmdFilePath;
-    QString cmdSwitch;
-
     // Speech and sound.
     bool selfVoicing = false;
     bool speechStarted = false;
@@ -27,12 +23,6 @@ struct ProgramState {
     // echo then stays quiet so that nothing is heard twice. Feedback, tunes and prompts play.
     bool screenReaderReadsGrid = false;
 
-    // Keyboard filter.
-    bool noKeyboardHook = false; // the system cannot filter the grid's keys
-    bool keyboardHook = false;   // the grid's key filter is installed
-    bool hookActive = false;
-    bool gridUnfocused = false;
-
     // The view on screen: at most one is set.
     bool crosswordShown = false;
     bool wordSearchCluesShown = false;
@@ -41,18 +31,8 @@ struct ProgramState {
     qint16 firstGridCol = 0;
     bool letterJustTyped = false;
 
-    // Screen metrics taken at load.
-    qint16 twipsPerPixelX = 15;
-    qint16 twipsPerPixelY = 15;
+    // The screen's width, which the size of a puzzle's cells follows.
     qint16 screenWidthPx = 0;
-    qint16 screenHeightPx = 0;
-    bool firstScaling = true;
-    bool resizeSeen = false;
-    // The window was laid out for this screen; its size in twips at the last scaling.
-    static constexpr qint16 designWidth = 640;
-    static constexpr qint16 designHeight = 480;
-    qint32 formWidth = 0;
-    qint32 formHeight = 0;
 
     bool anyViewShown() const { return crosswordShown || wordSearchCluesShown || wordSearchShown; }
     void clearViewFlags() { crosswordShown = wordSearchCluesShown = wordSearchShown = false; }

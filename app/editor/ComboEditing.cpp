@@ -165,7 +165,6 @@ void WordListEditor::onClueComboFocusLost() {
 }
 
 void WordListEditor::onWordBoxFocused() {
-    state_.hookActive = false;
     form_.cmdAdd.setDefault(true);
     speakText(state_, form_.lblEnterWord.text());
 }

@@ -65,7 +65,7 @@ void WordListEditor::newList() {
     doc_.play.foundCount = 0;
 
     if (form_.txtWords.isVisible())
-        dialogs_.setFocus(QStringLiteral("txtWords"));
+        dialogs_.setFocus(form_.txtWords);
     form_.setWindowTitle(QStringLiteral("Untitled - Quillory"));
 }
 
@@ -121,7 +121,7 @@ void WordListEditor::enterEditMode() {
 
     selectRow(0);
     dropPendingEdits();
-    dialogs_.setFocus(QStringLiteral("txtWords"));
+    dialogs_.setFocus(form_.txtWords);
     form_.setWindowTitle(doc_.shownCategory() + QStringLiteral(" - Quillory"));
 }
 

@@ -67,7 +67,7 @@ bool WordListEditor::addChecksPass(const QString& word) {
     const bool wordSearch = form_.menu.mnuViewWordSearch->isEnabled();
     if (crossword && form_.txtClues.text().isEmpty()) {
         dialogs_.messageBox(kClueNeeded, MessageButtons::Ok, MessageIcon::Critical);
-        dialogs_.setFocus(QStringLiteral("txtClues"));
+        dialogs_.setFocus(form_.txtClues);
         return false;
     }
     if (wordSearch && !crossword && !form_.txtClues.text().isEmpty()) {
@@ -75,7 +75,7 @@ bool WordListEditor::addChecksPass(const QString& word) {
                                            "add clues you need to start from the beginning!"),
                             MessageButtons::Ok, MessageIcon::Critical);
         form_.txtClues.setText(QString());
-        dialogs_.setFocus(QStringLiteral("txtWords"));
+        dialogs_.setFocus(form_.txtWords);
         return false;
     }
     if (word.isEmpty())
@@ -102,7 +102,7 @@ void WordListEditor::storeWord(const QString& word) {
     ++doc_.list.wordCount;
     form_.txtWords.setText(QString());
     form_.txtClues.setText(QString());
-    dialogs_.setFocus(QStringLiteral("txtWords"));
+    dialogs_.setFocus(form_.txtWords);
     applyAfterAddState(form_, doc_);
 }
 
@@ -134,7 +134,7 @@ void WordListEditor::onDeleteClicked() {
     try {
         deleteWordAt(row);
         selectRow(comboIndex_ == 0 ? 0 : comboIndex_ - 1);
-        dialogs_.setFocus(QStringLiteral("cboWordList"));
+        dialogs_.setFocus(form_.cboWordList);
         doc_.listModified = true;
         form_.menu.mnuFileSave->setEnabled(true);
     } catch (const RuntimeError& error) {

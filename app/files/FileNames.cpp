@@ -40,10 +40,6 @@ QString PuzzleFiles::proposedSaveName() const {
     return doc_.puzzleFilePath;
 }
 
-void PuzzleFiles::restoreHook() {
-    state_.hookActive = !state_.gridUnfocused;
-}
-
 QString PuzzleFiles::lastGamePath() {
     return userCacheFolder() + u'/' + kLastGameFileName;
 }

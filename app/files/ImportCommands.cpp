@@ -14,20 +14,16 @@ namespace quillory {
 void PuzzleFiles::onImportTriggered() {
     if (!doc_.editing)
         return;
-    state_.hookActive = false;
     const std::optional<QString> chosen =
         dialogs_.openFileName({QStringLiteral("Import Text File"),
                                rememberedFolder(settings::kImportFolder),
                                {},
                                kTextFilter});
-    if (!chosen || chosen->isEmpty()) {
-        restoreHook();
+    if (!chosen || chosen->isEmpty())
         return;
-    }
     if (const auto why = notAFile(*chosen)) {
         dialogs_.messageBox(*chosen + QStringLiteral(" cannot be imported: ") + *why,
                             MessageButtons::Ok, MessageIcon::Critical);
-        restoreHook();
         return;
     }
     QFile file(*chosen);
@@ -47,7 +43,6 @@ void PuzzleFiles::onImportTriggered() {
         replaceWithImport(*chosen, read);
         reportImportRefusals(read);
     }
-    restoreHook();
 }
 
 void PuzzleFiles::reportNothingImported(const QString& path, const TextImportRead& read) {

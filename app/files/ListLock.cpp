@@ -47,10 +47,8 @@ bool PuzzleFiles::passListLock() {
                             MessageButtons::Ok, MessageIcon::Exclamation);
         return true;
     }
-    state_.hookActive = false;
     const std::optional<QString> answer = dialogs_.inputBox(
         QStringLiteral("Enter Password to edit list:"), QStringLiteral("Password"), {}, true);
-    restoreHook();
     if (!answer || answer->isEmpty())
         return false;
     if (*answer != *password) {
@@ -65,10 +63,8 @@ bool PuzzleFiles::passListLock() {
 // out of their own list. Until the save succeeds the list counts as modified, so the new
 // password of a list with no file yet is not lost at closing.
 void PuzzleFiles::onSetPasswordTriggered() {
-    state_.hookActive = false;
     const std::optional<QString> answer =
         dialogs_.inputBox(QStringLiteral("Enter Password:"), QStringLiteral("PASSWORD"), {}, true);
-    restoreHook();
     if (!answer || answer->isEmpty())
         return;
     for (QChar ch : *answer) {

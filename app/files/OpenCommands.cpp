@@ -18,21 +18,26 @@ void PuzzleFiles::askBeforeReplacing() {
 }
 
 void PuzzleFiles::onOpenTriggered() {
-    state_.hookActive = false;
     const std::optional<QString> chosen = dialogs_.openFileName(
         {QStringLiteral("Open"), rememberedFolder(settings::kOpenFolder), {}, kPuzzleFilter});
-    if (!chosen || chosen->isEmpty()) {
-        restoreHook();
+    if (!chosen || chosen->isEmpty())
         return;
-    }
     openChosenFile(*chosen);
 }
 
 void PuzzleFiles::openChosenFile(const QString& path) {
-    state_.hookActive = false;
     rememberFolder(settings::kOpenFolder, path);
     replaceListWithFile(path);
-    restoreHook();
+}
+
+void PuzzleFiles::openHandedOverFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        dialogs_.messageBox(QStringLiteral("The file ") + path +
+                                QStringLiteral(" could not be opened: it does not exist."),
+                            MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    openChosenFile(path);
 }
 
 // The list on screen gives way (with the save question) to the one in the file.

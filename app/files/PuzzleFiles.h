@@ -32,9 +32,11 @@ public:
                 ModalDialogs& dialogs, SettingsStore& settings, GenerationDriver& driver,
                 BuildServices& views);
     void onOpenTriggered();
-    // Opens a file chosen elsewhere (handed over by a second start) as Open does: the save
-    // question first when the list was changed.
+    // Opens a chosen file as Open does: the save question first when the list was changed.
     void openChosenFile(const QString& path);
+    // A file handed over by another start of the program: opened as a chosen one, or the
+    // user is told that it does not exist.
+    void openHandedOverFile(const QString& path);
     void onSaveTriggered();
     void onImportTriggered();
     void onSetPasswordTriggered();
@@ -89,7 +91,6 @@ private:
     QString rememberedFolder(const TextSetting& key) const;
     void rememberFolder(const TextSetting& key, const QString& chosenPath);
     QString proposedSaveName() const;
-    void restoreHook();
 
     PuzzleDocument& doc_;
     ProgramState& state_;

@@ -24,16 +24,13 @@ QList<SampleList> sampleLists(const QString& folder) {
 // Opens as File > Open does, without the dialog; the folder the user last opened from is
 // left as it was, since the samples' folder is not theirs.
 void PuzzleFiles::openSampleList(const QString& path) {
-    state_.hookActive = false;
     if (!QFileInfo(path).isFile()) {
         dialogs_.messageBox(QStringLiteral("The sample list ") + path +
                                 QStringLiteral(" is not installed."),
                             MessageButtons::Ok, MessageIcon::Exclamation);
-        restoreHook();
         return;
     }
     replaceListWithFile(path);
-    restoreHook();
 }
 
 } // namespace quillory

@@ -65,24 +65,20 @@ void PuzzleFiles::saveFile() {
 // Only a complete write makes the list belong to the new file; after a failure the list
 // stays modified, so closing still asks about it.
 void PuzzleFiles::saveFileAs() {
-    state_.hookActive = false;
     const QString proposed = proposedSaveName();
     const FileDialogRequest request{QStringLiteral("Save As"),
                                     proposed.isEmpty() ? rememberedFolder(settings::kSaveFolder)
                                                        : QString(),
                                     proposed, kPuzzleFilter};
     std::optional<QString> chosen = dialogs_.saveFileName(request);
-    if (!chosen || chosen->isEmpty()) {
-        restoreHook();
+    if (!chosen || chosen->isEmpty())
         return;
-    }
     // A name typed without an extension still makes a puzzle file, so that the file
     // manager opens it in this program.
     if (QFileInfo(*chosen).suffix().isEmpty())
         *chosen += QStringLiteral(".qyl");
     if (const auto why = writeListTo(*chosen, false)) {
         reportSaveFailure(*chosen, *why);
-        restoreHook();
         return;
     }
     rememberFolder(settings::kSaveFolder, *chosen);
@@ -91,7 +87,6 @@ void PuzzleFiles::saveFileAs() {
     form_.menu.mnuFileSave->setEnabled(true);
     doc_.listModified = false;
     doc_.importedUnsaved = false;
-    restoreHook();
 }
 
 } // namespace quillory

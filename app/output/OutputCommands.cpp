@@ -19,18 +19,6 @@ QString sentTo(const QString& sentence, const CupsJob& job) {
     return sentence + QStringLiteral(" Print queue: ") + job.queue + u'.';
 }
 
-// The grid's keys rest while a command of this file runs, and come back on every path.
-class HookPause {
-public:
-    explicit HookPause(ProgramState& state) : state_(state) { state_.hookActive = false; }
-    ~HookPause() { state_.hookActive = !state_.gridUnfocused; }
-    HookPause(const HookPause&) = delete;
-    HookPause& operator=(const HookPause&) = delete;
-
-private:
-    ProgramState& state_;
-};
-
 QString jobTitle(const QString& title) {
     return title.isEmpty() ? QStringLiteral("Quillory puzzle") : title;
 }
@@ -88,7 +76,6 @@ void OutputCommands::onPrintTriggered() {
 
 // A locked list's answers are printed only for someone who knows its password.
 void OutputCommands::onPrintAnswerKeyTriggered() {
-    HookPause pause(state_);
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to print an answer key of.")))
         return;
     if (answersAllowed && !answersAllowed())
@@ -97,7 +84,6 @@ void OutputCommands::onPrintAnswerKeyTriggered() {
 }
 
 void OutputCommands::onPrintPreviewTriggered() {
-    HookPause pause(state_);
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to preview.")))
         return;
     const PrintInput input = printInputFor(doc_, state_, form_.grid);
@@ -106,7 +92,6 @@ void OutputCommands::onPrintPreviewTriggered() {
 }
 
 void OutputCommands::printPages(bool answerKey) {
-    HookPause pause(state_);
     if (!answerKey && !puzzleOnScreen(QStringLiteral("There is no puzzle on screen to print.")))
         return;
     const std::optional<PrintChoice> choice = dialogs_.printDialog({});
@@ -187,7 +172,6 @@ int OutputCommands::linesPerPage() const {
 }
 
 void OutputCommands::onEmbossTriggered() {
-    HookPause pause(state_);
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to emboss.")))
         return;
     const int visibleColumns = form_.grid.cols() - state_.firstGridCol;

@@ -15,7 +15,7 @@ QString firstTwo(const QString& selectionText) {
 void selectClue(PlayContext& ctx, ListControl& list, int row) {
     list.setCurrentIndex(row);
     ctx.doc.play.echoOnEnterCell = false;
-    ctx.dialogs.setFocus(list.objectName());
+    ctx.dialogs.setFocus(list);
 }
 
 } // namespace

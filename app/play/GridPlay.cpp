@@ -31,15 +31,13 @@ void GridPlay::reportFailure(const std::exception& error, const char* procedure)
 
 // Arrows are heard from the first time the grid has the focus, also right after start-up.
 void GridPlay::gotFocus() {
-    ctx_.state.hookActive = true;
-    ctx_.state.gridUnfocused = false;
+    ctx_.dialogs.keyHook().setGridFocused(true);
     ctx_.doc.play.echoOnEnterCell = true;
     playCellTextUnlessReaderSpeaks(ctx_, ctx_.currentText());
 }
 
 void GridPlay::lostFocus() {
-    ctx_.state.hookActive = false;
-    ctx_.state.gridUnfocused = true;
+    ctx_.dialogs.keyHook().setGridFocused(false);
     if (ctx_.state.soundPlayerReady)
         withSoundPlayer(ctx_.state, ctx_.dialogs,
                         [](SoundPlayer& player) { player.EmptyFileQueue(); });
@@ -178,7 +176,7 @@ bool GridPlay::arrowAgainstEdge(Qt::Key key, bool repeat) {
                       (key == Qt::Key_Up && row <= 0) ||
                       (key == Qt::Key_Left && col <= ctx_.state.firstGridCol) ||
                       (key == Qt::Key_Right && col >= grid.cols() - 1);
-    if (edge && !repeat && ctx_.state.hookActive)
+    if (edge && !repeat && ctx_.dialogs.keyHook().active())
         playEdgeSound(ctx_.state.letterJustTyped && (key == Qt::Key_Down || key == Qt::Key_Right));
     return edge;
 }

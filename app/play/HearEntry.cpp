@@ -23,9 +23,7 @@ bool sayAloud(ProgramState& state, const QString& text) {
 void tellStudent(PlayContext& ctx, const QString& text) {
     if (sayAloud(ctx.state, text))
         return;
-    ctx.state.hookActive = false;
     ctx.dialogs.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
-    ctx.state.hookActive = !ctx.state.gridUnfocused;
 }
 
 void hear(PlayContext& ctx, bool crossing) {

@@ -98,7 +98,7 @@ void ListPlay::jumpToEntry(ListControl& list) {
             play.directionDown = !isAcross(list);
             play.scrollPending = true;
             play.echoOnEnterCell = true;
-            ctx_.dialogs.setFocus(grid.objectName());
+            ctx_.dialogs.setFocus(grid);
             return;
         }
     }

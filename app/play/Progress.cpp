@@ -109,10 +109,8 @@ bool confirmRegenerate(PlayContext& ctx) {
     if (!studentWorkShown(ctx))
         return true;
     speakText(ctx.state, kRegenerateQuestion);
-    ctx.state.hookActive = false;
     const MessageAnswer answer =
         ctx.dialogs.messageBox(kRegenerateQuestion, MessageButtons::YesNo, MessageIcon::Question);
-    ctx.state.hookActive = !ctx.state.gridUnfocused;
     return answer == MessageAnswer::Yes;
 }
 

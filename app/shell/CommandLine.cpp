@@ -8,12 +8,11 @@ QStringList getCommandLine(const QStringList& argumentsWithoutProgram, int maxAr
     return argumentsWithoutProgram.mid(0, maxArguments);
 }
 
-void applyCommandLine(const QStringList& arguments, ProgramState& state) {
+StartRequest readStartRequest(const QStringList& arguments) {
     const QString first = arguments.value(0);
     if (first == QLatin1String("/updated"))
-        state.cmdSwitch = first;
-    else
-        state.cmdFilePath = first;
+        return {first, {}};
+    return {{}, first};
 }
 
 QString longPathName(const QString& path) {

@@ -147,4 +147,13 @@ PuzzleLayout layOutPuzzle(const PuzzleLayoutInput& input) {
     return out;
 }
 
+PlacedGrid fitGridInPlace(const QRect& place, int rows, int cols, int frame, double enlargement,
+                          int across) {
+    const int fit = std::min((place.width() - frame) / cols, (place.height() - frame) / rows);
+    const int square = std::max(fit, static_cast<int>(std::lround(kSquareFloorPx * enlargement)));
+    const QSize size(std::min(place.width(), cols * square + frame),
+                     std::min(place.height(), rows * square + frame));
+    return {QRect(QPoint(std::max(0, (across - size.width()) / 2), place.top()), size), square};
+}
+
 } // namespace quillory

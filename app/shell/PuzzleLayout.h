@@ -53,4 +53,14 @@ inline constexpr int kLayoutGap = 8;
 // grid then has to scroll, so that the student can always make it bigger.
 PuzzleLayout layOutPuzzle(const PuzzleLayoutInput& input);
 
+// The grid the editor shows keeps the height of its `place`, with squares as large as fit
+// there but never below the floor at the enlargement: it is no larger than its squares
+// need, and centred across a window `across` pixels wide.
+struct PlacedGrid {
+    QRect grid;
+    int square = 0;
+};
+PlacedGrid fitGridInPlace(const QRect& place, int rows, int cols, int frame, double enlargement,
+                          int across);
+
 } // namespace quillory

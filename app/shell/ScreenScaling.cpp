@@ -27,9 +27,9 @@ void setLeft(ControlState& control, double left) {
     control.setGeometry(r);
 }
 
-void rememberFormSize(const QSizeF& size, ProgramState& state) {
-    state.formWidth = static_cast<qint32>(std::lround(size.width()));
-    state.formHeight = static_cast<qint32>(std::lround(size.height()));
+void rememberFormSize(const QSizeF& size, WindowScale& scale) {
+    scale.formWidth = static_cast<qint32>(std::lround(size.width()));
+    scale.formHeight = static_cast<qint32>(std::lround(size.height()));
 }
 
 void scaleControls(double x, double y, MainFormModel& form) {
@@ -41,9 +41,9 @@ void scaleControls(double x, double y, MainFormModel& form) {
 
 } // namespace
 
-void resizeControls(double x, double y, MainFormModel& form, const ProgramState& state) {
+void resizeControls(double x, double y, MainFormModel& form, const WindowScale& scale) {
     scaleControls(x, y, form);
-    if (state.firstScaling)
+    if (scale.firstScaling)
         form.setFormGeometry(scaled(form.formGeometry(), x, y));
 }
 
@@ -51,32 +51,31 @@ void enlargeControls(double ratio, MainFormModel& form) {
     scaleControls(ratio, ratio, form);
 }
 
-void scaleAtStartup(MainFormModel& form, ProgramState& state, const ScreenMetrics& screen) {
-    state.hookActive = false;
-    state.firstScaling = true;
-    state.resizeSeen = false;
-    state.twipsPerPixelX = static_cast<qint16>(screen.twipsPerPixelX);
-    state.twipsPerPixelY = static_cast<qint16>(screen.twipsPerPixelY);
-    state.screenWidthPx = static_cast<qint16>(screen.widthPx);
-    state.screenHeightPx = static_cast<qint16>(screen.heightPx);
-    const double x = double(state.screenWidthPx) / ProgramState::designWidth;
-    const double y = double(state.screenHeightPx) / ProgramState::designHeight;
-    resizeControls(x, y, form, state);
-    rememberFormSize(form.formGeometry().size(), state);
+void scaleAtStartup(MainFormModel& form, WindowScale& scale, const ScreenMetrics& screen) {
+    scale.firstScaling = true;
+    scale.resizeSeen = false;
+    scale.twipsPerPixelX = static_cast<qint16>(screen.twipsPerPixelX);
+    scale.twipsPerPixelY = static_cast<qint16>(screen.twipsPerPixelY);
+    scale.screenWidthPx = static_cast<qint16>(screen.widthPx);
+    scale.screenHeightPx = static_cast<qint16>(screen.heightPx);
+    const double x = double(scale.screenWidthPx) / WindowScale::designWidth;
+    const double y = double(scale.screenHeightPx) / WindowScale::designHeight;
+    resizeControls(x, y, form, scale);
+    rememberFormSize(form.formGeometry().size(), scale);
 }
 
-void fitControlsToHeight(MainFormModel& form, ProgramState& state, double usableHeightTwips) {
+void fitControlsToHeight(MainFormModel& form, WindowScale& scale, double usableHeightTwips) {
     double bottom = 0;
     for (ControlState* control : {&form.lblTitle, &form.gridControl, &form.PicControls})
         bottom = std::max(bottom, control->geometry().bottom());
     if (bottom <= usableHeightTwips || usableHeightTwips <= 0)
         return;
-    resizeControls(1.0, usableHeightTwips / bottom, form, state);
-    if (state.firstScaling)
-        rememberFormSize(form.formGeometry().size(), state);
+    resizeControls(1.0, usableHeightTwips / bottom, form, scale);
+    if (scale.firstScaling)
+        rememberFormSize(form.formGeometry().size(), scale);
 }
 
-void fitFormToWindow(MainFormModel& form, PuzzleDocument& doc, ProgramState& state,
+void fitFormToWindow(MainFormModel& form, PuzzleDocument& doc, WindowScale& scale,
                      const QSizeF& windowTwips) {
     if (!doc.puzzle.gridSized)
         return;
@@ -94,15 +93,15 @@ void fitFormToWindow(MainFormModel& form, PuzzleDocument& doc, ProgramState& sta
         setLeft(form.gridControl, (scaleWidth - gridWidth) / 2.25);
     }
     setLeft(form.PicControls, (scaleWidth - form.PicControls.geometry().width()) / 2);
-    if (!state.resizeSeen) {
-        state.resizeSeen = true;
+    if (!scale.resizeSeen) {
+        scale.resizeSeen = true;
         return;
     }
-    state.firstScaling = false;
-    if (state.formWidth > 0 && state.formHeight > 0)
-        resizeControls(windowTwips.width() / state.formWidth,
-                       windowTwips.height() / state.formHeight, form, state);
-    rememberFormSize(windowTwips, state);
+    scale.firstScaling = false;
+    if (scale.formWidth > 0 && scale.formHeight > 0)
+        resizeControls(windowTwips.width() / scale.formWidth,
+                       windowTwips.height() / scale.formHeight, form, scale);
+    rememberFormSize(windowTwips, scale);
     doc.puzzle.gridSized = false;
 }
 
@@ -113,12 +112,12 @@ namespace quillory {
 // The window opens maximised, so its real size differs from the one the start-up pass
 // gave it, and the first rescaling grows the controls by that difference; the fit keeps
 // the editor panel above the status bar all the same.
-void layoutPass(MainFormModel& form, PuzzleDocument& doc, ProgramState& state,
+void layoutPass(MainFormModel& form, PuzzleDocument& doc, WindowScale& scale,
                 const QSizeF& windowTwips, double clientHeightTwips, double enlargement) {
-    const bool rescales = doc.puzzle.gridSized && state.resizeSeen;
-    fitFormToWindow(form, doc, state, windowTwips);
+    const bool rescales = doc.puzzle.gridSized && scale.resizeSeen;
+    fitFormToWindow(form, doc, scale, windowTwips);
     if (rescales)
-        fitControlsToHeight(form, state, clientHeightTwips * std::max(1.0, enlargement));
+        fitControlsToHeight(form, scale, clientHeightTwips * std::max(1.0, enlargement));
 }
 
 } // namespace quillory

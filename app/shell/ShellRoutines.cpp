@@ -18,8 +18,8 @@ void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
     state_.speechStarted = false;
     settings_.createSettingsKey(kSettingsKey);
     initSpeech(state_, settings_, dialogs_, audio_, [this] { speechLost(); });
-    applyCommandLine(getCommandLine(arguments, 2), state_);
-    if (state_.cmdSwitch == QLatin1String("/updated"))
+    startRequest_ = readStartRequest(getCommandLine(arguments, 2));
+    if (startRequest_.switchArgument == QLatin1String("/updated"))
         services_.showInstalledVersionMessage();
     feedbackOn_ = settings_.value(settings::kFeedback);
 }
@@ -28,11 +28,8 @@ void ShellRoutines::initializeWindow() {
     startSoundPlayer(state_, dialogs_, audio_);
     loadWindow();
     services_.hookWindow();
-    checkOsVersion();
-    if (!state_.noKeyboardHook) {
-        services_.installKeyboardHook();
-        state_.keyboardHook = true;
-    }
+    services_.installKeyboardHook();
+    dialogs_.keyHook().setInstalled(true);
     if (!state_.selfVoicing)
         form_.menu.mnuToolsSpeechSettings->setEnabled(false);
     // The check mark says what a screen reader announces: it follows the setting read.
@@ -41,7 +38,6 @@ void ShellRoutines::initializeWindow() {
 }
 
 void ShellRoutines::loadWindow() {
-    state_.hookActive = false;
     services_.scaleForm();
     form_.setWindowTitle(QStringLiteral("Quillory"));
     doc_.building = false;
@@ -52,9 +48,10 @@ void ShellRoutines::loadWindow() {
     sayDamagedSettings();
     ensureDocumentsFolder();
     services_.loadFeedbackSounds();
-    if (!state_.cmdFilePath.isEmpty())
-        state_.cmdFilePath = longPathName(state_.cmdFilePath);
-    services_.openPuzzleFile(state_.cmdFilePath);
+    QString& file = startRequest_.filePath;
+    if (!file.isEmpty())
+        file = longPathName(file);
+    services_.openPuzzleFile(file);
 }
 
 // Speech starts in the background and may fail at any time, before the window loads or
@@ -85,11 +82,6 @@ void ShellRoutines::sayDamagedSettings() {
                         MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
-void ShellRoutines::checkOsVersion() {
-    // Every system this program runs on can filter the grid's keys.
-    state_.noKeyboardHook = false;
-}
-
 void ShellRoutines::ensureDocumentsFolder() {
     const QString documents = documentsFolder();
     if (documents.isEmpty()) {
@@ -101,11 +93,11 @@ void ShellRoutines::ensureDocumentsFolder() {
 }
 
 void ShellRoutines::menuOpened() {
-    state_.hookActive = false;
+    dialogs_.keyHook().setMenuOpen(true);
 }
 
 void ShellRoutines::menuClosed() {
-    state_.hookActive = !state_.gridUnfocused;
+    dialogs_.keyHook().setMenuOpen(false);
 }
 
 void ShellRoutines::onCloseRequested() {
@@ -120,7 +112,7 @@ void ShellRoutines::onCloseRequested() {
 void ShellRoutines::unloadWindow() {
     services_.unhookWindow();
     services_.removeKeyboardHook();
-    state_.keyboardHook = false;
+    dialogs_.keyHook().setInstalled(false);
     if (state_.speechStarted)
         unloadSpeech(state_, dialogs_);
     services_.closeAllForms(false);
@@ -129,7 +121,7 @@ void ShellRoutines::unloadWindow() {
 void ShellRoutines::onCloseTriggered() {
     services_.unhookWindow();
     services_.removeKeyboardHook();
-    state_.keyboardHook = false;
+    dialogs_.keyHook().setInstalled(false);
     services_.closeAllForms(false);
 }
 

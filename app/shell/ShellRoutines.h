@@ -6,6 +6,7 @@
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
+#include "shell/CommandLine.h"
 #include "shell/ShellServices.h"
 
 #include <QStringList>
@@ -25,7 +26,6 @@ public:
     // Creating the window: the sound player, the load, the filters, the menu states.
     void initializeWindow();
     void loadWindow();
-    void checkOsVersion();
     void ensureDocumentsFolder();
 
     // A menu opened (or an item is highlighted) or all menus closed.
@@ -48,6 +48,7 @@ private:
     ModalDialogs& dialogs_;
     ShellServices& services_;
     AudioFactory audio_;
+    StartRequest startRequest_;
     bool feedbackOn_ = settings::kFeedback.fallback;
     bool speechUnavailableSaid_ = false;
 };

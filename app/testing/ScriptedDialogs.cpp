@@ -1,5 +1,7 @@
 #include "testing/ScriptedDialogs.h"
 
+#include <QObject>
+
 namespace quillory::testing {
 namespace {
 
@@ -13,8 +15,8 @@ template <typename T> T takeFront(std::deque<T>& queue, const T& fallback) {
 
 } // namespace
 
-MessageAnswer ScriptedDialogs::messageBox(const QString& text, MessageButtons buttons,
-                                          MessageIcon icon, const QString&) {
+MessageAnswer ScriptedDialogs::showMessageBox(const QString& text, MessageButtons buttons,
+                                              MessageIcon icon, const QString&) {
     messages.append({text, buttons, icon});
     const MessageAnswer fallback = buttons == MessageButtons::Ok         ? MessageAnswer::Ok
                                    : buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
@@ -22,34 +24,34 @@ MessageAnswer ScriptedDialogs::messageBox(const QString& text, MessageButtons bu
     return takeFront(answers, fallback);
 }
 
-std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString&,
-                                                 const QString&, bool password) {
+std::optional<QString> ScriptedDialogs::showInputBox(const QString& prompt, const QString&,
+                                                     const QString&, bool password) {
     prompts.append(prompt);
     hiddenInputs.append(password);
     return takeFront<std::optional<QString>>(inputs, std::nullopt);
 }
 
-std::optional<QString> ScriptedDialogs::openFileName(const FileDialogRequest& request) {
+std::optional<QString> ScriptedDialogs::showOpenFileDialog(const FileDialogRequest& request) {
     fileRequests.append(request);
     return takeFront<std::optional<QString>>(fileNames, std::nullopt);
 }
 
-std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogRequest& request) {
+std::optional<QString> ScriptedDialogs::showSaveFileDialog(const FileDialogRequest& request) {
     fileRequests.append(request);
     return takeFront<std::optional<QString>>(fileNames, std::nullopt);
 }
 
-std::optional<PrintChoice> ScriptedDialogs::printDialog(const PrintRequest&) {
+std::optional<PrintChoice> ScriptedDialogs::showPrintDialog(const PrintRequest&) {
     ++printRequests;
     return takeFront<std::optional<PrintChoice>>(printChoices, std::nullopt);
 }
 
-void ScriptedDialogs::setFocus(const QString& controlName) {
-    focusRequests.append(controlName);
+void ScriptedDialogs::setFocus(const QObject& control) {
+    focusRequests.append(control.objectName());
 }
 
-void ScriptedDialogs::aboutBox(const QString& caption, const QString& title,
-                               const QString& description, const std::function<void()>& shown) {
+void ScriptedDialogs::showAboutBox(const QString& caption, const QString& title,
+                                   const QString& description, const std::function<void()>& shown) {
     aboutBoxes.append(caption + u'|' + title + u'|' + description);
     shown();
 }
@@ -59,8 +61,8 @@ bool ScriptedDialogs::openWithDesktop(const QUrl& url) {
     return desktopOpens;
 }
 
-void ScriptedDialogs::printPreview(const QString& title,
-                                   const std::function<void(QPrinter&)>& paint) {
+void ScriptedDialogs::showPrintPreview(const QString& title,
+                                       const std::function<void(QPrinter&)>& paint) {
     previews.append(title);
     lastPreview = paint;
 }

@@ -18,17 +18,7 @@ public:
         MessageIcon icon;
     };
 
-    MessageAnswer messageBox(const QString& text, MessageButtons buttons, MessageIcon icon,
-                             const QString& title = {}) override;
-    std::optional<QString> inputBox(const QString& prompt, const QString& title,
-                                    const QString& defaultText, bool password) override;
-    std::optional<QString> openFileName(const FileDialogRequest& request) override;
-    std::optional<QString> saveFileName(const FileDialogRequest& request) override;
-    std::optional<PrintChoice> printDialog(const PrintRequest& request) override;
-    void printPreview(const QString& title, const std::function<void(QPrinter&)>& paint) override;
-    void setFocus(const QString& controlName) override;
-    void aboutBox(const QString& caption, const QString& title, const QString& description,
-                  const std::function<void()>& shown) override;
+    void setFocus(const QObject& control) override;
     bool openWithDesktop(const QUrl& url) override;
 
     // Answers, taken in order; a box with no scripted answer gets Ok / No / cancel.
@@ -45,13 +35,26 @@ public:
     int printRequests = 0;                      // print dialogs shown
     QStringList previews;                       // the title of each print preview shown
     std::function<void(QPrinter&)> lastPreview; // what the last preview drew
-    QStringList focusRequests;
+    QStringList focusRequests;                  // the object name of each control model asked for
     QStringList aboutBoxes; // the caption, title and description of each, joined by "|"
     QList<QUrl> openedWithDesktop;
     bool desktopOpens = true;
 
     QStringList messageTexts() const;
     QString lastFocus() const { return focusRequests.isEmpty() ? QString() : focusRequests.last(); }
+
+protected:
+    MessageAnswer showMessageBox(const QString& text, MessageButtons buttons, MessageIcon icon,
+                                 const QString& title) override;
+    std::optional<QString> showInputBox(const QString& prompt, const QString& title,
+                                        const QString& defaultText, bool password) override;
+    std::optional<QString> showOpenFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> showSaveFileDialog(const FileDialogRequest& request) override;
+    std::optional<PrintChoice> showPrintDialog(const PrintRequest& request) override;
+    void showPrintPreview(const QString& title,
+                          const std::function<void(QPrinter&)>& paint) override;
+    void showAboutBox(const QString& caption, const QString& title, const QString& description,
+                      const std::function<void()>& shown) override;
 };
 
 } // namespace quillory::testing

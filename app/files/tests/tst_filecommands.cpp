@@ -35,6 +35,7 @@ public:
         editor.follow(files);
         QDir().mkpath(puzzleFolder());
         editor.newList();
+        dialogs.keyHook().setGridFocused(true); // each command starts from the grid
     }
 
     QString path(const QString& name) const { return home_ + u'/' + name; }
@@ -264,7 +265,7 @@ void FileCommandsTest::typedListSavesAndOpensAgain() {
     QCOMPARE(s.remembered("oCurDir"), s.path("docs"));
     QCOMPARE(s.dialogs.fileRequests.first().filter, QStringLiteral("Quillory (*.qyl)"));
     QVERIFY(s.dialogs.messages.isEmpty());
-    QVERIFY(s.state.hookActive);
+    QVERIFY(s.dialogs.keyHook().active());
     // The combo boxes stay empty until Edit List fills them.
     QCOMPARE(s.form.cboWordList.count(), 0);
 }
@@ -386,7 +387,7 @@ void FileCommandsTest::failedSaveAsIsNotASave() {
     QVERIFY(s.doc.puzzleFilePath.isEmpty());
     QCOMPARE(s.form.windowTitle(), QStringLiteral("Untitled - Quillory"));
     QVERIFY(s.remembered("sCurDir").isEmpty());
-    QVERIFY(s.state.hookActive);
+    QVERIFY(s.dialogs.keyHook().active());
 }
 
 // The whole file is written before it replaces the old one.
@@ -526,7 +527,7 @@ void FileCommandsTest::importSavesAsAPuzzleFile() {
     QCOMPARE(s.dialogs.fileRequests[0].fileName, s.path("Pets.qyl"));
     QVERIFY(!QFile::exists(s.path("Pets.qyl")));
     QVERIFY(s.doc.importedUnsaved);
-    QVERIFY(s.state.hookActive);
+    QVERIFY(s.dialogs.keyHook().active());
 
     s.dialogs.fileNames.push_back(s.path("Pets.qyl"));
     s.files.onSaveTriggered();
@@ -568,7 +569,7 @@ void FileCommandsTest::unreadableImportLeavesTheList() {
     QVERIFY(s.dialogs.messages[0].text.endsWith(") improper file format!"));
     QCOMPARE(s.dialogs.messages[0].icon, MessageIcon::Critical);
     QCOMPARE(s.pairs(), kAnimals);
-    QVERIFY(s.state.hookActive);
+    QVERIFY(s.dialogs.keyHook().active());
 }
 
 void FileCommandsTest::passwordLocksTheList() {

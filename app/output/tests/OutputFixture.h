@@ -19,6 +19,7 @@ struct OutputFixture {
         state.soundPlayer = std::make_shared<FakeSoundPlayer>();
         state.soundPlayerReady = true;
         state.screenWidthPx = 1920;
+        dialogs.keyHook().setGridFocused(true); // each command starts from the grid
         doc.puzzleFilePath = home.filePath(listName + QStringLiteral(".qyl"));
     }
 

@@ -47,7 +47,7 @@ void CupsJobTest::embossedBytesReachTheDevice() {
     f.dialogs.printChoices = {toQueue(PrivateCupsd::kQueue)};
     cupsd_.clearDevice();
     f.output.onEmbossTriggered();
-    QVERIFY(f.state.hookActive); // the window is not held while the server works
+    QVERIFY(f.dialogs.keyHook().active()); // the window is not held while the server works
     runToTheEnd(f);
     QCOMPARE(f.dialogs.messageTexts(),
              QStringList{"The braille document was sent to the embosser. Print queue: embosser."});

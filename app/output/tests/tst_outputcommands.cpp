@@ -45,7 +45,7 @@ void OutputCommandsTest::embossCrosswordToABrailleFile() {
     const QString written = f.home.filePath("animals.brf");
     QCOMPARE(f.dialogs.messageTexts(),
              QStringList{"The braille document was written to " + written + "."});
-    QVERIFY(f.state.hookActive);
+    QVERIFY(f.dialogs.keyHook().active());
     const QByteArray bytes = readAll(written);
     for (const QByteArray& line : bytes.split('\n')) {
         QByteArray cells = line;
@@ -129,16 +129,15 @@ void OutputCommandsTest::cancelledOrNothingToOutput() {
     f.setList(kAntelope);
     f.views.showCrossword();
     f.dialogs.messages.clear();
-    f.state.gridUnfocused = true;
-    f.state.hookActive = true;
+    f.dialogs.keyHook().setGridFocused(false);
     f.output.onEmbossTriggered(); // the line-width box is cancelled
     QCOMPARE(f.dialogs.printRequests, 0);
-    QVERIFY(!f.state.hookActive);
-    f.state.gridUnfocused = false;
+    QVERIFY(!f.dialogs.keyHook().active());
+    f.dialogs.keyHook().setGridFocused(true);
     f.output.onPrintTriggered(); // the print dialog is cancelled
     QCOMPARE(f.dialogs.printRequests, 1);
     QVERIFY(f.dialogs.messages.isEmpty());
-    QVERIFY(f.state.hookActive);
+    QVERIFY(f.dialogs.keyHook().active());
 }
 
 void OutputCommandsTest::printToPdfFile() {

@@ -248,7 +248,7 @@ void GridPlayTest::arrowsAreHeardFromTheFirstFocusAndSetTheDirection() {
     QVERIFY(!f.doc.play.echoOnEnterCell);
     f.grid.gotFocus();
     QCOMPARE(f.take(), (QStringList{Nt(1), kPlay}));
-    QVERIFY(f.state.hookActive);
+    QVERIFY(f.dialogs.keyHook().active());
     f.arrow(Qt::Key_Down);
     QCOMPARE(f.take(), (QStringList{kEmpty, L("20"), kPlay}));
     QVERIFY(f.doc.play.directionDown);
@@ -260,7 +260,7 @@ void GridPlayTest::arrowsAreHeardFromTheFirstFocusAndSetTheDirection() {
     f.form.grid.setCursor(2, 3);
     QVERIFY(f.doc.play.directionDown);
     f.grid.lostFocus();
-    QVERIFY(!f.state.hookActive);
+    QVERIFY(!f.dialogs.keyHook().active());
     QCOMPARE(f.take().last(), kEmpty);
 }
 
@@ -302,7 +302,7 @@ void GridPlayTest::edgeSoundsOncePerArrowAgainstTheVisibleEdge() {
     QCOMPARE(f.take(), edge ? edgeSound : QStringList{});
     // Its repeats while held say nothing more; with a menu open nothing plays at all.
     f.grid.arrowAgainstEdge(Qt::Key(key), true);
-    f.state.hookActive = false;
+    f.dialogs.keyHook().setMenuOpen(true);
     f.grid.arrowAgainstEdge(Qt::Key(key));
     QVERIFY(f.take().isEmpty());
     QCOMPARE(QPoint(f.form.grid.col(), f.form.grid.row()), before);

@@ -26,11 +26,8 @@ void ScreenReaderChoice::start(QObject* context, const ScreenReaderProbe& probe)
 }
 
 void ScreenReaderChoice::ask() {
-    // The grid's keys rest while the question is open.
-    state_.hookActive = false;
     const MessageAnswer answer =
         dialogs_.messageBox(kScreenReaderQuestion, MessageButtons::YesNo, MessageIcon::Question);
-    state_.hookActive = !state_.gridUnfocused;
     apply(answer == MessageAnswer::Yes);
     store();
 }

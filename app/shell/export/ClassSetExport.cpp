@@ -190,7 +190,6 @@ HeadlessPuzzle::HeadlessPuzzle(QTextStream& err)
     : dialogs(err), driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver) {
     // The grid's cells take the size they have on a common screen.
     state.screenWidthPx = 1920;
-    state.screenHeightPx = 1080;
 }
 
 // As opening a puzzle file builds it: laid out with a shuffle, then the view.

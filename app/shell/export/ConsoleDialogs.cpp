@@ -2,8 +2,8 @@
 
 namespace quillory {
 
-MessageAnswer ConsoleDialogs::messageBox(const QString& text, MessageButtons buttons,
-                                         MessageIcon icon, const QString& title) {
+MessageAnswer ConsoleDialogs::showMessageBox(const QString& text, MessageButtons buttons,
+                                             MessageIcon icon, const QString& title) {
     (void)icon;
     (void)title;
     err_ << "wrenly: " << text << Qt::endl;

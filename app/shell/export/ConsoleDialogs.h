@@ -12,19 +12,28 @@ class ConsoleDialogs : public ModalDialogs {
 public:
     explicit ConsoleDialogs(QTextStream& err) : err_(err) {}
 
-    MessageAnswer messageBox(const QString& text, MessageButtons buttons, MessageIcon icon,
-                             const QString& title = {}) override;
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&, bool) override {
+    void setFocus(const QObject&) override {}
+    bool openWithDesktop(const QUrl&) override { return false; }
+
+protected:
+    MessageAnswer showMessageBox(const QString& text, MessageButtons buttons, MessageIcon icon,
+                                 const QString& title) override;
+    std::optional<QString> showInputBox(const QString&, const QString&, const QString&,
+                                        bool) override {
         return std::nullopt;
     }
-    std::optional<QString> openFileName(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<PrintChoice> printDialog(const PrintRequest&) override { return std::nullopt; }
-    void printPreview(const QString&, const std::function<void(QPrinter&)>&) override {}
-    void setFocus(const QString&) override {}
-    void aboutBox(const QString&, const QString&, const QString&,
-                  const std::function<void()>&) override {}
-    bool openWithDesktop(const QUrl&) override { return false; }
+    std::optional<QString> showOpenFileDialog(const FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> showSaveFileDialog(const FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<PrintChoice> showPrintDialog(const PrintRequest&) override {
+        return std::nullopt;
+    }
+    void showPrintPreview(const QString&, const std::function<void(QPrinter&)>&) override {}
+    void showAboutBox(const QString&, const QString&, const QString&,
+                      const std::function<void()>&) override {}
 
 private:
     QTextStream& err_;

@@ -53,10 +53,9 @@ void CommandLineTest::firstArgumentDecides() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, cmdSwitch);
     QFETCH(QString, cmdFilePath);
-    ProgramState state;
-    applyCommandLine(getCommandLine(arguments, 2), state);
-    QCOMPARE(state.cmdSwitch, cmdSwitch);
-    QCOMPARE(state.cmdFilePath, cmdFilePath);
+    const StartRequest request = readStartRequest(getCommandLine(arguments, 2));
+    QCOMPARE(request.switchArgument, cmdSwitch);
+    QCOMPARE(request.filePath, cmdFilePath);
 }
 
 void CommandLineTest::longPathName() {

@@ -36,6 +36,8 @@ private slots:
     void gridAndListsShareTheRoom_data();
     void gridAndListsShareTheRoom();
     void largerAndSmallerMoveTheSquares();
+    void editorGridFitsItsPlace_data();
+    void editorGridFitsItsPlace();
 };
 
 void PuzzleLayoutTest::gridAndListsShareTheRoom_data() {
@@ -109,6 +111,32 @@ void PuzzleLayoutTest::largerAndSmallerMoveTheSquares() {
         QVERIFY(inside(out.lists[0], QSize(1366, 650)));
         QVERIFY(inside(out.lists[1], QSize(1366, 650)));
     }
+}
+
+void PuzzleLayoutTest::editorGridFitsItsPlace_data() {
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<double>("enlargement");
+    QTest::addColumn<QRect>("grid");
+    QTest::addColumn<int>("square");
+    // A 5 by 5 grid with a frame of 2, in a window 400 wide.
+    QTest::addRow("room to spare: squares fill the height, centred")
+        << QRect(10, 30, 300, 200) << 1.0 << QRect(101, 30, 197, 197) << 39;
+    QTest::addRow("too small: the floor, and the grid scrolls in its place")
+        << QRect(10, 30, 100, 100) << 1.0 << QRect(150, 30, 100, 100) << 24;
+    QTest::addRow("enlarged: the floor grows with it")
+        << QRect(10, 30, 300, 200) << 2.0 << QRect(79, 30, 242, 200) << 48;
+    QTest::addRow("wider than the window: from its left edge")
+        << QRect(0, 0, 600, 900) << 1.0 << QRect(0, 0, 597, 597) << 119;
+}
+
+void PuzzleLayoutTest::editorGridFitsItsPlace() {
+    QFETCH(QRect, place);
+    QFETCH(double, enlargement);
+    QFETCH(QRect, grid);
+    QFETCH(int, square);
+    const PlacedGrid placed = fitGridInPlace(place, 5, 5, 2, enlargement, 400);
+    QCOMPARE(placed.grid, grid);
+    QCOMPARE(placed.square, square);
 }
 
 QTEST_GUILESS_MAIN(PuzzleLayoutTest)

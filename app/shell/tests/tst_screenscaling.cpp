@@ -44,10 +44,10 @@ void compareRect(const QRectF& actual, const QRectF& expected) {
 struct TrimmedForm {
     MainFormModel form;
     PuzzleDocument doc;
-    ProgramState state;
+    WindowScale scale;
 
     TrimmedForm() {
-        scaleAtStartup(form, state, ScreenMetrics{1280, 1024, 15, 15});
+        scaleAtStartup(form, scale, ScreenMetrics{1280, 1024, 15, 15});
         form.setScaleWidth(19200);
         form.lblTitle.setGeometry(QRectF(240, 0, 3000, 700));
         doc.puzzle.gridWidth = 4000;
@@ -73,8 +73,8 @@ private slots:
 void ScreenScalingTest::designScreenLeavesEveryControlAsDesigned() {
     MainFormModel designed;
     MainFormModel form;
-    ProgramState state;
-    scaleAtStartup(form, state, ScreenMetrics{640, 480, 15, 15});
+    WindowScale scale;
+    scaleAtStartup(form, scale, ScreenMetrics{640, 480, 15, 15});
     const QList<Placed> before = snapshot(designed);
     const QList<Placed> after = snapshot(form);
     for (int i = 0; i < before.size(); ++i) {
@@ -83,20 +83,18 @@ void ScreenScalingTest::designScreenLeavesEveryControlAsDesigned() {
         QCOMPARE(after[i].font, before[i].font);
     }
     compareRect(form.formGeometry(), QRectF(0, 0, 9480, 6510));
-    QCOMPARE(state.formWidth, 9480);
-    QCOMPARE(state.formHeight, 6510);
-    QCOMPARE(state.screenWidthPx, 640);
-    QVERIFY(state.firstScaling);
-    QVERIFY(!state.resizeSeen);
+    QCOMPARE(scale.formWidth, 9480);
+    QCOMPARE(scale.formHeight, 6510);
+    QCOMPARE(scale.screenWidthPx, 640);
+    QVERIFY(scale.firstScaling);
+    QVERIFY(!scale.resizeSeen);
 }
 
 void ScreenScalingTest::largerScreenScalesPlacesSizesAndFonts() {
     MainFormModel form;
-    ProgramState state;
-    state.hookActive = true;
-    scaleAtStartup(form, state, ScreenMetrics{1280, 1024, 15, 15});
+    WindowScale scale;
+    scaleAtStartup(form, scale, ScreenMetrics{1280, 1024, 15, 15});
     const double y = 1024.0 / 480;
-    QVERIFY(!state.hookActive);
     compareRect(form.cmdAdd.geometry(), QRectF(2 * 2640, y * 1920, 2 * 1215, y * 480));
     QCOMPARE(form.cmdAdd.fontSize(), 13.5 * (2 + y) / 2);
     QVERIFY(std::abs(form.cmdAdd.fontSize() / 13.5 - 2.0667) < 0.0001);
@@ -106,22 +104,22 @@ void ScreenScalingTest::largerScreenScalesPlacesSizesAndFonts() {
     // A combo box keeps the height its font gives it.
     compareRect(form.cboWordList.geometry(), QRectF(0, 0, 2 * 9135, 480));
     compareRect(form.formGeometry(), QRectF(0, 0, 2 * 9480, y * 6510));
-    QCOMPARE(state.formWidth, 18960);
-    QCOMPARE(state.formHeight, qRound(y * 6510));
+    QCOMPARE(scale.formWidth, 18960);
+    QCOMPARE(scale.formHeight, qRound(y * 6510));
 }
 
 void ScreenScalingTest::resizeWithoutATrimmedGridChangesNothing() {
     TrimmedForm t;
     t.doc.puzzle.gridSized = false;
     const QList<Placed> before = snapshot(t.form);
-    fitFormToWindow(t.form, t.doc, t.state, QSizeF(12000, 9000));
+    fitFormToWindow(t.form, t.doc, t.scale, QSizeF(12000, 9000));
     const QList<Placed> after = snapshot(t.form);
     for (int i = 0; i < before.size(); ++i) {
         compareRect(after[i].twips, before[i].twips);
         QCOMPARE(after[i].font, before[i].font);
     }
-    QVERIFY(!t.state.resizeSeen);
-    QVERIFY(t.state.firstScaling);
+    QVERIFY(!t.scale.resizeSeen);
+    QVERIFY(t.scale.firstScaling);
 }
 
 // The grid control (16590 twips) is wider than its visible columns (4000), so the heading
@@ -130,15 +128,15 @@ void ScreenScalingTest::firstTrimCentresWithoutRescaling() {
     TrimmedForm t;
     const qreal gridControlWidth = t.form.gridControl.geometry().width();
     const qreal font = t.form.cmdAdd.fontSize();
-    fitFormToWindow(t.form, t.doc, t.state, QSizeF(19200, 15360));
+    fitFormToWindow(t.form, t.doc, t.scale, QSizeF(19200, 15360));
     QCOMPARE(t.form.lblTitle.geometry().left(), (19200 - 3000) / 1.75);
     QCOMPARE(t.form.gridControl.geometry().left(), (19200 - 4000) / 2.25);
     QCOMPARE(t.form.gridControl.geometry().width(), gridControlWidth);
     QCOMPARE(t.form.PicControls.geometry().left(), (19200 - 2 * 9135) / 2.0);
     QCOMPARE(t.form.cmdAdd.fontSize(), font);
-    QVERIFY(t.state.resizeSeen);
+    QVERIFY(t.scale.resizeSeen);
     QVERIFY(t.doc.puzzle.gridSized);
-    QVERIFY(t.state.firstScaling);
+    QVERIFY(t.scale.firstScaling);
 }
 
 void ScreenScalingTest::narrowGridIsCentredOnItsOwnWidth() {
@@ -146,55 +144,55 @@ void ScreenScalingTest::narrowGridIsCentredOnItsOwnWidth() {
     QRectF grid = t.form.gridControl.geometry();
     grid.setWidth(3000);
     t.form.gridControl.setGeometry(grid);
-    fitFormToWindow(t.form, t.doc, t.state, QSizeF(19200, 15360));
+    fitFormToWindow(t.form, t.doc, t.scale, QSizeF(19200, 15360));
     QCOMPARE(t.form.lblTitle.geometry().left(), (19200 - 3000) / 2.0);
     QCOMPARE(t.form.gridControl.geometry().left(), (19200 - 3000) / 2.0);
 }
 
 void ScreenScalingTest::nextResizeRescalesByTheWindowsChange() {
     TrimmedForm t;
-    fitFormToWindow(t.form, t.doc, t.state, QSizeF(18960, 13888));
+    fitFormToWindow(t.form, t.doc, t.scale, QSizeF(18960, 13888));
     const QRectF button = t.form.cmdAdd.geometry();
     const qreal font = t.form.cmdAdd.fontSize();
     const QRectF window = t.form.formGeometry();
     // The window is made half as wide and as high as at the last scaling.
-    fitFormToWindow(t.form, t.doc, t.state,
-                    QSizeF(t.state.formWidth / 2.0, t.state.formHeight / 2.0));
+    fitFormToWindow(t.form, t.doc, t.scale,
+                    QSizeF(t.scale.formWidth / 2.0, t.scale.formHeight / 2.0));
     compareRect(t.form.cmdAdd.geometry(), QRectF(button.left() / 2, button.top() / 2,
                                                  button.width() / 2, button.height() / 2));
     QCOMPARE(t.form.cmdAdd.fontSize(), font / 2);
     compareRect(t.form.formGeometry(), window);
-    QCOMPARE(t.state.formWidth, 9480);
-    QVERIFY(!t.state.firstScaling);
+    QCOMPARE(t.scale.formWidth, 9480);
+    QVERIFY(!t.scale.firstScaling);
     QVERIFY(!t.doc.puzzle.gridSized);
 
     // The real pass keeps the controls within the client area after it rescaled.
     t.doc.puzzle.gridSized = true;
-    layoutPass(t.form, t.doc, t.state, QSizeF(t.state.formWidth * 1.1, t.state.formHeight * 1.2),
+    layoutPass(t.form, t.doc, t.scale, QSizeF(t.scale.formWidth * 1.1, t.scale.formHeight * 1.2),
                7000, 1.0);
     QCOMPARE(t.form.PicControls.geometry().bottom(), 7000.0);
-    QCOMPARE(t.state.formWidth, qRound(9480 * 1.1));
+    QCOMPARE(t.scale.formWidth, qRound(9480 * 1.1));
 
     // Until the next trim, size changes leave the layout alone.
     const QRectF after = t.form.cmdAdd.geometry();
-    fitFormToWindow(t.form, t.doc, t.state, QSizeF(30000, 20000));
+    fitFormToWindow(t.form, t.doc, t.scale, QSizeF(30000, 20000));
     compareRect(t.form.cmdAdd.geometry(), after);
 }
 
 void ScreenScalingTest::controlsAreSqueezedToTheUsableHeight() {
     MainFormModel form;
-    ProgramState state;
-    scaleAtStartup(form, state, ScreenMetrics{1920, 1080, 15, 15});
+    WindowScale scale;
+    scaleAtStartup(form, scale, ScreenMetrics{1920, 1080, 15, 15});
     const QRectF panel = form.PicControls.geometry();
     QCOMPARE(panel.bottom(), 6615 * 2.25);
     // Room enough: nothing moves.
-    fitControlsToHeight(form, state, 15000);
+    fitControlsToHeight(form, scale, 15000);
     QCOMPARE(form.PicControls.geometry(), panel);
     // A status bar and a menu bar leave less room than the screen's height.
-    fitControlsToHeight(form, state, 13000);
+    fitControlsToHeight(form, scale, 13000);
     QCOMPARE(form.PicControls.geometry().bottom(), 13000.0);
     QCOMPARE(form.PicControls.geometry().width(), panel.width());
-    QCOMPARE(state.formHeight, qRound(form.formGeometry().height()));
+    QCOMPARE(scale.formHeight, qRound(form.formGeometry().height()));
 }
 
 void ScreenScalingTest::enlargementStepsAreKeptAndAnswered() {

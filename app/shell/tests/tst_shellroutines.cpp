@@ -153,7 +153,7 @@ void ShellRoutinesTest::firstRunDefaults() {
     QVERIFY(f.checked("mnuHotKeysSelfVoicing"));
     QVERIFY(f.form.menu.mnuToolsSpeechSettings->isEnabled());
     QVERIFY(f.doc.editing);
-    QVERIFY(f.state.keyboardHook);
+    QVERIFY(f.dialogs.keyHook().installed());
     QVERIFY(f.dialogs.messages.isEmpty());
     QVERIFY(QDir(puzzleFolder()).exists());
     QCOMPARE(f.log.calls, (QStringList{"startSpeech", "setSelfVoicing 1", "InitTransport",
@@ -269,21 +269,21 @@ void ShellRoutinesTest::shutdownOrder() {
                                        "askToSave", "unhookWindow", "removeKeyboardHook",
                                        "endSpeech", "releaseSpeech", "closeAllForms"}));
     QVERIFY(!f.state.selfVoicing);
-    QVERIFY(!f.state.keyboardHook);
+    QVERIFY(!f.dialogs.keyHook().installed());
 }
 
 void ShellRoutinesTest::menuFilterFollowsGridFocus() {
     Fixture f(settingsPath());
     f.start();
-    f.state.hookActive = true;
+    f.dialogs.keyHook().setGridFocused(true);
     f.routines.menuOpened();
-    QVERIFY(!f.state.hookActive);
+    QVERIFY(!f.dialogs.keyHook().active());
     f.routines.menuClosed();
-    QVERIFY(f.state.hookActive);
-    f.state.gridUnfocused = true;
+    QVERIFY(f.dialogs.keyHook().active());
+    f.dialogs.keyHook().setGridFocused(false);
     f.routines.menuOpened();
     f.routines.menuClosed();
-    QVERIFY(!f.state.hookActive);
+    QVERIFY(!f.dialogs.keyHook().active());
 }
 
 // Settings that cannot be read give way to the defaults; the user hears that once, with

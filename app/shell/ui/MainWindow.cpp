@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -100,6 +99,10 @@ MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& 
 
 MainWindow::~MainWindow() = default;
 
+QWidget* MainWindow::widgetShowing(const QObject& control) const {
+    return widgetsShowing_.value(&control);
+}
+
 // The controls sit where the form model places them; the scroll area keeps every one of
 // them within reach when the student enlarges everything beyond the window.
 void MainWindow::buildControls() {
@@ -162,6 +165,17 @@ void MainWindow::buildControls() {
     bindButton(form_.cmdAdd, editor.add);
     editor.remove = place<QPushButton>(panel, QStringLiteral("Delete"), form_.cmdDelete);
     bindButton(form_.cmdDelete, editor.remove);
+
+    widgetsShowing_ = {{&form_.grid, grid},
+                       {&form_.gridControl, grid},
+                       {&form_.cboWordList, editor.words},
+                       {&form_.cboClueList, editor.clues},
+                       {&form_.acrossList, lists_[0]},
+                       {&form_.downList, lists_[1]},
+                       {&form_.txtWords, editor.wordBox},
+                       {&form_.txtClues, editor.clueBox},
+                       {&form_.cmdAdd, editor.add},
+                       {&form_.cmdDelete, editor.remove}};
 
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
     statusBar()->setAccessibleName(QStringLiteral("Status bar"));
@@ -250,15 +264,8 @@ void MainWindow::bringToFront(const QString& file) {
     show();
     raise();
     activateWindow();
-    if (file.isEmpty())
-        return;
-    if (!QFileInfo(file).isFile()) {
-        dialogs_.messageBox(QStringLiteral("The file ") + file +
-                                QStringLiteral(" could not be opened: it does not exist."),
-                            MessageButtons::Ok, MessageIcon::Exclamation);
-        return;
-    }
-    files_.openChosenFile(file);
+    if (!file.isEmpty())
+        files_.openHandedOverFile(file);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -275,8 +282,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // its screen is not scaled again.
 void MainWindow::scaleForm() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    scaleAtStartup(form_, state_,
+    scaleAtStartup(form_, scale_,
                    ScreenMetrics{screen.width(), screen.height(), kTwipsPerPixel, kTwipsPerPixel});
+    state_.screenWidthPx = scale_.screenWidthPx;
     // The menu bar has grown with the fonts, so its height is known now too.
     scaleMenus();
     // The status bar's font has grown with the rest, so its height is known now. The
@@ -286,7 +294,7 @@ void MainWindow::scaleForm() {
                        style()->pixelMetric(QStyle::PM_TitleBarHeight) -
                        style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
                        menuBar()->sizeHint().height() - statusBar()->sizeHint().height();
-    fitControlsToHeight(form_, state_, usable * kTwipsPerPixel);
+    fitControlsToHeight(form_, scale_, usable * kTwipsPerPixel);
     enlargeControls(enlargement_.factor(), form_);
     gridView_->setEnlargement(enlargement_.factor());
     const QRectF window = form_.formGeometry();
@@ -296,7 +304,7 @@ void MainWindow::scaleForm() {
 
 void MainWindow::layoutPass() {
     form_.setScaleWidth(scroller_->viewport()->width() * kTwipsPerPixel);
-    quillory::layoutPass(form_, doc_, state_, QSizeF(width(), height()) * kTwipsPerPixel,
+    quillory::layoutPass(form_, doc_, scale_, QSizeF(width(), height()) * kTwipsPerPixel,
                          scroller_->viewport()->height() * kTwipsPerPixel, enlargement_.factor());
     placeControls();
 }
@@ -357,8 +365,8 @@ void MainWindow::unhookWindow() {
     windowHooked_ = false;
 }
 
-// The grid's key filter is not built yet; the flag in the program state marks the span
-// in which it would act.
+// The grid's key filter is the window's own event filter, put on the grid as the window is
+// built; the key hook records the span in which start-up counts it installed.
 void MainWindow::installKeyboardHook() {}
 void MainWindow::removeKeyboardHook() {}
 

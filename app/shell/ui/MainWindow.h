@@ -12,12 +12,14 @@
 #include "play/ListPlay.h"
 #include "puzzle/GenerationDriver.h"
 #include "shell/Enlargement.h"
+#include "shell/ScreenScaling.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/UpdateComponent.h"
 #include "shell/a11y/ScreenReaderChoice.h"
 #include "shell/puzzleviews/PuzzleViews.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -54,6 +56,9 @@ public:
     // Another start of the program: comes forward, and opens `file` (a handed-over path,
     // with the save question first) unless it is empty.
     void bringToFront(const QString& file = {});
+    // The widget built for a control model (the grid's model and its control share one);
+    // null for a model with no widget of its own.
+    QWidget* widgetShowing(const QObject& control) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +120,7 @@ private:
     ListPlay listPlay_;
     std::unique_ptr<UpdateComponent> updater_;
     Enlargement enlargement_;
+    WindowScale scale_;
     QScrollArea* scroller_ = nullptr;
     QObject* formViewport_ = nullptr; // compared only, never followed
     class GridView* gridView_ = nullptr;
@@ -131,6 +137,7 @@ private:
         QPushButton* add = nullptr;
         QPushButton* remove = nullptr;
     } editorWidgets_;
+    QHash<const QObject*, QWidget*> widgetsShowing_;
     bool placementPending_ = false;
     ScreenReaderChoice screenReader_;
     ScreenReaderProbe screenReaderProbe_ = probeScreenReader;

@@ -6,6 +6,7 @@
 #include "play/Progress.h"
 #include "shell/FeedUpdateComponent.h"
 #include "shell/HelpCommands.h"
+#include "shell/views/GridView.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -49,10 +50,9 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuHotKeysSelfVoicing,
               [this] { toggleSelfVoicing(state_, form_, settings_, dialogs_); });
     onCommand(form_.menu.mnuToolsSpeechSettings, [this] {
-        // The grid's keys rest while the dialog is open.
-        state_.hookActive = false;
+        // A dialog of its own, not one of the modal dialogs: the grid's keys rest all the same.
+        const KeyHook::DialogOpen open(dialogs_.keyHook());
         showSpeechSettings(state_);
-        state_.hookActive = !state_.gridUnfocused;
     });
     onCommand(form_.menu.mnuToolsScreenReaderGrid,
               [this] { screenReader_.toggleScreenReaderReadsGrid(); });
@@ -100,9 +100,8 @@ void MainWindow::connectHelpCommands() {
                          [this, cancel] {
                              statusBar()->clearMessage();
                              cancel->setEnabled(false);
-                             state_.hookActive = false;
                          },
-                         [this] { state_.hookActive = !state_.gridUnfocused; }};
+                         {}};
     onCommand(form_.menu.mnuHelpCheckForUpdates,
               [this, view] { runUpdateCheck(true, updater(), dialogs_, *this, view); });
     onCommand(form_.menu.mnuHelpAbout, [this] { showAbout(state_, dialogs_); });
@@ -165,7 +164,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         layoutPass();
     if (playEvent(watched, event))
         return true;
-    const QString name = watched->objectName();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         // Opening a combo box's own list, or going to another window (a message box, say)
         // and coming back to the same control, is not moving between the controls. The
@@ -186,30 +184,30 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         // While a view replaces the editor, the focus passes through its boxes as they are
         // hidden one by one: their prompts are not said then.
-        if (name == QLatin1String("txtWords")) {
+        if (watched == editorWidgets_.wordBox) {
             if (doc_.editing)
                 editor_.onWordBoxFocused();
-        } else if (name == QLatin1String("txtClues")) {
+        } else if (watched == editorWidgets_.clueBox) {
             if (doc_.editing)
                 editor_.onClueBoxFocused();
-        } else if (name == QLatin1String("MSFlexGridQLW"))
+        } else if (watched == gridView_)
             gridPlay_.gotFocus();
         else if (ListControl* list = playList(watched))
             listPlay_.gotFocus(*list);
     } else if (event->type() == QEvent::FocusOut) {
-        if (name == QLatin1String("txtWords"))
+        if (watched == editorWidgets_.wordBox)
             editor_.onWordBoxFocusLost();
-        else if (name == QLatin1String("txtClues"))
+        else if (watched == editorWidgets_.clueBox)
             editor_.onClueBoxFocusLost();
-        else if (name == QLatin1String("cboWordList"))
+        else if (watched == editorWidgets_.words)
             editor_.onWordComboFocusLost();
-        else if (name == QLatin1String("cboClueList"))
+        else if (watched == editorWidgets_.clues)
             editor_.onClueComboFocusLost();
-        else if (name == QLatin1String("MSFlexGridQLW"))
+        else if (watched == gridView_)
             gridPlay_.lostFocus();
         else if (playList(watched))
             listPlay_.lostFocus();
-    } else if (event->type() == QEvent::KeyPress && name == QLatin1String("cboWordList")) {
+    } else if (event->type() == QEvent::KeyPress && watched == editorWidgets_.words) {
         // The combo box hands its keys straight to its edit field, so they are caught here.
         auto* key = static_cast<QKeyEvent*>(event);
         const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);

@@ -93,18 +93,13 @@ void MainWindow::fitGridToItsPlace() {
     const int cols = visibleColumns(form_.grid);
     if (!form_.gridControl.isVisible() || rows <= 0 || cols <= 0)
         return;
-    const QRect place = gridView_->geometry();
-    const int frame = 2 * gridView_->frameWidth();
-    const int fit = std::min((place.width() - frame) / cols, (place.height() - frame) / rows);
-    const int square =
-        std::max(fit, static_cast<int>(std::lround(kSquareFloorPx * enlargement_.factor())));
-    gridView_->setSquareSize(square);
-    const QSize size(std::min(place.width(), cols * square + frame),
-                     std::min(place.height(), rows * square + frame));
-    // Centred in the window, under a centred heading.
     const int across = scroller_->viewport()->width();
-    gridView_->setGeometry(std::max(0, (across - size.width()) / 2), place.top(), size.width(),
-                           size.height());
+    const PlacedGrid placed =
+        fitGridInPlace(gridView_->geometry(), rows, cols, 2 * gridView_->frameWidth(),
+                       enlargement_.factor(), across);
+    gridView_->setSquareSize(placed.square);
+    gridView_->setGeometry(placed.grid);
+    // Under a centred heading.
     title_->move(std::max(0, (across - title_->width()) / 2), title_->y());
     gridView_->scrollTo(gridView_->currentIndex());
 }

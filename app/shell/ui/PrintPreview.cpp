@@ -63,8 +63,8 @@ void keepToPreview(QPrintPreviewDialog& dialog) {
 
 } // namespace
 
-void QtModalDialogs::printPreview(const QString& title,
-                                  const std::function<void(QPrinter&)>& paint) {
+void QtModalDialogs::showPrintPreview(const QString& title,
+                                      const std::function<void(QPrinter&)>& paint) {
     const OwnerReactivation reactivation(owner_);
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, owner_);

@@ -70,8 +70,8 @@ QString startPath(const FileDialogRequest& request) {
 
 } // namespace
 
-MessageAnswer QtModalDialogs::messageBox(const QString& text, MessageButtons buttons,
-                                         MessageIcon icon, const QString& title) {
+MessageAnswer QtModalDialogs::showMessageBox(const QString& text, MessageButtons buttons,
+                                             MessageIcon icon, const QString& title) {
     const OwnerReactivation reactivation(owner_);
     QMessageBox box(toQt(icon), title.isEmpty() ? QStringLiteral("Quillory") : title, text,
                     toQt(buttons), owner_);
@@ -81,8 +81,8 @@ MessageAnswer QtModalDialogs::messageBox(const QString& text, MessageButtons but
     return fromQt(box.exec());
 }
 
-std::optional<QString> QtModalDialogs::inputBox(const QString& prompt, const QString& title,
-                                                const QString& defaultText, bool password) {
+std::optional<QString> QtModalDialogs::showInputBox(const QString& prompt, const QString& title,
+                                                    const QString& defaultText, bool password) {
     const OwnerReactivation reactivation(owner_);
     bool ok = false;
     const QString text =
@@ -93,19 +93,19 @@ std::optional<QString> QtModalDialogs::inputBox(const QString& prompt, const QSt
     return text;
 }
 
-std::optional<QString> QtModalDialogs::openFileName(const FileDialogRequest& request) {
+std::optional<QString> QtModalDialogs::showOpenFileDialog(const FileDialogRequest& request) {
     const OwnerReactivation reactivation(owner_);
     return chosen(
         QFileDialog::getOpenFileName(owner_, request.title, startPath(request), request.filter));
 }
 
-std::optional<QString> QtModalDialogs::saveFileName(const FileDialogRequest& request) {
+std::optional<QString> QtModalDialogs::showSaveFileDialog(const FileDialogRequest& request) {
     const OwnerReactivation reactivation(owner_);
     return chosen(
         QFileDialog::getSaveFileName(owner_, request.title, startPath(request), request.filter));
 }
 
-std::optional<PrintChoice> QtModalDialogs::printDialog(const PrintRequest& request) {
+std::optional<PrintChoice> QtModalDialogs::showPrintDialog(const PrintRequest& request) {
     const OwnerReactivation reactivation(owner_);
     QPrinter printer;
     QPrintDialog dialog(&printer, owner_);
@@ -118,15 +118,15 @@ std::optional<PrintChoice> QtModalDialogs::printDialog(const PrintRequest& reque
                        printer.pageLayout().pageSize().size(QPageSize::Millimeter)};
 }
 
-void QtModalDialogs::setFocus(const QString& controlName) {
-    if (!owner_)
+void QtModalDialogs::setFocus(const QObject& control) {
+    if (!owner_ || !widgetShowing_)
         return;
-    if (auto* widget = owner_->findChild<QWidget*>(controlName))
+    if (QWidget* widget = widgetShowing_(control))
         widget->setFocus(Qt::OtherFocusReason);
 }
 
-void QtModalDialogs::aboutBox(const QString& caption, const QString& title,
-                              const QString& description, const std::function<void()>& shown) {
+void QtModalDialogs::showAboutBox(const QString& caption, const QString& title,
+                                  const QString& description, const std::function<void()>& shown) {
     const OwnerReactivation reactivation(owner_);
     AboutDialog about(caption, title, description, shown, owner_);
     about.exec();

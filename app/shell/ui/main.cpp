@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     quillory::MainWindow window(doc, state, settings, dialogs, quillory::productAudioFactory());
     QObject::connect(&instance, &quillory::SingleInstance::activationRequested, &window,
                      &quillory::MainWindow::bringToFront);
-    dialogs.setOwner(&window);
+    dialogs.setOwner(&window,
+                     [&window](const QObject& control) { return window.widgetShowing(control); });
     window.start(arguments);
     return QApplication::exec();
 }

@@ -129,19 +129,16 @@ void ScreenReaderChoiceTest::menuItemSwitchesAndIsHeard() {
 // again only if the grid had the focus.
 void ScreenReaderChoiceTest::questionRestsTheGridKeys() {
     Fixture f;
-    f.state.hookActive = true;
-    f.state.gridUnfocused = false;
     bool activeWhileAsked = true;
     struct Watching : testing::ScriptedDialogs {
-        ProgramState* state = nullptr;
         bool* seen = nullptr;
-        MessageAnswer messageBox(const QString& text, MessageButtons buttons, MessageIcon icon,
-                                 const QString& title) override {
-            *seen = state->hookActive;
-            return ScriptedDialogs::messageBox(text, buttons, icon, title);
+        MessageAnswer showMessageBox(const QString& text, MessageButtons buttons, MessageIcon icon,
+                                     const QString& title) override {
+            *seen = keyHook().active();
+            return ScriptedDialogs::showMessageBox(text, buttons, icon, title);
         }
     } dialogs;
-    dialogs.state = &f.state;
+    dialogs.keyHook().setGridFocused(true);
     dialogs.seen = &activeWhileAsked;
     ScreenReaderChoice choice(f.state, f.form, f.settings, dialogs);
     QObject context;
@@ -149,7 +146,7 @@ void ScreenReaderChoiceTest::questionRestsTheGridKeys() {
     QCoreApplication::processEvents();
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY(!activeWhileAsked);
-    QVERIFY(f.state.hookActive);
+    QVERIFY(dialogs.keyHook().active());
 }
 
 QTEST_MAIN(ScreenReaderChoiceTest)

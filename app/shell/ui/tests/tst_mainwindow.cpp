@@ -5,6 +5,7 @@
 #include "shell/HelpCommands.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/QtModalDialogs.h"
 #include "shell/views/GridTableAdapter.h"
 #include "testing/ScriptedDialogs.h"
 
@@ -72,6 +73,7 @@ private slots:
     void aboutBoxSpeaksBothTextsInOrder();
     void theUpdateCheckLeavesTheKeysFreeAndEscapeCancelsIt();
     void aFileHandedOverIsOpenedAfterTheSaveQuestion();
+    void focusAskedForAModelReachesItsWidget();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -470,6 +472,28 @@ void MainWindowTest::aFileHandedOverIsOpenedAfterTheSaveQuestion() {
     QCOMPARE(doc_.list.wordCount, 2);
     QCOMPARE(doc_.list.words[1], QStringLiteral("DOG"));
     QVERIFY(window_->windowTitle().contains(QStringLiteral("animals"), Qt::CaseInsensitive));
+}
+
+// The logic asks for the focus by control model, never by a widget's name: the real
+// dialogs move it to the widget the window built for that model.
+void MainWindowTest::focusAskedForAModelReachesItsWidget() {
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QtModalDialogs real;
+    real.setOwner(window_.get(),
+                  [this](const QObject& control) { return window_->widgetShowing(control); });
+    MainFormModel& form = window_->form();
+    for (ControlState* model :
+         {static_cast<ControlState*>(&form.txtClues), static_cast<ControlState*>(&form.cboWordList),
+          static_cast<ControlState*>(&form.txtWords)}) {
+        QWidget* widget = window_->widgetShowing(*model);
+        QVERIFY(widget);
+        QCOMPARE(widget->objectName(), model->objectName());
+        real.setFocus(*model);
+        QVERIFY2(widget->hasFocus(), qPrintable(model->objectName()));
+    }
+    QCOMPARE(window_->widgetShowing(form.grid), window_->widgetShowing(form.gridControl));
+    QVERIFY(!window_->widgetShowing(form.lblTitle)); // a label takes no focus
 }
 
 QTEST_MAIN(MainWindowTest)

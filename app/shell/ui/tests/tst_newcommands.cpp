@@ -26,8 +26,9 @@ namespace {
 class PreviewingDialogs : public testing::ScriptedDialogs {
 public:
     QtModalDialogs real;
-    void printPreview(const QString& title, const std::function<void(QPrinter&)>& paint) override {
-        ScriptedDialogs::printPreview(title, paint);
+    void showPrintPreview(const QString& title,
+                          const std::function<void(QPrinter&)>& paint) override {
+        ScriptedDialogs::showPrintPreview(title, paint);
         real.printPreview(title, paint);
     }
 };

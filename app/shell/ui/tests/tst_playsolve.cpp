@@ -36,9 +36,9 @@ QString queued(const QString& path) {
 class FocusingDialogs : public testing::ScriptedDialogs {
 public:
     QWidget* window = nullptr;
-    void setFocus(const QString& controlName) override {
-        ScriptedDialogs::setFocus(controlName);
-        if (auto* widget = window->findChild<QWidget*>(controlName))
+    void setFocus(const QObject& control) override {
+        ScriptedDialogs::setFocus(control);
+        if (auto* widget = window->findChild<QWidget*>(control.objectName()))
             widget->setFocus(Qt::OtherFocusReason);
     }
 };

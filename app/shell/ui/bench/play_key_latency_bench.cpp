@@ -103,7 +103,7 @@ struct Session {
         window->form().menu.mnuViewCrossWord->trigger();
         grid = window->findChild<QWidget*>("MSFlexGridQLW");
         grid->setFocus();
-        if (!state.hookActive)
+        if (!dialogs.keyHook().active())
             qFatal("The grid did not get the focus");
         // A cell with a cell on its right, so Right and Left go back and forth inside.
         window->form().grid.setCursor(0, state.firstGridCol);
