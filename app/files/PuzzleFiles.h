@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/Announcer.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "files/EditorServices.h"
@@ -30,7 +31,7 @@ class PuzzleFiles : public QObject, public EditorServices {
 public:
     PuzzleFiles(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                 ModalDialogs& dialogs, SettingsStore& settings, GenerationDriver& driver,
-                BuildServices& views);
+                BuildServices& views, Announcer& audio);
     void onOpenTriggered();
     // Opens a file chosen elsewhere (handed over by a second start) as Open does: the save
     // question first when the list was changed.
@@ -98,6 +99,7 @@ private:
     SettingsStore& settings_;
     GenerationDriver& driver_;
     BuildServices& views_;
+    Announcer& audio_;
     LockSettings lock_;
 };
 

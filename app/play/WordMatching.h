@@ -19,8 +19,6 @@ void checkDownWord(PlayContext& ctx, int row, int col);
 void checkEntry(PlayContext& ctx, int row, int col, bool down, const QString& answer);
 // A word found (or found again) in the crossword.
 void recordFoundWord(PlayContext& ctx, const QString& word);
-// Queues the letters of a word for the good news.
-void spellWord(PlayContext& ctx, const QString& word);
 
 enum class SelectionCheck { NotFound, AlreadyFound, Found };
 // Space in a word search: the selected letters against the placed words.

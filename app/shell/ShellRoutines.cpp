@@ -9,15 +9,15 @@ namespace quillory {
 
 ShellRoutines::ShellRoutines(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                              SettingsStore& settings, ModalDialogs& dialogs,
-                             ShellServices& services, AudioFactory audio)
+                             ShellServices& services, Announcer& announcer, AudioFactory audio)
     : doc_(doc), state_(state), form_(form), settings_(settings), dialogs_(dialogs),
-      services_(services), audio_(std::move(audio)) {}
+      services_(services), announcer_(announcer), audio_(std::move(audio)) {}
 
 void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
-    state_.selfVoicing = false;
-    state_.speechStarted = false;
+    announcer_.selfVoicing = false;
+    announcer_.speechStarted = false;
     settings_.createSettingsKey(kSettingsKey);
-    initSpeech(state_, settings_, dialogs_, audio_, [this] { speechLost(); });
+    initSpeech(announcer_, settings_, dialogs_, audio_, [this] { speechLost(); });
     applyCommandLine(getCommandLine(arguments, 2), state_);
     if (state_.cmdSwitch == QLatin1String("/updated"))
         services_.showInstalledVersionMessage();
@@ -25,7 +25,7 @@ void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
 }
 
 void ShellRoutines::initializeWindow() {
-    startSoundPlayer(state_, dialogs_, audio_);
+    startSoundPlayer(announcer_, dialogs_, audio_);
     loadWindow();
     services_.hookWindow();
     checkOsVersion();
@@ -33,10 +33,10 @@ void ShellRoutines::initializeWindow() {
         services_.installKeyboardHook();
         state_.keyboardHook = true;
     }
-    if (!state_.selfVoicing)
+    if (!announcer_.selfVoicing)
         form_.menu.mnuToolsSpeechSettings->setEnabled(false);
     // The check mark says what a screen reader announces: it follows the setting read.
-    form_.menu.mnuHotKeysSelfVoicing->setChecked(state_.selfVoicing);
+    form_.menu.mnuHotKeysSelfVoicing->setChecked(announcer_.selfVoicing);
     form_.menu.mnuViewFeedBack->setChecked(feedbackOn_);
 }
 
@@ -47,7 +47,7 @@ void ShellRoutines::loadWindow() {
     doc_.building = false;
     doc_.editing = true;
     doc_.play.echoOnEnterCell = false;
-    if (!state_.speechStarted)
+    if (!announcer_.speechStarted)
         saySpeechUnavailable();
     sayDamagedSettings();
     ensureDocumentsFolder();
@@ -109,8 +109,7 @@ void ShellRoutines::menuClosed() {
 }
 
 void ShellRoutines::onCloseRequested() {
-    state_.soundPlayer.reset();
-    state_.soundPlayerReady = false;
+    announcer_.soundPlayer.reset();
     doc_.puzzle.gridGenerator.reset();
     settings_.setValue(settings::kFeedback, form_.menu.mnuViewFeedBack->isChecked());
     services_.writeLastGame();
@@ -121,8 +120,8 @@ void ShellRoutines::unloadWindow() {
     services_.unhookWindow();
     services_.removeKeyboardHook();
     state_.keyboardHook = false;
-    if (state_.speechStarted)
-        unloadSpeech(state_, dialogs_);
+    if (announcer_.speechStarted)
+        unloadSpeech(announcer_, dialogs_);
     services_.closeAllForms(false);
 }
 

@@ -1,7 +1,6 @@
 #include "shell/ui/MainWindow.h"
 
 #include "audio/AudioMenuCommands.h"
-#include "audio/AudioStartup.h"
 #include "play/HearEntry.h"
 #include "play/Progress.h"
 #include "shell/FeedUpdateComponent.h"
@@ -45,13 +44,14 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuSetpassword, [this] { files_.onSetPasswordTriggered(); });
     onCommand(form_.menu.mnuViewStatusBar, [this] { editor_.onStatusBarTriggered(); });
     onCommand(form_.menu.mnuViewFeedBack,
-              [this] { toggleFeedback(state_, form_, settings_, dialogs_); });
-    onCommand(form_.menu.mnuHotKeysSelfVoicing,
-              [this] { toggleSelfVoicing(state_, form_, settings_, dialogs_); });
+              [this] { toggleFeedback(announcer_, *form_.menu.mnuViewFeedBack, settings_); });
+    onCommand(form_.menu.mnuHotKeysSelfVoicing, [this] {
+        toggleSelfVoicing(announcer_, *form_.menu.mnuHotKeysSelfVoicing, settings_, dialogs_);
+    });
     onCommand(form_.menu.mnuToolsSpeechSettings, [this] {
         // The grid's keys rest while the dialog is open.
         state_.hookActive = false;
-        showSpeechSettings(state_);
+        showSpeechSettings(announcer_);
         state_.hookActive = !state_.gridUnfocused;
     });
     onCommand(form_.menu.mnuToolsScreenReaderGrid,
@@ -94,7 +94,7 @@ void MainWindow::connectHelpCommands() {
     connect(cancel, &QAction::triggered, this, [this] { updater().cancelCheck(); });
     UpdateCheckView view{[this, cancel](const QString& text) {
                              statusBar()->showMessage(text);
-                             speakText(state_, text);
+                             announcer_.announce(Cue::spoken(text));
                              cancel->setEnabled(true);
                          },
                          [this, cancel] {
@@ -105,7 +105,7 @@ void MainWindow::connectHelpCommands() {
                          [this] { state_.hookActive = !state_.gridUnfocused; }};
     onCommand(form_.menu.mnuHelpCheckForUpdates,
               [this, view] { runUpdateCheck(true, updater(), dialogs_, *this, view); });
-    onCommand(form_.menu.mnuHelpAbout, [this] { showAbout(state_, dialogs_); });
+    onCommand(form_.menu.mnuHelpAbout, [this] { showAbout(announcer_, dialogs_); });
 }
 
 // Made on first use, from the feed named in the settings: a file path or an https address.
