@@ -44,11 +44,8 @@ void Announcer::checkPhrases() {
     }
 }
 
-void Announcer::announce(std::initializer_list<Cue> cues) {
-    announce(QVector<Cue>(cues));
-}
-
-void Announcer::announce(const QVector<Cue>& cues) {
+// Cues arrive at every key, so a run is read where it lies, never copied.
+void Announcer::announce(std::span<const Cue> cues) {
     bool played = false;
     bool failed = false; // the rest of a run that failed is not played
     for (const Cue& cue : cues) {

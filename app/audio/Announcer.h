@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 namespace quillory {
 
@@ -36,9 +37,14 @@ public:
     // routine reports them. With no sound player (it could not be started, and start-up
     // said so once) nothing is played and nothing is reported: the program runs silent
     // rather than raising a message at every key.
-    void announce(const Cue& cue) { announce({cue}); }
-    void announce(std::initializer_list<Cue> cues);
-    void announce(const QVector<Cue>& cues);
+    void announce(std::span<const Cue> cues);
+    void announce(const Cue& cue) { announce(std::span<const Cue>(&cue, 1)); }
+    void announce(std::initializer_list<Cue> cues) {
+        announce(std::span<const Cue>(cues.begin(), cues.size()));
+    }
+    void announce(const QVector<Cue>& cues) {
+        announce(std::span<const Cue>(cues.constData(), cues.size()));
+    }
     // A text the student asked to hear: spoken whether self-voicing is on or not, as long
     // as self-voicing or the screen reader choice says the student listens to speech.
     // False when it could not be said, so that the caller shows it instead.
