@@ -1,11 +1,6 @@
 #include "audio/AudioMenuCommands.h"
 
-#include "audio/AudioStartup.h"
-#include "audio/SoundErrorReport.h"
-#include "audio/SoundPaths.h"
-#include "audio/SoundPlayer.h"
 #include "audio/Speech.h"
-#include "model/MainFormModel.h"
 #include "platform/SettingsStore.h"
 
 #include <QAction>
@@ -13,48 +8,45 @@
 namespace quillory {
 namespace {
 
-bool toggleCheck(QAction* action) {
-    action->setChecked(!action->isChecked());
-    return action->isChecked();
+bool toggleCheck(QAction& action) {
+    action.setChecked(!action.isChecked());
+    return action.isChecked();
 }
 
 } // namespace
 
-void toggleSelfVoicing(ProgramState& state, MainFormModel& form, SettingsStore& settings,
+void toggleSelfVoicing(Announcer& audio, QAction& item, SettingsStore& settings,
                        ModalDialogs& dialogs) {
-    if (!state.speechStarted || !state.speech) {
+    if (!audio.speechStarted || !audio.speech) {
         dialogs.messageBox(kNoSelfVoicing, MessageButtons::Ok, MessageIcon::Information);
         return;
     }
-    toggleCheck(form.menu.mnuHotKeysSelfVoicing);
+    toggleCheck(item);
     // Said while the voice is still on, and switched on before it speaks, so the user
     // hears both changes.
-    if (state.selfVoicing) {
-        speakText(state, QStringLiteral("voice off"));
-        state.selfVoicing = false;
-        state.speech->setSelfVoicing(false);
+    if (audio.selfVoicing) {
+        audio.announce(Cue::spoken(QStringLiteral("voice off")));
+        audio.selfVoicing = false;
+        audio.speech->setSelfVoicing(false);
     } else {
-        state.selfVoicing = true;
-        state.speech->setSelfVoicing(true);
-        speakText(state, QStringLiteral("voice on"));
+        audio.selfVoicing = true;
+        audio.speech->setSelfVoicing(true);
+        audio.announce(Cue::spoken(QStringLiteral("voice on")));
     }
-    settings.setValue(settings::kSelfVoice, state.selfVoicing);
+    settings.setValue(settings::kSelfVoice, audio.selfVoicing);
 }
 
-void toggleFeedback(ProgramState& state, MainFormModel& form, SettingsStore& settings,
-                    ModalDialogs& dialogs) {
-    const bool on = toggleCheck(form.menu.mnuViewFeedBack);
-    withSoundPlayer(state, dialogs, [on](SoundPlayer& player) {
-        player.PlayFile(promptFile(on ? QStringLiteral("on") : QStringLiteral("off")));
-    });
+void toggleFeedback(Announcer& audio, QAction& item, SettingsStore& settings) {
+    const bool on = toggleCheck(item);
+    audio.announce(Cue::promptCue(on ? Prompt::On : Prompt::Off, CueTiming::AtOnce));
     // Kept even when the sound failed: the check mark has changed and start-up must
     // find it as the user left it.
     settings.setValue(settings::kFeedback, on);
 }
 
-void showSpeechSettings(ProgramState& state) {
-    if (state.selfVoicing && state.speech)
-        state.speech->speechSettingsDialog();
+void showSpeechSettings(Announcer& audio) {
+    if (audio.selfVoicing && audio.speech)
+        audio.speech->speechSettingsDialog();
 }
 
 } // namespace quillory

@@ -19,62 +19,56 @@ RuntimeError asRuntimeError(const std::exception& error) {
 
 } // namespace
 
-void startSoundPlayer(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& factory) {
+void startSoundPlayer(Announcer& audio, ModalDialogs& dialogs, const AudioFactory& factory) {
     try {
         std::shared_ptr<SoundPlayer> player = factory.makeSoundPlayer();
         player->InitTransport();
-        state.soundPlayer = std::move(player);
-        state.soundPlayerReady = true;
+        audio.soundPlayer = std::move(player);
     } catch (const std::exception& error) {
-        state.soundPlayer.reset();
+        audio.soundPlayer.reset();
         reportModuleError(dialogs, asRuntimeError(error), "InitComRec");
     }
 }
 
-void initSpeech(ProgramState& state, const SettingsStore& settings, ModalDialogs& dialogs,
+void initSpeech(Announcer& audio, const SettingsStore& settings, ModalDialogs& dialogs,
                 const AudioFactory& factory, std::function<void()> speechLost) {
     try {
-        state.selfVoicing = settings.value(settings::kSelfVoice);
+        audio.selfVoicing = settings.value(settings::kSelfVoice);
         std::shared_ptr<Speech> speech = factory.makeSpeech();
-        state.speech = speech;
-        // The component stays in the state: it is the one calling, and it is released at
+        audio.speech = speech;
+        // The component stays with the announcer: it is the one calling, and it is released at
         // shutdown like a working one.
-        speech->whenUnavailable([&state, &dialogs, speechLost](const RuntimeError& error) {
-            if (!state.speechStarted)
+        speech->whenUnavailable([&audio, &dialogs, speechLost](const RuntimeError& error) {
+            if (!audio.speechStarted)
                 return;
-            state.selfVoicing = false;
-            state.speechStarted = false;
+            audio.selfVoicing = false;
+            audio.speechStarted = false;
             reportModuleError(dialogs, error, "initSpeech");
             if (speechLost)
                 speechLost();
         });
         speech->startSpeech(0, QString(), 0, 1);
-        speech->setSelfVoicing(state.selfVoicing);
-        state.speechStarted = true;
+        speech->setSelfVoicing(audio.selfVoicing);
+        audio.speechStarted = true;
     } catch (const std::exception& error) {
-        state.selfVoicing = false;
-        state.speech.reset();
+        audio.selfVoicing = false;
+        audio.speech.reset();
         reportModuleError(dialogs, asRuntimeError(error), "initSpeech");
     }
 }
 
-void unloadSpeech(ProgramState& state, ModalDialogs& dialogs) {
+void unloadSpeech(Announcer& audio, ModalDialogs& dialogs) {
     try {
-        state.selfVoicing = false;
-        if (state.speech) {
-            state.speech->endSpeech();
-            state.speech->releaseSpeech();
+        audio.selfVoicing = false;
+        if (audio.speech) {
+            audio.speech->endSpeech();
+            audio.speech->releaseSpeech();
         }
-        state.speech.reset();
+        audio.speech.reset();
     } catch (const std::exception& error) {
-        state.speech.reset();
+        audio.speech.reset();
         reportModuleError(dialogs, asRuntimeError(error), "unloadSpeech");
     }
-}
-
-void speakText(ProgramState& state, const QString& text) {
-    if (state.selfVoicing && state.speech)
-        state.speech->speakText(text);
 }
 
 } // namespace quillory

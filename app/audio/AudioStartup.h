@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/ProgramState.h"
+#include "audio/Announcer.h"
 #include "platform/ModalDialogs.h"
 
 #include <functional>
@@ -23,15 +23,12 @@ AudioFactory productAudioFactory();
 
 // Start-up and shutdown of the sound player and the speech component. Each reports its
 // own errors in a message box and leaves its ready flag clear.
-void startSoundPlayer(ProgramState& state, ModalDialogs& dialogs, const AudioFactory& factory);
+void startSoundPlayer(Announcer& audio, ModalDialogs& dialogs, const AudioFactory& factory);
 // The speech component may find out only later that it cannot speak: the error is then
-// reported the same way, self-voicing goes off, and speechLost is called, once. state and
+// reported the same way, self-voicing goes off, and speechLost is called, once. audio and
 // dialogs must outlive the component.
-void initSpeech(ProgramState& state, const SettingsStore& settings, ModalDialogs& dialogs,
+void initSpeech(Announcer& audio, const SettingsStore& settings, ModalDialogs& dialogs,
                 const AudioFactory& factory, std::function<void()> speechLost = {});
-void unloadSpeech(ProgramState& state, ModalDialogs& dialogs);
-
-// Speaks a text, only while self-voicing is on.
-void speakText(ProgramState& state, const QString& text);
+void unloadSpeech(Announcer& audio, ModalDialogs& dialogs);
 
 } // namespace quillory

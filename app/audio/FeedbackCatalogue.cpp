@@ -5,7 +5,6 @@
 
 #include <QLoggingCategory>
 
-#include "audio/SoundErrorReport.h"
 #include "audio/SoundPaths.h"
 #include "audio/SoundPlayer.h"
 
@@ -22,13 +21,13 @@ struct Rotation {
     const QStringList& files;
     QVector<qint16>& order;
     qint16& pos;
-    void (*shuffle)(PuzzleDocument&);
+    void (*shuffle)(SoundRotation&);
 
     bool empty() const { return files.isEmpty(); }
 
-    QString current(PuzzleDocument& doc) {
+    QString current(SoundRotation& sounds) {
         if (order.size() != files.size())
-            shuffle(doc);
+            shuffle(sounds);
         if (pos < 0 || pos >= order.size())
             pos = 0;
         return files.at(order.at(pos));
@@ -36,37 +35,36 @@ struct Rotation {
 
     // Each round plays positions 0..last-1 and then reshuffles, so the entry left at the
     // last position sits that round out; a list of one file plays it every time.
-    void advance(PuzzleDocument& doc) {
+    void advance(SoundRotation& sounds) {
         if (empty())
             return;
         ++pos;
         if (pos >= files.size() - 1) {
-            shuffle(doc);
+            shuffle(sounds);
             pos = 0;
         }
     }
 };
 
-Rotation goodVoices(PuzzleDocument& doc) {
-    return {doc.sounds.goodNewsVoiceFiles, doc.sounds.goodNewsVoiceOrder,
-            doc.sounds.goodNewsVoicePos, &shuffleGoodNewsVoices};
+Rotation goodVoices(SoundRotation& sounds) {
+    return {sounds.goodNewsVoiceFiles, sounds.goodNewsVoiceOrder, sounds.goodNewsVoicePos,
+            &shuffleGoodNewsVoices};
 }
-Rotation goodSounds(PuzzleDocument& doc) {
-    return {doc.sounds.goodSoundFiles, doc.sounds.goodSoundOrder, doc.sounds.goodSoundPos,
-            &shuffleGoodSounds};
+Rotation goodSounds(SoundRotation& sounds) {
+    return {sounds.goodSoundFiles, sounds.goodSoundOrder, sounds.goodSoundPos, &shuffleGoodSounds};
 }
-Rotation badVoices(PuzzleDocument& doc) {
-    return {doc.sounds.badNewsVoiceFiles, doc.sounds.badNewsVoiceOrder, doc.sounds.badNewsVoicePos,
+Rotation badVoices(SoundRotation& sounds) {
+    return {sounds.badNewsVoiceFiles, sounds.badNewsVoiceOrder, sounds.badNewsVoicePos,
             &shuffleBadNewsVoices};
 }
-Rotation badSounds(PuzzleDocument& doc) {
-    return {doc.sounds.badSoundFiles, doc.sounds.badSoundOrder, doc.sounds.badSoundPos,
-            &shuffleBadSounds};
+Rotation badSounds(SoundRotation& sounds) {
+    return {sounds.badSoundFiles, sounds.badSoundOrder, sounds.badSoundPos, &shuffleBadSounds};
 }
 
-void queueFrom(SoundPlayer& player, PuzzleDocument& doc, Rotation rotation, FeedbackFolder folder) {
+void queueFrom(SoundPlayer& player, SoundRotation& sounds, Rotation rotation,
+               FeedbackFolder folder) {
     if (!rotation.empty())
-        player.QueueFile(feedbackFolder(folder) + rotation.current(doc));
+        player.QueueFile(feedbackFolder(folder) + rotation.current(sounds));
 }
 
 QStringList listFolder(const QString& folder, ModalDialogs& dialogs) {
@@ -97,77 +95,71 @@ QVector<qint16> shuffledOrder(qsizetype count, std::mt19937& random) {
     return order;
 }
 
-void loadFeedbackSounds(PuzzleDocument& doc, ModalDialogs& dialogs) {
-    doc.sounds.goodNewsVoiceFiles =
-        listFolder(feedbackFolder(FeedbackFolder::GoodNewsVoices), dialogs);
-    doc.sounds.goodSoundFiles = listFolder(feedbackFolder(FeedbackFolder::GoodSounds), dialogs);
-    doc.sounds.badNewsVoiceFiles =
-        listFolder(feedbackFolder(FeedbackFolder::BadNewsVoices), dialogs);
-    doc.sounds.badSoundFiles = listFolder(feedbackFolder(FeedbackFolder::BadSounds), dialogs);
-    doc.sounds.endingFiles = listFolder(feedbackFolder(FeedbackFolder::Endings), dialogs);
+void loadFeedbackSounds(SoundRotation& sounds, ModalDialogs& dialogs) {
+    sounds.goodNewsVoiceFiles = listFolder(feedbackFolder(FeedbackFolder::GoodNewsVoices), dialogs);
+    sounds.goodSoundFiles = listFolder(feedbackFolder(FeedbackFolder::GoodSounds), dialogs);
+    sounds.badNewsVoiceFiles = listFolder(feedbackFolder(FeedbackFolder::BadNewsVoices), dialogs);
+    sounds.badSoundFiles = listFolder(feedbackFolder(FeedbackFolder::BadSounds), dialogs);
+    sounds.endingFiles = listFolder(feedbackFolder(FeedbackFolder::Endings), dialogs);
     // Says where the sounds were found, for an installer or a teacher checking a setup.
     qCInfo(soundsLog, "%d feedback sounds found in %s",
-           int(doc.sounds.goodNewsVoiceFiles.size() + doc.sounds.goodSoundFiles.size() +
-               doc.sounds.badNewsVoiceFiles.size() + doc.sounds.badSoundFiles.size() +
-               doc.sounds.endingFiles.size()),
+           int(sounds.goodNewsVoiceFiles.size() + sounds.goodSoundFiles.size() +
+               sounds.badNewsVoiceFiles.size() + sounds.badSoundFiles.size() +
+               sounds.endingFiles.size()),
            qPrintable(soundRoot()));
 }
 
-void shuffleGoodNewsVoices(PuzzleDocument& doc) {
-    doc.sounds.goodNewsVoiceOrder =
-        shuffledOrder(doc.sounds.goodNewsVoiceFiles.size(), feedbackRandom());
+void shuffleGoodNewsVoices(SoundRotation& sounds) {
+    sounds.goodNewsVoiceOrder = shuffledOrder(sounds.goodNewsVoiceFiles.size(), feedbackRandom());
 }
 
-void shuffleGoodSounds(PuzzleDocument& doc) {
-    doc.sounds.goodSoundOrder = shuffledOrder(doc.sounds.goodSoundFiles.size(), feedbackRandom());
+void shuffleGoodSounds(SoundRotation& sounds) {
+    sounds.goodSoundOrder = shuffledOrder(sounds.goodSoundFiles.size(), feedbackRandom());
 }
 
-void shuffleBadNewsVoices(PuzzleDocument& doc) {
-    doc.sounds.badNewsVoiceOrder =
-        shuffledOrder(doc.sounds.badNewsVoiceFiles.size(), feedbackRandom());
+void shuffleBadNewsVoices(SoundRotation& sounds) {
+    sounds.badNewsVoiceOrder = shuffledOrder(sounds.badNewsVoiceFiles.size(), feedbackRandom());
 }
 
-void shuffleBadSounds(PuzzleDocument& doc) {
-    doc.sounds.badSoundOrder = shuffledOrder(doc.sounds.badSoundFiles.size(), feedbackRandom());
+void shuffleBadSounds(SoundRotation& sounds) {
+    sounds.badSoundOrder = shuffledOrder(sounds.badSoundFiles.size(), feedbackRandom());
 }
 
-void playGoodNews(PuzzleDocument& doc, ProgramState& state, ModalDialogs& dialogs,
-                  const std::function<void()>& queueSpelling) {
-    withSoundPlayer(state, dialogs, [&](SoundPlayer& player) {
-        queueFrom(player, doc, goodSounds(doc), FeedbackFolder::GoodSounds);
-        if (state.crosswordShown && queueSpelling)
-            queueSpelling();
-        queueFrom(player, doc, goodVoices(doc), FeedbackFolder::GoodNewsVoices);
-        player.PlayFileQueue();
-        goodVoices(doc).advance(doc);
-        goodSounds(doc).advance(doc);
-    });
+void shuffleAll(SoundRotation& sounds) {
+    shuffleGoodNewsVoices(sounds);
+    shuffleGoodSounds(sounds);
+    shuffleBadNewsVoices(sounds);
+    shuffleBadSounds(sounds);
 }
 
-void playBadNews(PuzzleDocument& doc, ProgramState& state, ModalDialogs& dialogs) {
-    withSoundPlayer(state, dialogs, [&](SoundPlayer& player) {
-        // Behind what is still playing, in turn, so the key that checked the word answers
-        // at once; files queued and never started are stale and go.
-        if (!player.PlayingQueue())
-            player.EmptyFileQueue();
-        queueFrom(player, doc, badSounds(doc), FeedbackFolder::BadSounds);
-        queueFrom(player, doc, badVoices(doc), FeedbackFolder::BadNewsVoices);
-        player.PlayFileQueue();
-        badVoices(doc).advance(doc);
-        badSounds(doc).advance(doc);
-    });
-}
-
-void playEnding(const PuzzleDocument& doc, ProgramState& state) {
-    if (doc.sounds.endingFiles.isEmpty())
-        return;
-    std::uniform_int_distribution<qsizetype> pick(0, doc.sounds.endingFiles.size() - 1);
-    const QString tune = doc.sounds.endingFiles.at(pick(feedbackRandom()));
-    if (!state.soundPlayerReady || !state.soundPlayer)
-        return;
-    SoundPlayer& player = *state.soundPlayer;
-    player.QueueFile(feedbackFolder(FeedbackFolder::Endings) + tune);
+void queueGoodNews(SoundRotation& sounds, SoundPlayer& player,
+                   const std::function<void()>& queueSpelling) {
+    queueFrom(player, sounds, goodSounds(sounds), FeedbackFolder::GoodSounds);
+    if (queueSpelling)
+        queueSpelling();
+    queueFrom(player, sounds, goodVoices(sounds), FeedbackFolder::GoodNewsVoices);
     player.PlayFileQueue();
+    goodVoices(sounds).advance(sounds);
+    goodSounds(sounds).advance(sounds);
+}
+
+void queueBadNews(SoundRotation& sounds, SoundPlayer& player) {
+    // Behind what is still playing, in turn, so the key that checked the word answers
+    // at once; files queued and never started are stale and go.
+    if (!player.PlayingQueue())
+        player.EmptyFileQueue();
+    queueFrom(player, sounds, badSounds(sounds), FeedbackFolder::BadSounds);
+    queueFrom(player, sounds, badVoices(sounds), FeedbackFolder::BadNewsVoices);
+    player.PlayFileQueue();
+    badVoices(sounds).advance(sounds);
+    badSounds(sounds).advance(sounds);
+}
+
+std::optional<QString> pickEnding(const SoundRotation& sounds) {
+    if (sounds.endingFiles.isEmpty())
+        return std::nullopt;
+    std::uniform_int_distribution<qsizetype> pick(0, sounds.endingFiles.size() - 1);
+    return feedbackFolder(FeedbackFolder::Endings) + sounds.endingFiles.at(pick(feedbackRandom()));
 }
 
 } // namespace quillory

@@ -21,6 +21,30 @@ const char* feedbackRelative(FeedbackFolder folder) {
     return "/";
 }
 
+const char* promptName(Prompt prompt) {
+    switch (prompt) {
+    case Prompt::Out:
+        return "out";
+    case Prompt::AtEdge:
+        return "atedge";
+    case Prompt::OutOf:
+        return "OutOf";
+    case Prompt::Words:
+        return "words";
+    case Prompt::Congrats:
+        return "congrats";
+    case Prompt::YouGot:
+        return "YouGot";
+    case Prompt::Letters:
+        return "letters";
+    case Prompt::On:
+        return "on";
+    case Prompt::Off:
+        return "off";
+    }
+    return "";
+}
+
 } // namespace
 
 QString letterFile(const QString& code, LetterVoice voice) {
@@ -30,6 +54,12 @@ QString letterFile(const QString& code, LetterVoice voice) {
            code + QStringLiteral(".wav");
 }
 
+QString letterCode(QChar character) {
+    if (character == u'*')
+        return QStringLiteral("38s");
+    return QString::number(character.toUpper().unicode(), 16).toUpper();
+}
+
 QString numberFile(const QString& number, NumberForm form) {
     return soundRoot() + QStringLiteral("/Pellaro/ENU/nums/Ondo/") + number +
            (form == NumberForm::PhraseEnd ? QStringLiteral("t.wav") : QStringLiteral("p.wav"));
@@ -37,6 +67,10 @@ QString numberFile(const QString& number, NumberForm form) {
 
 QString promptFile(const QString& name) {
     return programFolder() + QStringLiteral("/enu/") + name + QStringLiteral(".wav");
+}
+
+QString promptFile(Prompt prompt) {
+    return promptFile(QString::fromLatin1(promptName(prompt)));
 }
 
 QString feedbackFolder(FeedbackFolder folder) {

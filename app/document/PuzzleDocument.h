@@ -81,18 +81,9 @@ struct PlayProgress {
     bool letterTyped = false;
     bool lettersEntered = false;
     bool shiftDown = false;
-    bool spelling = false;
     bool echoOnEnterCell = false;
     bool scrollPending = false;
     DoubleClickJumps jumps;
-};
-
-// The feedback sounds and where each shuffled rotation stands, so that praise and
-// encouragement do not repeat one after the other.
-struct SoundRotation {
-    QStringList goodNewsVoiceFiles, badNewsVoiceFiles, goodSoundFiles, badSoundFiles, endingFiles;
-    QVector<qint16> goodNewsVoiceOrder, goodSoundOrder, badNewsVoiceOrder, badSoundOrder;
-    qint16 goodNewsVoicePos = 0, goodSoundPos = 0, badNewsVoicePos = 0, badSoundPos = 0;
 };
 
 // The one open word list and the puzzle made from it. Plain data: every subsystem
@@ -101,7 +92,6 @@ struct PuzzleDocument {
     WordList list;
     Puzzle puzzle;
     PlayProgress play;
-    SoundRotation sounds;
 
     // Identity.
     QString puzzleFilePath;

@@ -1,7 +1,5 @@
 #include "editor/WordListEditor.h"
 
-#include "audio/AudioStartup.h"
-
 namespace quillory {
 
 // Typing over a row leaves no row selected; the text is stored when a row is clicked or
@@ -141,15 +139,15 @@ void WordListEditor::reportAnswerLength(const QStringList& answers, int row) {
     const int letters = static_cast<int>(answers.value(row).size());
     const QString text = QString::number(letters) + QStringLiteral(" letters");
     form_.sbStatusBar.setPanelText(1, text);
-    if (state_.selfVoicing)
-        speakText(state_, text);
+    if (audio_.selfVoicing)
+        audio_.announce(Cue::spoken(text));
     else
         services_.echoLetterCount(letters);
 }
 
 // Leaving a box stores what was typed over its row, so a word is never lost by moving on.
 void WordListEditor::onWordComboFocusLost() {
-    if (state_.soundPlayerReady)
+    if (audio_.soundPlayerReady())
         emptyFileQueue();
     commitWordEdit();
     if (!doc_.needsRegenerate)
@@ -159,19 +157,19 @@ void WordListEditor::onWordComboFocusLost() {
 }
 
 void WordListEditor::onClueComboFocusLost() {
-    if (state_.soundPlayerReady)
+    if (audio_.soundPlayerReady())
         emptyFileQueue();
     commitClueEdit();
 }
 
 void WordListEditor::onWordBoxFocused() {
     form_.cmdAdd.setDefault(true);
-    speakText(state_, form_.lblEnterWord.text());
+    audio_.announce(Cue::spoken(form_.lblEnterWord.text()));
 }
 
 void WordListEditor::onClueBoxFocused() {
     form_.cmdAdd.setDefault(true);
-    speakText(state_, form_.lblEnterClues.text());
+    audio_.announce(Cue::spoken(form_.lblEnterClues.text()));
 }
 
 void WordListEditor::onWordBoxFocusLost() {

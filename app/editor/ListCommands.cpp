@@ -1,6 +1,5 @@
 #include "editor/WordListEditor.h"
 
-#include "audio/AudioStartup.h"
 #include "editor/ModeStates.h"
 
 namespace quillory {
@@ -148,8 +147,8 @@ QString categoryAnnouncement(const PuzzleDocument& doc) {
 // the key is never silent.
 void WordListEditor::readCategory() {
     const QString text = categoryAnnouncement(doc_);
-    if (state_.selfVoicing)
-        speakText(state_, text);
+    if (audio_.selfVoicing)
+        audio_.announce(Cue::spoken(text));
     else
         dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
 }

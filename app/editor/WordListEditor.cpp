@@ -1,8 +1,5 @@
 #include "editor/WordListEditor.h"
 
-#include "audio/AudioStartup.h"
-#include "audio/SoundErrorReport.h"
-#include "audio/SoundPlayer.h"
 #include "audio/Speech.h"
 #include "editor/ModeStates.h"
 #include "platform/RuntimeError.h"
@@ -11,9 +8,9 @@ namespace quillory {
 
 WordListEditor::WordListEditor(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                                ModalDialogs& dialogs, GenerationDriver& driver,
-                               BuildServices& build, EditorServices& services)
+                               BuildServices& build, EditorServices& services, Announcer& audio)
     : doc_(doc), state_(state), form_(form), dialogs_(dialogs), driver_(driver), build_(build),
-      services_(services) {}
+      services_(services), audio_(audio) {}
 
 void WordListEditor::follow(PuzzleFiles& files) {
     QObject::connect(&files, &PuzzleFiles::listAboutToBeReplaced, &files, [this] { askToSave(); });
@@ -113,8 +110,8 @@ void WordListEditor::rebuildAfterChange(bool cue) {
     driver_.fillGrid(reshuffle);
     driver_.buildPlacedWordList();
     build_.announceProgress();
-    if (cue && state_.selfVoicing && state_.speech)
-        state_.speech->speechCue();
+    if (cue && audio_.selfVoicing && audio_.speech)
+        audio_.speech->speechCue();
     doc_.building = false;
 }
 
@@ -170,7 +167,7 @@ void WordListEditor::deleteWordAt(int row) {
 }
 
 void WordListEditor::emptyFileQueue() {
-    withSoundPlayer(state_, dialogs_, [](SoundPlayer& player) { player.EmptyFileQueue(); });
+    audio_.announce(Cue::hush());
 }
 
 } // namespace quillory

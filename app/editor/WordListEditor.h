@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/Announcer.h"
 #include "document/EntryRules.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
@@ -29,7 +30,7 @@ class WordListEditor {
 public:
     WordListEditor(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                    ModalDialogs& dialogs, GenerationDriver& driver, BuildServices& build,
-                   EditorServices& services);
+                   EditorServices& services, Announcer& audio);
 
     void onAddClicked();
     void onDeleteClicked();
@@ -109,6 +110,7 @@ private:
     GenerationDriver& driver_;
     BuildServices& build_;
     EditorServices& services_;
+    Announcer& audio_;
     // The row both combo boxes show; it outlives typing over, which leaves no row selected.
     int comboIndex_ = 0;
     PendingEdit wordEdit_;

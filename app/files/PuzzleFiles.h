@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/Announcer.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "files/EditorServices.h"
@@ -30,7 +31,7 @@ class PuzzleFiles : public QObject, public EditorServices {
 public:
     PuzzleFiles(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                 ModalDialogs& dialogs, SettingsStore& settings, GenerationDriver& driver,
-                BuildServices& views);
+                BuildServices& views, Announcer& audio);
     void onOpenTriggered();
     // Opens a chosen file as Open does: the save question first when the list was changed.
     void openChosenFile(const QString& path);
@@ -99,6 +100,7 @@ private:
     SettingsStore& settings_;
     GenerationDriver& driver_;
     BuildServices& views_;
+    Announcer& audio_;
     LockSettings lock_;
 };
 

@@ -9,9 +9,9 @@ namespace quillory {
 
 PuzzleFiles::PuzzleFiles(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                          ModalDialogs& dialogs, SettingsStore& settings, GenerationDriver& driver,
-                         BuildServices& views)
+                         BuildServices& views, Announcer& audio)
     : doc_(doc), state_(state), form_(form), dialogs_(dialogs), settings_(settings),
-      driver_(driver), views_(views), lock_(LockSettings::read(settings)) {}
+      driver_(driver), views_(views), audio_(audio), lock_(LockSettings::read(settings)) {}
 
 // The file is written beside the old one and replaces it only once complete, so a full
 // disk or a crash never leaves half a list behind.

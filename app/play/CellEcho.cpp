@@ -1,82 +1,52 @@
 #include "play/CellEcho.h"
 
-#include "audio/SoundErrorReport.h"
-#include "audio/SoundPaths.h"
-#include "audio/SoundPlayer.h"
+#include "audio/Announcer.h"
 #include "play/CellTexts.h"
 
 namespace quillory {
 namespace {
-
-// A blocked cell has a code of its own, which in the crossword names the "out" prompt.
-const QString kBlockedCode = QStringLiteral("38s");
 
 bool onFoundCell(const PlayContext& ctx) {
     const GridModel::Cell& cell = ctx.grid().cell(ctx.grid().row(), ctx.grid().col());
     return cell.backColor && *cell.backColor == kFoundGreen;
 }
 
-void queueEcho(PlayContext& ctx, SoundPlayer& player, const QString& text) {
-    QString code = letterCode(text[0]);
-    if (code == QLatin1String("2A"))
-        code = kBlockedCode;
-    QString file = ctx.state.crosswordShown && code == kBlockedCode
-                       ? promptFile(QStringLiteral("out"))
-                       : letterFile(code);
-    if (isBareNumber(text)) {
-        player.QueueFile(numberFile(text, NumberForm::PhraseEnd));
-        player.PlayFileQueue();
-    }
-    LetterVoice voice = LetterVoice::First;
-    if (!text[0].isDigit()) {
-        if (onFoundCell(ctx)) {
-            voice = LetterVoice::Second;
-            file = letterFile(code, voice);
-            player.QueueFile(file);
-            player.PlayFileQueue();
-        } else if (ctx.doc.play.spelling) {
-            player.QueueFile(file);
-        } else {
-            player.QueueFile(file);
-            player.PlayFileQueue();
-        }
-    }
-    if ((text.size() == 3 || text.size() == 4) && isBareNumber(cellNumber(text))) {
-        player.QueueFile(numberFile(cellNumber(text), NumberForm::Continued));
-        player.QueueFile(letterFile(letterCode(text.back()), voice));
-        player.PlayFileQueue();
-    }
+QVector<Cue> cursorCellCues(const PlayContext& ctx, const QString& text) {
+    return cellCues(text, ctx.state.crosswordShown, onFoundCell(ctx));
 }
 
 } // namespace
 
-void playCellText(PlayContext& ctx, const QString& text) {
+QVector<Cue> cellCues(const QString& text, bool crossword, bool foundCell) {
+    QVector<Cue> cues;
     if (text.isEmpty())
-        return;
-    withSoundPlayer(ctx.state, ctx.dialogs,
-                    [&](SoundPlayer& player) { queueEcho(ctx, player, text); });
+        return cues;
+    if (isBareNumber(text))
+        cues << Cue::numberCue(text.toInt(), NumberForm::PhraseEnd);
+    const LetterVoice voice =
+        foundCell && !text[0].isDigit() ? LetterVoice::Second : LetterVoice::First;
+    if (!text[0].isDigit()) {
+        if (crossword && isBlockedCell(text.left(1)) && !foundCell)
+            cues << Cue::promptCue(Prompt::Out);
+        else
+            cues << Cue::letterCue(text[0], voice);
+    }
+    if ((text.size() == 3 || text.size() == 4) && isBareNumber(cellNumber(text))) {
+        cues << Cue::numberCue(cellNumber(text).toInt(), NumberForm::Continued, CueTiming::Held)
+             << Cue::letterCue(text.back(), voice);
+    }
+    return cues;
 }
 
-bool gridEchoOn(const PlayContext& ctx) {
-    return !ctx.state.screenReaderReadsGrid;
+void sayCell(PlayContext& ctx, const QString& text) {
+    ctx.audio.announce(cursorCellCues(ctx, text));
 }
 
-void playCellTextUnlessReaderSpeaks(PlayContext& ctx, const QString& text) {
-    if (gridEchoOn(ctx))
-        playCellText(ctx, text);
-}
-
-void playPrompt(PlayContext& ctx, const QString& name) {
-    withSoundPlayer(ctx.state, ctx.dialogs, [&](SoundPlayer& player) {
-        player.QueueFile(promptFile(name));
-        player.PlayFileQueue();
-    });
-}
-
-void echoLetterCount(PlayContext& ctx, int letters) {
-    withSoundPlayer(ctx.state, ctx.dialogs, [](SoundPlayer& player) { player.EmptyFileQueue(); });
-    playCellText(ctx, QString::number(letters));
-    playPrompt(ctx, QStringLiteral("letters"));
+void echoCell(PlayContext& ctx, const QString& text) {
+    QVector<Cue> cues = cursorCellCues(ctx, text);
+    for (Cue& cue : cues)
+        cue.gridEcho = true;
+    ctx.audio.announce(cues);
 }
 
 } // namespace quillory

@@ -1,25 +1,22 @@
 #pragma once
 
+#include "audio/Cue.h"
 #include "play/PlayContext.h"
+
+#include <QVector>
 
 namespace quillory {
 
-class SoundPlayer;
+// The cues that say a cell text from the recorded letters and numbers: a letter in the
+// first voice (the second on a found word's cell), a bare number as the number alone,
+// "12 A" as the number and then the letter, "*" in the crossword as the blocked-cell
+// phrase. Nothing for an empty text.
+QVector<Cue> cellCues(const QString& text, bool crossword, bool foundCell);
 
-// Says a cell text, a letter or a number from the recorded letter and number files: a
-// letter in the first voice (the second on a found word's cell), a bare number as the
-// number alone, "12 A" as the number and then the letter, "*" in the crossword as the
-// blocked-cell file. While a word is spelled the letter is only queued. Sound errors are
-// reported as every sound routine reports them.
-void playCellText(PlayContext& ctx, const QString& text);
-// The same, for the echo of the grid's own cells and the letters typed or selected. A
-// screen reader that speaks the grid says these itself, so they are then not played.
-void playCellTextUnlessReaderSpeaks(PlayContext& ctx, const QString& text);
-bool gridEchoOn(const PlayContext& ctx);
-
-// Queues and plays a prompt of the program's own enu/ folder ("letters").
-void playPrompt(PlayContext& ctx, const QString& name);
-// Stops what is queued, says the number and then "letters".
-void echoLetterCount(PlayContext& ctx, int letters);
+// Says a cell text at the cursor's cell (its colour tells whether the word is found).
+void sayCell(PlayContext& ctx, const QString& text);
+// The same, as the echo of the grid's own cells and of the letters typed or selected,
+// which a screen reader that speaks the grid says itself.
+void echoCell(PlayContext& ctx, const QString& text);
 
 } // namespace quillory

@@ -47,8 +47,4 @@ QString withoutLetter(const QString& text) {
     return text.size() >= 3 ? text.left(text.size() - 2) : QStringLiteral(" ");
 }
 
-QString letterCode(QChar character) {
-    return QString::number(character.toUpper().unicode(), 16).toUpper();
-}
-
 } // namespace quillory

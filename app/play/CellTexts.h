@@ -26,8 +26,4 @@ QString withTypedLetter(const QString& text, QChar letter);
 // The cell with its letter erased: "7 B" -> "7", "B" -> " ".
 QString withoutLetter(const QString& text);
 
-// The character's code in upper-case hexadecimal, as the letter files are named: "41"
-// for A, "20" for a space.
-QString letterCode(QChar character);
-
 } // namespace quillory

@@ -1,16 +1,11 @@
 #include "play/GridPlay.h"
 
-#include "audio/SoundErrorReport.h"
-#include "audio/SoundPaths.h"
-#include "audio/SoundPlayer.h"
 #include "platform/RuntimeError.h"
 #include "play/CellEcho.h"
 #include "play/CellTexts.h"
 #include "play/LetterEntry.h"
 #include "play/Progress.h"
 #include "play/WordMatching.h"
-
-#include <QFileInfo>
 
 namespace quillory {
 
@@ -19,8 +14,8 @@ bool isArrowKey(Qt::Key key) {
 }
 
 GridPlay::GridPlay(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
-                   ModalDialogs& dialogs, QObject* parent)
-    : QObject(parent), ctx_{doc, state, form, dialogs} {
+                   ModalDialogs& dialogs, Announcer& audio, QObject* parent)
+    : QObject(parent), ctx_{doc, state, form, dialogs, audio} {
     connect(&form.grid, &GridModel::cellEntered, this, &GridPlay::enterCell);
     connect(&form.grid, &GridModel::selectionChanged, this, &GridPlay::selectionChanged);
 }
@@ -33,14 +28,12 @@ void GridPlay::reportFailure(const std::exception& error, const char* procedure)
 void GridPlay::gotFocus() {
     ctx_.dialogs.keyHook().setGridFocused(true);
     ctx_.doc.play.echoOnEnterCell = true;
-    playCellTextUnlessReaderSpeaks(ctx_, ctx_.currentText());
+    echoCell(ctx_, ctx_.currentText());
 }
 
 void GridPlay::lostFocus() {
     ctx_.dialogs.keyHook().setGridFocused(false);
-    if (ctx_.state.soundPlayerReady)
-        withSoundPlayer(ctx_.state, ctx_.dialogs,
-                        [](SoundPlayer& player) { player.EmptyFileQueue(); });
+    ctx_.audio.announce(Cue::hush());
 }
 
 void GridPlay::click() {
@@ -68,19 +61,18 @@ void GridPlay::enterCell() {
             // Moved on by a typed letter: a letter already there is said after the typed
             // one, queued behind it so that no key waits for a sound to end.
             if (holdsTypedLetter(text))
-                playCellTextUnlessReaderSpeaks(ctx_, text);
+                echoCell(ctx_, text);
         } else {
             // An arrow right after a letter that could not step on (the last cell, a
             // blocked square) is heard behind that letter's echo rather than cutting it.
             if (!ctx_.state.letterJustTyped)
-                withSoundPlayer(ctx_.state, ctx_.dialogs,
-                                [](SoundPlayer& player) { player.EmptyFileQueue(); });
+                ctx_.audio.announce(Cue::hush());
             if (!ctx_.doc.building) {
                 if (ctx_.state.crosswordShown && byArrow)
                     ctx_.doc.play.directionDown =
                         pendingArrow_ == Qt::Key_Up || pendingArrow_ == Qt::Key_Down;
                 if (ctx_.doc.play.echoOnEnterCell)
-                    playCellTextUnlessReaderSpeaks(ctx_, text);
+                    echoCell(ctx_, text);
             }
         }
     } catch (const std::exception& error) {
@@ -97,13 +89,10 @@ void GridPlay::selectionChanged() {
         return;
     const GridModel& grid = ctx_.grid();
     const QString text = grid.text(grid.selectionRow(), grid.selectionCol());
-    if (!ctx_.state.soundPlayerReady || text.isEmpty() || !gridEchoOn(ctx_))
+    if (text.isEmpty())
         return;
-    withSoundPlayer(ctx_.state, ctx_.dialogs, [&](SoundPlayer& player) {
-        player.EmptyFileQueue();
-        player.QueueFile(letterFile(letterCode(text[0]), LetterVoice::Second));
-        player.PlayFileQueue();
-    });
+    ctx_.audio.announce(
+        Cue::letterCue(text[0], LetterVoice::Second, CueTiming::Fresh).asGridEcho());
 }
 
 void GridPlay::keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -176,32 +165,16 @@ bool GridPlay::arrowAgainstEdge(Qt::Key key, bool repeat) {
                       (key == Qt::Key_Up && row <= 0) ||
                       (key == Qt::Key_Left && col <= ctx_.state.firstGridCol) ||
                       (key == Qt::Key_Right && col >= grid.cols() - 1);
+    // After a typed letter the edge is queued behind its echo instead of over it.
+    const bool behindEcho =
+        ctx_.state.letterJustTyped && (key == Qt::Key_Down || key == Qt::Key_Right);
     if (edge && !repeat && ctx_.dialogs.keyHook().active())
-        playEdgeSound(ctx_.state.letterJustTyped && (key == Qt::Key_Down || key == Qt::Key_Right));
+        ctx_.audio.announce(Cue::edge(behindEcho ? CueTiming::InTurn : CueTiming::AtOnce));
     return edge;
 }
 
-// After a typed letter the edge is queued behind its echo instead of over it.
-void GridPlay::playEdgeSound(bool behindQueue) {
-    const QString edgeFile = promptFile(QStringLiteral("atedge"));
-    if (!QFileInfo::exists(edgeFile) || !ctx_.state.soundPlayer) {
-        beep();
-        return;
-    }
-    withSoundPlayer(ctx_.state, ctx_.dialogs, [&](SoundPlayer& player) {
-        if (behindQueue) {
-            player.QueueFile(edgeFile);
-            player.PlayFileQueue();
-        } else {
-            player.PlayFile(edgeFile, 0);
-        }
-    });
-}
-
 void GridPlay::ctrlPressed() {
-    if (ctx_.state.soundPlayerReady)
-        withSoundPlayer(ctx_.state, ctx_.dialogs,
-                        [](SoundPlayer& player) { player.EmptyFileQueue(); });
+    ctx_.audio.announce(Cue::hush());
 }
 
 } // namespace quillory

@@ -17,12 +17,10 @@ class GridPlay : public QObject {
     Q_OBJECT
 public:
     GridPlay(PuzzleDocument& doc, ProgramState& state, MainFormModel& form, ModalDialogs& dialogs,
-             QObject* parent = nullptr);
+             Announcer& audio, QObject* parent = nullptr);
 
-    // The answer reveal asks whether the list is unlocked; the edge of the grid beeps
-    // when its sound file is missing.
+    // The answer reveal asks whether the list is unlocked.
     std::function<bool()> listUnlocked = [] { return true; };
-    std::function<void()> beep = [] {};
 
     void gotFocus();
     void lostFocus();
@@ -49,7 +47,6 @@ private:
     void enterCell();
     void selectionChanged();
     void keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers);
-    void playEdgeSound(bool behindQueue);
     void reportFailure(const std::exception& error, const char* procedure);
 
     PlayContext ctx_;

@@ -1,27 +1,12 @@
 #include "play/HearEntry.h"
 
-#include "audio/AudioStartup.h"
-#include "audio/Speech.h"
 #include "play/CrosswordOnScreen.h"
 
 namespace quillory {
 namespace {
 
-// A screen reader user usually has self-voicing off, to hear nothing twice; the speech
-// component still speaks a text the student asked for.
-bool sayAloud(ProgramState& state, const QString& text) {
-    if (!state.speech || (!state.selfVoicing && !state.screenReaderReadsGrid))
-        return false;
-    try {
-        state.speech->speakAsked(text);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 void tellStudent(PlayContext& ctx, const QString& text) {
-    if (sayAloud(ctx.state, text))
+    if (ctx.audio.speakAsked(text))
         return;
     ctx.dialogs.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
 }

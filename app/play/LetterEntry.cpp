@@ -1,7 +1,5 @@
 #include "play/LetterEntry.h"
 
-#include "audio/SoundErrorReport.h"
-#include "audio/SoundPlayer.h"
 #include "play/CellEcho.h"
 #include "play/CellTexts.h"
 #include "puzzle/Direction.h"
@@ -62,7 +60,7 @@ void eraseCurrent(PlayContext& ctx) {
 } // namespace
 
 void typeLetter(PlayContext& ctx, QChar letter) {
-    withSoundPlayer(ctx.state, ctx.dialogs, [](SoundPlayer& player) { player.EmptyFileQueue(); });
+    ctx.audio.announce(Cue::hush());
     ctx.doc.play.lettersEntered = true;
     const QString text = ctx.currentText();
     // A letter cannot go on a blocked square: the square's own sound says why nothing was
@@ -70,13 +68,13 @@ void typeLetter(PlayContext& ctx, QChar letter) {
     // would say otherwise).
     if (isBlockedCell(text)) {
         ctx.state.letterJustTyped = true;
-        playCellText(ctx, text);
+        sayCell(ctx, text);
         return;
     }
     const QString typed = withTypedLetter(text, letter.toUpper());
     const bool plainLetter = text.size() < 3 && !isBareNumber(text);
     writeLetterCell(ctx, typed, plainLetter);
-    playCellTextUnlessReaderSpeaks(ctx, typed);
+    echoCell(ctx, typed);
     stepOnAfterLetter(ctx, plainLetter);
 }
 

@@ -1,6 +1,5 @@
 #include "play/ListPlay.h"
 
-#include "audio/AudioStartup.h"
 #include "play/CellEcho.h"
 #include "play/CellTexts.h"
 
@@ -14,8 +13,8 @@ QString lettersText(int count) {
 } // namespace
 
 ListPlay::ListPlay(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
-                   ModalDialogs& dialogs)
-    : ctx_{doc, state, form, dialogs} {}
+                   ModalDialogs& dialogs, Announcer& audio)
+    : ctx_{doc, state, form, dialogs, audio} {}
 
 bool ListPlay::isAcross(const ListControl& list) const {
     return &list == &ctx_.form.acrossList;
@@ -36,7 +35,7 @@ void ListPlay::click(ListControl& list) {
         return;
     const QString text = lettersText(letterCount(list));
     ctx_.form.sbStatusBar.setPanelText(1, text);
-    speakText(ctx_.state, text);
+    ctx_.audio.announce(Cue::spoken(text));
     countSaidList_ = &list;
     countSaidRow_ = list.currentIndex();
 }
@@ -44,8 +43,8 @@ void ListPlay::click(ListControl& list) {
 void ListPlay::gotFocus(ListControl& list) {
     const bool justSaid = countSaidList_ == &list && countSaidRow_ == list.currentIndex();
     countSaidList_ = nullptr;
-    if (onClueRow(list) && ctx_.state.selfVoicing && !justSaid)
-        speakText(ctx_.state, lettersText(letterCount(list)));
+    if (onClueRow(list) && ctx_.audio.selfVoicing && !justSaid)
+        ctx_.audio.announce(Cue::spoken(lettersText(letterCount(list))));
 }
 
 void ListPlay::lostFocus() {
@@ -64,11 +63,12 @@ bool ListPlay::keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers mod
     }
     if (key != Qt::Key_Space || modifiers.testFlag(Qt::AltModifier))
         return false;
-    if (ctx_.state.selfVoicing) {
-        speakText(ctx_.state, list.itemText(list.currentIndex()));
+    if (ctx_.audio.selfVoicing) {
+        ctx_.audio.announce(Cue::spoken(list.itemText(list.currentIndex())));
         click(list);
     } else {
-        echoLetterCount(ctx_, letterCount(list));
+        ctx_.audio.announce(Cue::hush());
+        ctx_.audio.announce(letterCountCues(letterCount(list)));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/Announcer.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "model/MainFormModel.h"
@@ -10,12 +11,13 @@
 namespace quillory {
 
 // What every play routine works on: the document, the program state, the window's
-// control models and the dialogs.
+// control models, the dialogs, and the announcer that every cue goes to.
 struct PlayContext {
     PuzzleDocument& doc;
     ProgramState& state;
     MainFormModel& form;
     ModalDialogs& dialogs;
+    Announcer& audio;
 
     GridModel& grid() const { return form.grid; }
     QString currentText() const { return form.grid.text(form.grid.row(), form.grid.col()); }

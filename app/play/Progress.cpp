@@ -1,29 +1,14 @@
 #include "play/Progress.h"
 
-#include "audio/AudioStartup.h"
-#include "audio/FeedbackCatalogue.h"
-#include "audio/SoundErrorReport.h"
-#include "audio/SoundPaths.h"
-#include "audio/SoundPlayer.h"
 #include "play/CellTexts.h"
 
 namespace quillory {
 namespace {
 
-QString prompt(const char* name) {
-    return promptFile(QString::fromLatin1(name));
-}
-
-QString numberBeforeMore(int number) {
-    return numberFile(QString::number(number), NumberForm::Continued);
-}
-
 // "<found> out of <placed> words", as the status line and the completion say it.
-void queueCount(SoundPlayer& player, const PlayContext& ctx) {
-    player.QueueFile(numberBeforeMore(ctx.doc.play.foundCount));
-    player.QueueFile(prompt("OutOf"));
-    player.QueueFile(numberBeforeMore(ctx.doc.puzzle.placedCount));
-    player.QueueFile(prompt("words"));
+Cue foundCount(const PlayContext& ctx, CueTiming timing) {
+    return Cue::countCue(ctx.doc.play.foundCount, ctx.doc.puzzle.placedCount, NumberForm::Continued,
+                         timing);
 }
 
 } // namespace
@@ -38,33 +23,18 @@ QString progressText(int found, int total) {
 }
 
 void readStatusLine(PlayContext& ctx) {
-    withSoundPlayer(ctx.state, ctx.dialogs, [&](SoundPlayer& player) {
-        queueCount(player, ctx);
-        player.PlayFileQueue();
-    });
+    ctx.audio.announce(foundCount(ctx, CueTiming::InTurn));
 }
 
 // The total is the placed count, as everywhere else: a finished puzzle says "5 out of 5",
 // never the count the layout reported.
 void announceCompletion(PlayContext& ctx) {
-    withSoundPlayer(ctx.state, ctx.dialogs, [&](SoundPlayer& player) {
-        playEnding(ctx.doc, ctx.state);
-        player.QueueFile(prompt("congrats"));
-        player.QueueFile(prompt("YouGot"));
-        queueCount(player, ctx);
-        player.PlayFileQueue();
-    });
+    ctx.audio.announce({Cue::ending(), Cue::promptCue(Prompt::Congrats, CueTiming::Held),
+                        Cue::promptCue(Prompt::YouGot, CueTiming::Held),
+                        foundCount(ctx, CueTiming::InTurn)});
 }
 
 void announceProgress(PlayContext& ctx) {
-    withSoundPlayer(ctx.state, ctx.dialogs, [&](SoundPlayer& player) {
-        player.QueueFile(
-            numberFile(QString::number(ctx.doc.puzzle.placedCount), NumberForm::PhraseEnd));
-        player.QueueFile(prompt("OutOf"));
-        player.QueueFile(
-            numberFile(QString::number(ctx.doc.list.wordCount), NumberForm::PhraseEnd));
-        player.QueueFile(prompt("words"));
-    });
     const QString progress = progressText(ctx.doc.play.foundCount, ctx.doc.puzzle.placedCount);
     if (ctx.state.crosswordShown) {
         // Panels afresh on every build: the progress; the letter count of a list row joins
@@ -74,18 +44,19 @@ void announceProgress(PlayContext& ctx) {
     } else {
         ctx.form.sbStatusBar.setSimpleText(progress);
     }
-    withSoundPlayer(ctx.state, ctx.dialogs, [](SoundPlayer& player) { player.PlayFileQueue(); });
+    // The words placed out of the words of the list.
+    ctx.audio.announce(Cue::countCue(ctx.doc.puzzle.placedCount, ctx.doc.list.wordCount,
+                                     NumberForm::PhraseEnd, CueTiming::InTurn));
 }
 
 // With Feedback off no recorded sound plays, but the command still answers: the status
 // text is spoken when self-voicing is on.
 void speakStatusLine(PlayContext& ctx) {
     if (!ctx.feedbackOn()) {
-        speakText(ctx.state, ctx.form.sbStatusBar.text());
+        ctx.audio.announce(Cue::spoken(ctx.form.sbStatusBar.text()));
         return;
     }
-    withSoundPlayer(ctx.state, ctx.dialogs, [](SoundPlayer& player) { player.EmptyFileQueue(); });
-    readStatusLine(ctx);
+    ctx.audio.announce({Cue::hush(), foundCount(ctx, CueTiming::InTurn)});
 }
 
 bool studentWorkShown(const PlayContext& ctx) {
@@ -108,7 +79,7 @@ bool studentWorkShown(const PlayContext& ctx) {
 bool confirmRegenerate(PlayContext& ctx) {
     if (!studentWorkShown(ctx))
         return true;
-    speakText(ctx.state, kRegenerateQuestion);
+    ctx.audio.announce(Cue::spoken(kRegenerateQuestion));
     const MessageAnswer answer =
         ctx.dialogs.messageBox(kRegenerateQuestion, MessageButtons::YesNo, MessageIcon::Question);
     return answer == MessageAnswer::Yes;

@@ -1,7 +1,5 @@
 #include "play/WordMatching.h"
 
-#include "audio/FeedbackCatalogue.h"
-#include "play/CellEcho.h"
 #include "play/CellTexts.h"
 #include "play/Progress.h"
 #include "puzzle/CrosswordLists.h"
@@ -39,9 +37,10 @@ bool foundBefore(const PlayContext& ctx, const QString& word) {
            play.foundWords.begin() + play.foundCount;
 }
 
+// In the crossword the word found is spelled between the sound and the praise.
 void goodNews(PlayContext& ctx) {
-    playGoodNews(ctx.doc, ctx.state, ctx.dialogs,
-                 [&ctx] { spellWord(ctx, ctx.doc.play.currentWord); });
+    ctx.audio.announce(
+        Cue::goodNews(ctx.state.crosswordShown ? ctx.doc.play.currentWord : QString()));
 }
 
 QString textAt(const GridModel& grid, CellPos pos) {
@@ -80,7 +79,7 @@ void checkEntry(PlayContext& ctx, const Entry& entry) {
         recordFoundWord(ctx, entry.answer);
         break;
     case EntryCheck::Wrong:
-        playBadNews(ctx.doc, ctx.state, ctx.dialogs);
+        ctx.audio.announce(Cue::badNews());
         break;
     case EntryCheck::Incomplete:
         break;
@@ -155,13 +154,6 @@ void recordFoundWord(PlayContext& ctx, const QString& word) {
     }
 }
 
-void spellWord(PlayContext& ctx, const QString& word) {
-    ctx.doc.play.spelling = true;
-    for (QChar letter : word)
-        playCellText(ctx, QString(letter));
-    ctx.doc.play.spelling = false;
-}
-
 SelectionCheck checkSelectedWord(PlayContext& ctx, const QString& selectionText) {
     QString word = selectionText;
     word.remove(u'\t').remove(u'\r');
@@ -172,7 +164,7 @@ SelectionCheck checkSelectedWord(PlayContext& ctx, const QString& selectionText)
     const bool feedback = ctx.feedbackOn();
     if (!placed) {
         if (feedback)
-            playBadNews(ctx.doc, ctx.state, ctx.dialogs);
+            ctx.audio.announce(Cue::badNews());
         return SelectionCheck::NotFound;
     }
     // A word found again is met as in the crossword: the good news again, nothing counted.

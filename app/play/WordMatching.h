@@ -17,8 +17,6 @@ void checkEntryAndCrossing(PlayContext& ctx, int row, int col, Direction directi
 void checkWordThrough(PlayContext& ctx, int row, int col, Direction direction);
 // A word found (or found again) in the crossword.
 void recordFoundWord(PlayContext& ctx, const QString& word);
-// Queues the letters of a word for the good news.
-void spellWord(PlayContext& ctx, const QString& word);
 
 enum class SelectionCheck { NotFound, AlreadyFound, Found };
 // Space in a word search: the selected letters against the placed words.

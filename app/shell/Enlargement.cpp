@@ -1,6 +1,5 @@
 #include "shell/Enlargement.h"
 
-#include "audio/AudioStartup.h"
 #include "shell/ScreenScaling.h"
 
 #include <algorithm>
@@ -46,21 +45,22 @@ double Enlargement::step(int direction) {
 }
 
 bool changeEnlargement(int direction, Enlargement& enlargement, MainFormModel& form,
-                       ProgramState& state, ModalDialogs& dialogs) {
+                       Announcer& audio, ModalDialogs& dialogs) {
     const double ratio = direction > 0 ? enlargement.larger() : enlargement.smaller();
     if (ratio == 1.0) {
         const QString text = direction > 0
                                  ? QStringLiteral("Everything is already as large as it can be.")
                                  : QStringLiteral("Everything is already as small as it can be.");
-        if (state.selfVoicing)
-            speakText(state, text);
+        if (audio.selfVoicing)
+            audio.announce(Cue::spoken(text));
         else
             dialogs.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
         return false;
     }
     enlargeControls(ratio, form);
-    speakText(state, QStringLiteral("Everything is shown at ") +
-                         QString::number(enlargement.percent()) + QStringLiteral(" percent."));
+    audio.announce(Cue::spoken(QStringLiteral("Everything is shown at ") +
+                               QString::number(enlargement.percent()) +
+                               QStringLiteral(" percent.")));
     return true;
 }
 

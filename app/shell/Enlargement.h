@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/ProgramState.h"
+#include "audio/Announcer.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
@@ -31,6 +31,6 @@ private:
 // reached is spoken. At either end the student is told that nothing changed, since a
 // command that does nothing must still answer. Returns whether the size changed.
 bool changeEnlargement(int direction, Enlargement& enlargement, MainFormModel& form,
-                       ProgramState& state, ModalDialogs& dialogs);
+                       Announcer& audio, ModalDialogs& dialogs);
 
 } // namespace quillory

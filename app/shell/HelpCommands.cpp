@@ -1,6 +1,6 @@
 #include "shell/HelpCommands.h"
 
-#include "audio/AudioStartup.h"
+#include "audio/Announcer.h"
 #include "platform/AppPaths.h"
 #include "platform/RuntimeError.h"
 #include "shell/ShellServices.h"
@@ -55,11 +55,11 @@ void showHelpTopics(ModalDialogs& dialogs) {
                             path);
 }
 
-void showAbout(ProgramState& state, ModalDialogs& dialogs) {
+void showAbout(Announcer& audio, ModalDialogs& dialogs) {
     const AboutTexts texts = aboutTexts();
     // One utterance: a later one would cut the first short.
-    dialogs.aboutBox(texts.caption, texts.title, texts.description, [&state, texts] {
-        speakText(state, texts.title + u'\n' + texts.description);
+    dialogs.aboutBox(texts.caption, texts.title, texts.description, [&audio, texts] {
+        audio.announce(Cue::spoken(texts.title + u'\n' + texts.description));
     });
 }
 

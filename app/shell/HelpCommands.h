@@ -8,7 +8,7 @@
 namespace quillory {
 
 class ShellServices;
-struct ProgramState;
+class Announcer;
 
 inline const QString kHelpNotAvailable = QStringLiteral("The Help file is not available!");
 
@@ -27,7 +27,7 @@ QString updatedMessage();
 // Opens the help document with the desktop's own handler.
 void showHelpTopics(ModalDialogs& dialogs);
 // Shows the about box, read aloud once it is on screen while self voicing is on.
-void showAbout(ProgramState& state, ModalDialogs& dialogs);
+void showAbout(Announcer& audio, ModalDialogs& dialogs);
 
 inline const QString kCheckingForUpdates =
     QStringLiteral("Checking for updates. Press Escape to cancel.");

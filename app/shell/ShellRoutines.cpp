@@ -9,15 +9,15 @@ namespace quillory {
 
 ShellRoutines::ShellRoutines(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                              SettingsStore& settings, ModalDialogs& dialogs,
-                             ShellServices& services, AudioFactory audio)
+                             ShellServices& services, Announcer& announcer, AudioFactory audio)
     : doc_(doc), state_(state), form_(form), settings_(settings), dialogs_(dialogs),
-      services_(services), audio_(std::move(audio)) {}
+      services_(services), announcer_(announcer), audio_(std::move(audio)) {}
 
 void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
-    state_.selfVoicing = false;
-    state_.speechStarted = false;
+    announcer_.selfVoicing = false;
+    announcer_.speechStarted = false;
     settings_.createSettingsKey(kSettingsKey);
-    initSpeech(state_, settings_, dialogs_, audio_, [this] { speechLost(); });
+    initSpeech(announcer_, settings_, dialogs_, audio_, [this] { speechLost(); });
     startRequest_ = readStartRequest(getCommandLine(arguments, 2));
     if (startRequest_.switchArgument == QLatin1String("/updated"))
         services_.showInstalledVersionMessage();
@@ -25,15 +25,15 @@ void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
 }
 
 void ShellRoutines::initializeWindow() {
-    startSoundPlayer(state_, dialogs_, audio_);
+    startSoundPlayer(announcer_, dialogs_, audio_);
     loadWindow();
     services_.hookWindow();
     services_.installKeyboardHook();
     dialogs_.keyHook().setInstalled(true);
-    if (!state_.selfVoicing)
+    if (!announcer_.selfVoicing)
         form_.menu.mnuToolsSpeechSettings->setEnabled(false);
     // The check mark says what a screen reader announces: it follows the setting read.
-    form_.menu.mnuHotKeysSelfVoicing->setChecked(state_.selfVoicing);
+    form_.menu.mnuHotKeysSelfVoicing->setChecked(announcer_.selfVoicing);
     form_.menu.mnuViewFeedBack->setChecked(feedbackOn_);
 }
 
@@ -43,7 +43,7 @@ void ShellRoutines::loadWindow() {
     doc_.building = false;
     doc_.editing = true;
     doc_.play.echoOnEnterCell = false;
-    if (!state_.speechStarted)
+    if (!announcer_.speechStarted)
         saySpeechUnavailable();
     sayDamagedSettings();
     ensureDocumentsFolder();
@@ -101,8 +101,7 @@ void ShellRoutines::menuClosed() {
 }
 
 void ShellRoutines::onCloseRequested() {
-    state_.soundPlayer.reset();
-    state_.soundPlayerReady = false;
+    announcer_.soundPlayer.reset();
     doc_.puzzle.gridGenerator.reset();
     settings_.setValue(settings::kFeedback, form_.menu.mnuViewFeedBack->isChecked());
     services_.writeLastGame();
@@ -113,8 +112,8 @@ void ShellRoutines::unloadWindow() {
     services_.unhookWindow();
     services_.removeKeyboardHook();
     dialogs_.keyHook().setInstalled(false);
-    if (state_.speechStarted)
-        unloadSpeech(state_, dialogs_);
+    if (announcer_.speechStarted)
+        unloadSpeech(announcer_, dialogs_);
     services_.closeAllForms(false);
 }
 

@@ -18,7 +18,7 @@ class ShellRoutines {
 public:
     ShellRoutines(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
                   SettingsStore& settings, ModalDialogs& dialogs, ShellServices& services,
-                  AudioFactory audio);
+                  Announcer& announcer, AudioFactory audio);
 
     // The start-up steps that come before the window: speech, the command line, the
     // feedback setting, kept for the window's View menu.
@@ -47,6 +47,7 @@ private:
     SettingsStore& settings_;
     ModalDialogs& dialogs_;
     ShellServices& services_;
+    Announcer& announcer_;
     AudioFactory audio_;
     StartRequest startRequest_;
     bool feedbackOn_ = settings::kFeedback.fallback;

@@ -29,9 +29,9 @@ inline QStringList hundredAndOneWords(int longest) {
 }
 
 struct PuzzleProgram {
-    PuzzleProgram() : driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver) {
-        state.soundPlayer = std::make_shared<FakeSoundPlayer>();
-        state.soundPlayerReady = true;
+    PuzzleProgram()
+        : driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver, audio) {
+        audio.soundPlayer = std::make_shared<FakeSoundPlayer>();
         state.screenWidthPx = 1920;
     }
 
@@ -52,6 +52,7 @@ struct PuzzleProgram {
     ProgramState state;
     MainFormModel form;
     ScriptedDialogs dialogs;
+    Announcer audio{dialogs};
     GenerationDriver driver;
     PuzzleViews views;
 };

@@ -1,6 +1,5 @@
 #include "audio/AudioMenuCommands.h"
 #include "audio/AudioStartup.h"
-#include "audio/SoundErrorReport.h"
 #include "audio/SoundErrors.h"
 #include "audio/SoundPaths.h"
 #include "audio/testing/FakeSoundPlayer.h"
@@ -43,7 +42,7 @@ private:
     QTemporaryDir dir_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<MainFormModel> form_;
-    ProgramState state_;
+    std::unique_ptr<Announcer> audio_;
     std::shared_ptr<FakeSpeech> speech_;
     std::shared_ptr<FakeSoundPlayer> player_;
     ScriptedDialogs dialogs_;
@@ -57,11 +56,10 @@ void AudioMenusTest::init() {
     form_ = std::make_unique<MainFormModel>();
     speech_ = std::make_shared<FakeSpeech>();
     player_ = std::make_shared<FakeSoundPlayer>();
-    state_ = ProgramState{};
-    state_.speech = speech_;
-    state_.speechStarted = true;
-    state_.soundPlayer = player_;
-    state_.soundPlayerReady = true;
+    audio_ = std::make_unique<Announcer>(dialogs_);
+    audio_->speech = speech_;
+    audio_->speechStarted = true;
+    audio_->soundPlayer = player_;
     dialogs_ = ScriptedDialogs{};
 }
 
@@ -85,25 +83,25 @@ void AudioMenusTest::selfVoicingSpeaksWhileTheVoiceIsOn() {
     QFETCH(bool, wasOn);
     QFETCH(QStringList, calls);
     QFETCH(QString, storedValue);
-    state_.selfVoicing = wasOn;
+    audio_->selfVoicing = wasOn;
     speech_->selfVoicing = wasOn;
     item(QStringLiteral("mnuHotKeysSelfVoicing"))->setChecked(wasOn);
 
-    toggleSelfVoicing(state_, *form_, *settings_, dialogs_);
+    toggleSelfVoicing(*audio_, *form_->menu.mnuHotKeysSelfVoicing, *settings_, dialogs_);
 
     QCOMPARE(speech_->calls, calls);
     QCOMPARE(speech_->spoken, QStringList{wasOn ? "voice off" : "voice on"});
-    QCOMPARE(state_.selfVoicing, !wasOn);
+    QCOMPARE(audio_->selfVoicing, !wasOn);
     QCOMPARE(item(QStringLiteral("mnuHotKeysSelfVoicing"))->isChecked(), !wasOn);
     QCOMPARE(stored(QStringLiteral("SelfVoice")), storedValue);
 }
 
 void AudioMenusTest::selfVoicingDoesNothingWithoutSpeech() {
-    state_.speechStarted = false;
+    audio_->speechStarted = false;
     item(QStringLiteral("mnuHotKeysSelfVoicing"))->setChecked(false);
-    toggleSelfVoicing(state_, *form_, *settings_, dialogs_);
+    toggleSelfVoicing(*audio_, *form_->menu.mnuHotKeysSelfVoicing, *settings_, dialogs_);
     QVERIFY(speech_->calls.isEmpty());
-    QVERIFY(!state_.selfVoicing);
+    QVERIFY(!audio_->selfVoicing);
     QVERIFY(!item(QStringLiteral("mnuHotKeysSelfVoicing"))->isChecked());
     QVERIFY(stored(QStringLiteral("SelfVoice")).isEmpty());
 }
@@ -124,7 +122,7 @@ void AudioMenusTest::feedbackPlaysItsNewStateAndKeepsIt() {
     QFETCH(QString, storedValue);
     item(QStringLiteral("mnuViewFeedBack"))->setChecked(wasOn);
 
-    toggleFeedback(state_, *form_, *settings_, dialogs_);
+    toggleFeedback(*audio_, *form_->menu.mnuViewFeedBack, *settings_);
 
     QCOMPARE(item(QStringLiteral("mnuViewFeedBack"))->isChecked(), !wasOn);
     QCOMPARE(player_->actions(), QStringList{"PlayFile " + dir_.path() + prompt});
@@ -145,8 +143,7 @@ void AudioMenusTest::feedbackSoundFailures() {
     QFETCH(int, number);
     QFETCH(QStringList, messages);
     if (number == 0) {
-        state_.soundPlayer.reset();
-        state_.soundPlayerReady = false;
+        audio_->soundPlayer.reset();
     } else {
         player_->fileFailures.insert(promptFile(QStringLiteral("on")),
                                      SoundError(number, QStringLiteral("described")));
@@ -154,7 +151,7 @@ void AudioMenusTest::feedbackSoundFailures() {
     }
     item(QStringLiteral("mnuViewFeedBack"))->setChecked(false);
 
-    toggleFeedback(state_, *form_, *settings_, dialogs_);
+    toggleFeedback(*audio_, *form_->menu.mnuViewFeedBack, *settings_);
 
     QCOMPARE(dialogs_.messageTexts(), messages);
     QVERIFY(item(QStringLiteral("mnuViewFeedBack"))->isChecked());
@@ -169,8 +166,8 @@ void AudioMenusTest::speechSettingsOpenOnlyWhileSelfVoicing_data() {
 
 void AudioMenusTest::speechSettingsOpenOnlyWhileSelfVoicing() {
     QFETCH(bool, selfVoicing);
-    state_.selfVoicing = selfVoicing;
-    showSpeechSettings(state_);
+    audio_->selfVoicing = selfVoicing;
+    showSpeechSettings(*audio_);
     QCOMPARE(speech_->calls.contains(QStringLiteral("speechSettingsDialog")), selfVoicing);
 }
 
@@ -188,34 +185,34 @@ void AudioMenusTest::soundErrorTexts() {
     QFETCH(bool, soundError);
     QFETCH(QString, shown);
     if (!withPlayer)
-        state_.soundPlayer.reset();
+        audio_->soundPlayer.reset();
     player_->errorTexts.insert(kSoundFileUnreadable, QStringLiteral("player's own words"));
     if (soundError)
-        reportSoundError(state_, dialogs_, SoundError(kSoundFileUnreadable, "described"));
+        audio_->reportSoundError(SoundError(kSoundFileUnreadable, "described"));
     else
-        reportSoundError(state_, dialogs_, RuntimeError(kSoundFileUnreadable, "described"));
+        audio_->reportSoundError(RuntimeError(kSoundFileUnreadable, "described"));
     QCOMPARE(dialogs_.messageTexts(), QStringList{shown});
 }
 
 void AudioMenusTest::speechThatFailsToStartLeavesSelfVoicingOff() {
     settings_->writeSetting(kSettingsKey, QStringLiteral("SelfVoice"), QStringLiteral("True"),
                             REG_SZ);
-    ProgramState state;
+    Announcer audio(dialogs_);
     auto failing = std::make_shared<FakeSpeech>();
     failing->startFailure = RuntimeError::of(kErrComponentUnavailable, QStringLiteral("no voice"));
     AudioFactory factory{nullptr, [failing] {
                              auto speech = std::make_unique<FakeSpeech>(*failing);
                              return speech;
                          }};
-    initSpeech(state, *settings_, dialogs_, factory);
+    initSpeech(audio, *settings_, dialogs_, factory);
 
-    QVERIFY(!state.selfVoicing);
-    QVERIFY(!state.speechStarted);
+    QVERIFY(!audio.selfVoicing);
+    QVERIFY(!audio.speechStarted);
     QCOMPARE(dialogs_.messageTexts(),
              QStringList{"Error 429 (Component can't be started: no voice) in procedure "
                          "initSpeech of Module wrenlyModMain"});
-    toggleSelfVoicing(state, *form_, *settings_, dialogs_);
-    QVERIFY(!state.selfVoicing);
+    toggleSelfVoicing(audio, *form_->menu.mnuHotKeysSelfVoicing, *settings_, dialogs_);
+    QVERIFY(!audio.selfVoicing);
     QCOMPARE(dialogs_.messageTexts().last(), kNoSelfVoicing);
 }
 

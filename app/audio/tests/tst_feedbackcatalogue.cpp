@@ -1,3 +1,4 @@
+#include "audio/Announcer.h"
 #include "audio/FeedbackCatalogue.h"
 #include "audio/SoundErrors.h"
 #include "audio/SoundPaths.h"
@@ -26,18 +27,15 @@ QStringList namesOf(const QString& prefix, int count) {
     return names;
 }
 
-// A document whose four shuffled lists hold the given numbers of files.
-PuzzleDocument catalogue(int goodVoices, int goodSounds, int badVoices, int badSounds) {
-    PuzzleDocument doc;
-    doc.sounds.goodNewsVoiceFiles = namesOf(QStringLiteral("praise"), goodVoices);
-    doc.sounds.goodSoundFiles = namesOf(QStringLiteral("right"), goodSounds);
-    doc.sounds.badNewsVoiceFiles = namesOf(QStringLiteral("cheer"), badVoices);
-    doc.sounds.badSoundFiles = namesOf(QStringLiteral("wrong"), badSounds);
-    shuffleGoodNewsVoices(doc);
-    shuffleGoodSounds(doc);
-    shuffleBadNewsVoices(doc);
-    shuffleBadSounds(doc);
-    return doc;
+// Four shuffled lists holding the given numbers of files.
+SoundRotation catalogue(int goodVoices, int goodSounds, int badVoices, int badSounds) {
+    SoundRotation sounds;
+    sounds.goodNewsVoiceFiles = namesOf(QStringLiteral("praise"), goodVoices);
+    sounds.goodSoundFiles = namesOf(QStringLiteral("right"), goodSounds);
+    sounds.badNewsVoiceFiles = namesOf(QStringLiteral("cheer"), badVoices);
+    sounds.badSoundFiles = namesOf(QStringLiteral("wrong"), badSounds);
+    shuffleAll(sounds);
+    return sounds;
 }
 
 } // namespace
@@ -65,7 +63,7 @@ private slots:
 
 private:
     QTemporaryDir root_;
-    ProgramState state_;
+    std::unique_ptr<Announcer> audio_;
     std::shared_ptr<FakeSoundPlayer> player_;
     ScriptedDialogs dialogs_;
 };
@@ -73,9 +71,8 @@ private:
 void FeedbackCatalogueTest::init() {
     qputenv("QUILLORY_SOUND_ROOT", QFile::encodeName(root_.path()));
     player_ = std::make_shared<FakeSoundPlayer>();
-    state_ = ProgramState{};
-    state_.soundPlayer = player_;
-    state_.soundPlayerReady = true;
+    audio_ = std::make_unique<Announcer>(dialogs_);
+    audio_->soundPlayer = player_;
     dialogs_ = ScriptedDialogs{};
 }
 
@@ -92,14 +89,14 @@ void FeedbackCatalogueTest::loadingListsEachFolderAndNamesTheMissingOnes() {
     touch(feedbackFolder(FeedbackFolder::GoodSounds) + QStringLiteral("chime.wav"));
     QDir().mkpath(feedbackFolder(FeedbackFolder::BadSounds));
 
-    PuzzleDocument doc;
-    loadFeedbackSounds(doc, dialogs_);
+    SoundRotation sounds;
+    loadFeedbackSounds(sounds, dialogs_);
 
-    QCOMPARE(doc.sounds.goodNewsVoiceFiles, (QStringList{"great.wav", "super.wav"}));
-    QCOMPARE(doc.sounds.goodSoundFiles, QStringList{"chime.wav"});
-    QVERIFY(doc.sounds.badNewsVoiceFiles.isEmpty());
-    QVERIFY(doc.sounds.badSoundFiles.isEmpty());
-    QVERIFY(doc.sounds.endingFiles.isEmpty());
+    QCOMPARE(sounds.goodNewsVoiceFiles, (QStringList{"great.wav", "super.wav"}));
+    QCOMPARE(sounds.goodSoundFiles, QStringList{"chime.wav"});
+    QVERIFY(sounds.badNewsVoiceFiles.isEmpty());
+    QVERIFY(sounds.badSoundFiles.isEmpty());
+    QVERIFY(sounds.endingFiles.isEmpty());
     QCOMPARE(dialogs_.messageTexts(),
              (QStringList{root_.path() + "/Pellaro/ENU/Ondo/BadNews/ folder does not exist!",
                           root_.path() + "/Pellaro/Ditties/Endings/ folder does not exist!"}));
@@ -108,8 +105,8 @@ void FeedbackCatalogueTest::loadingListsEachFolderAndNamesTheMissingOnes() {
 void FeedbackCatalogueTest::missingFoldersAreNamedInScanOrder() {
     QTemporaryDir empty;
     qputenv("QUILLORY_SOUND_ROOT", QFile::encodeName(empty.path()));
-    PuzzleDocument doc;
-    loadFeedbackSounds(doc, dialogs_);
+    SoundRotation sounds;
+    loadFeedbackSounds(sounds, dialogs_);
     const QString root = empty.path() + "/Pellaro/";
     QCOMPARE(dialogs_.messageTexts(),
              (QStringList{root + "ENU/Ondo/GoodNews/ folder does not exist!",
@@ -130,9 +127,10 @@ void FeedbackCatalogueTest::shufflesArePermutations_data() {
 
 void FeedbackCatalogueTest::shufflesArePermutations() {
     QFETCH(int, count);
-    PuzzleDocument doc = catalogue(count, count, count, count);
-    for (const auto* order : {&doc.sounds.goodNewsVoiceOrder, &doc.sounds.goodSoundOrder,
-                              &doc.sounds.badNewsVoiceOrder, &doc.sounds.badSoundOrder}) {
+    audio_->sounds = catalogue(count, count, count, count);
+    SoundRotation& sounds = audio_->sounds;
+    for (const auto* order : {&sounds.goodNewsVoiceOrder, &sounds.goodSoundOrder,
+                              &sounds.badNewsVoiceOrder, &sounds.badSoundOrder}) {
         QVector<qint16> sorted = *order;
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(sorted.size(), count);
@@ -173,8 +171,9 @@ void FeedbackCatalogueTest::praiseFollowsTheWrapRule() {
     QFETCH(int, list);
     QFETCH(int, files);
     QFETCH(QList<int>, positions);
-    PuzzleDocument doc = catalogue(list == 0 ? files : 1, list == 1 ? files : 1,
-                                   list == 2 ? files : 1, list == 3 ? files : 1);
+    audio_->sounds = catalogue(list == 0 ? files : 1, list == 1 ? files : 1, list == 2 ? files : 1,
+                               list == 3 ? files : 1);
+    SoundRotation& sounds = audio_->sounds;
     struct Track {
         const QStringList& files;
         const QVector<qint16>& order;
@@ -184,14 +183,14 @@ void FeedbackCatalogueTest::praiseFollowsTheWrapRule() {
         bool voice; // queued after the sound
     };
     const Track tracks[] = {
-        {doc.sounds.goodNewsVoiceFiles, doc.sounds.goodNewsVoiceOrder, doc.sounds.goodNewsVoicePos,
+        {sounds.goodNewsVoiceFiles, sounds.goodNewsVoiceOrder, sounds.goodNewsVoicePos,
          FeedbackFolder::GoodNewsVoices, true, true},
-        {doc.sounds.goodSoundFiles, doc.sounds.goodSoundOrder, doc.sounds.goodSoundPos,
+        {sounds.goodSoundFiles, sounds.goodSoundOrder, sounds.goodSoundPos,
          FeedbackFolder::GoodSounds, true, false},
-        {doc.sounds.badNewsVoiceFiles, doc.sounds.badNewsVoiceOrder, doc.sounds.badNewsVoicePos,
+        {sounds.badNewsVoiceFiles, sounds.badNewsVoiceOrder, sounds.badNewsVoicePos,
          FeedbackFolder::BadNewsVoices, false, true},
-        {doc.sounds.badSoundFiles, doc.sounds.badSoundOrder, doc.sounds.badSoundPos,
-         FeedbackFolder::BadSounds, false, false},
+        {sounds.badSoundFiles, sounds.badSoundOrder, sounds.badSoundPos, FeedbackFolder::BadSounds,
+         false, false},
     };
     const Track& track = tracks[list];
     QSet<QString> round;
@@ -201,9 +200,9 @@ void FeedbackCatalogueTest::praiseFollowsTheWrapRule() {
             feedbackFolder(track.folder) + track.files[track.order[positions[find]]];
         player_->calls.clear();
         if (track.good)
-            playGoodNews(doc, state_, dialogs_);
+            audio_->announce(Cue::goodNews());
         else
-            playBadNews(doc, state_, dialogs_);
+            audio_->announce(Cue::badNews());
         const QStringList queued = player_->queuedFiles();
         QCOMPARE(track.voice ? queued.last() : queued.first(), expected);
         if (positions[find] == 0)
@@ -222,9 +221,13 @@ void FeedbackCatalogueTest::goodNewsQueuesSoundSpellingThenPraise_data() {
 
 void FeedbackCatalogueTest::goodNewsQueuesSoundSpellingThenPraise() {
     QFETCH(bool, crossword);
-    state_.crosswordShown = crossword;
-    PuzzleDocument doc = catalogue(1, 1, 1, 1);
-    playGoodNews(doc, state_, dialogs_, [this] { player_->QueueFile(QStringLiteral("spelled")); });
+    audio_->sounds = catalogue(1, 1, 1, 1);
+    SoundRotation& sounds = audio_->sounds;
+    // The crossword spells the word between; the word search gives no spelling.
+    queueGoodNews(
+        sounds, *player_,
+        crossword ? std::function<void()>([this] { player_->QueueFile(QStringLiteral("spelled")); })
+                  : nullptr);
 
     QStringList expected{"QueueFile " + feedbackFolder(FeedbackFolder::GoodSounds) + "right0.wav"};
     if (crossword)
@@ -243,9 +246,9 @@ void FeedbackCatalogueTest::badNewsFollowsWhatPlaysWithoutWaiting_data() {
 // The key that checked the word must answer at once: nothing is pumped or waited for.
 void FeedbackCatalogueTest::badNewsFollowsWhatPlaysWithoutWaiting() {
     QFETCH(bool, playing);
-    PuzzleDocument doc = catalogue(1, 1, 1, 1);
+    audio_->sounds = catalogue(1, 1, 1, 1);
     player_->playingFor = playing ? 3 : 0;
-    playBadNews(doc, state_, dialogs_);
+    audio_->announce(Cue::badNews());
 
     QVERIFY(!player_->calls.contains(QStringLiteral("RunWavePump")));
     QStringList expected{"QueueFile " + feedbackFolder(FeedbackFolder::BadSounds) + "wrong0.wav",
@@ -258,26 +261,27 @@ void FeedbackCatalogueTest::badNewsFollowsWhatPlaysWithoutWaiting() {
 }
 
 void FeedbackCatalogueTest::emptyListsPlayNothingAndRaiseNoError() {
-    PuzzleDocument doc = catalogue(0, 1, 1, 0);
-    playGoodNews(doc, state_, dialogs_);
-    playBadNews(doc, state_, dialogs_);
-    playEnding(doc, state_);
+    audio_->sounds = catalogue(0, 1, 1, 0);
+    SoundRotation& sounds = audio_->sounds;
+    audio_->announce(Cue::goodNews());
+    audio_->announce(Cue::badNews());
+    audio_->announce(Cue::ending());
     QCOMPARE(player_->queuedFiles(),
              (QStringList{feedbackFolder(FeedbackFolder::GoodSounds) + "right0.wav",
                           feedbackFolder(FeedbackFolder::BadNewsVoices) + "cheer0.wav"}));
     QVERIFY(dialogs_.messages.isEmpty());
-    QCOMPARE(doc.sounds.goodNewsVoicePos, qint16(0));
-    QCOMPARE(doc.sounds.badSoundPos, qint16(0));
+    QCOMPARE(sounds.goodNewsVoicePos, qint16(0));
+    QCOMPARE(sounds.badSoundPos, qint16(0));
 }
 
 void FeedbackCatalogueTest::endingPlaysARandomTuneWithoutWaiting() {
-    PuzzleDocument doc;
-    doc.sounds.endingFiles = namesOf(QStringLiteral("tune"), 3);
+    SoundRotation& sounds = audio_->sounds;
+    sounds.endingFiles = namesOf(QStringLiteral("tune"), 3);
     QSet<QString> heard;
     for (int i = 0; i < 60; ++i) {
         player_->calls.clear();
         player_->playingFor = 4;
-        playEnding(doc, state_);
+        audio_->announce(Cue::ending());
         QCOMPARE(player_->calls.size(), 2);
         QCOMPARE(player_->calls.last(), QStringLiteral("PlayFileQueue"));
         heard.insert(player_->queuedFiles().first());
@@ -287,10 +291,10 @@ void FeedbackCatalogueTest::endingPlaysARandomTuneWithoutWaiting() {
 }
 
 void FeedbackCatalogueTest::endingWithoutAReadyPlayerReturnsAtOnce() {
-    PuzzleDocument doc;
-    doc.sounds.endingFiles = namesOf(QStringLiteral("tune"), 3);
-    state_.soundPlayerReady = false;
-    playEnding(doc, state_);
+    SoundRotation& sounds = audio_->sounds;
+    sounds.endingFiles = namesOf(QStringLiteral("tune"), 3);
+    audio_->soundPlayer.reset();
+    audio_->announce(Cue::ending());
     QVERIFY(player_->calls.isEmpty());
 }
 
@@ -304,18 +308,18 @@ void FeedbackCatalogueTest::soundErrorsAreShownUnlessPassedOver_data() {
 void FeedbackCatalogueTest::soundErrorsAreShownUnlessPassedOver() {
     QFETCH(int, number);
     QFETCH(QStringList, messages);
-    PuzzleDocument doc = catalogue(1, 1, 1, 1);
+    audio_->sounds = catalogue(1, 1, 1, 1);
     const QString voice = feedbackFolder(FeedbackFolder::GoodNewsVoices) + "praise0.wav";
     player_->fileFailures.insert(voice, SoundError(number, QStringLiteral("described")));
     player_->errorTexts.insert(number, QStringLiteral("no such praise"));
-    playGoodNews(doc, state_, dialogs_);
+    audio_->announce(Cue::goodNews());
     QCOMPARE(dialogs_.messageTexts(), messages);
 
     // With no sound player at all the program stays silent and says nothing.
-    state_.soundPlayer.reset();
+    audio_->soundPlayer.reset();
     dialogs_.messages.clear();
-    playGoodNews(doc, state_, dialogs_);
-    playBadNews(doc, state_, dialogs_);
+    audio_->announce(Cue::goodNews());
+    audio_->announce(Cue::badNews());
     QVERIFY(dialogs_.messages.isEmpty());
 }
 

@@ -172,12 +172,11 @@ void SoundFilesTest::feedbackMenuPlaysTheOnAndOffFilesThroughTheDevice() {
     auto player = std::make_shared<SdlSoundPlayer>();
     player->InitTransport();
     qputenv("SDL_AUDIODRIVER", "dummy");
-    ProgramState state;
-    state.soundPlayer = player;
-    state.soundPlayerReady = true;
     MainFormModel form;
     SettingsStore settings(dir.filePath(QStringLiteral("settings.reg")));
     testing::ScriptedDialogs dialogs;
+    Announcer audio(dialogs);
+    audio.soundPlayer = player;
     form.menu.mnuViewFeedBack->setChecked(true);
 
     const auto off = loadWaveFile(promptFile(QStringLiteral("off")), player->deviceFormat());
@@ -185,14 +184,14 @@ void SoundFilesTest::feedbackMenuPlaysTheOnAndOffFilesThroughTheDevice() {
     // Each sound is let play to its end before the next click, which would cut it.
     auto clickAndListen = [&](const WaveClip& clip) {
         const qint64 until = player->framesDelivered() + clip.frames() + 2 * player->bufferFrames();
-        toggleFeedback(state, form, settings, dialogs);
+        toggleFeedback(audio, *form.menu.mnuViewFeedBack, settings);
         QDeadlineTimer deadline(10000);
         while (player->framesDelivered() < until && !deadline.hasExpired())
             player->pumpSoundQueue();
     };
     clickAndListen(*off);
     clickAndListen(*on);
-    state.soundPlayer.reset();
+    audio.soundPlayer.reset();
     player.reset();
     QVERIFY(dialogs.messages.isEmpty());
 

@@ -1,6 +1,6 @@
+#include "audio/Announcer.h"
 #include "audio/AudioStartup.h"
 #include "audio/SdlSoundPlayer.h"
-#include "audio/SoundErrorReport.h"
 #include "audio/SoundErrors.h"
 #include "audio/WaveLoader.h"
 #include "audio/testing/FakeSoundPlayer.h"
@@ -453,13 +453,13 @@ void SoundPlayerTest::callsBeforeTheStartAreRefused() {
 
 void SoundPlayerTest::noSoundDeviceLeavesTheProgramSilent() {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
-    ProgramState state;
     quillory::testing::ScriptedDialogs dialogs;
-    startSoundPlayer(state, dialogs, productAudioFactory());
+    Announcer audio(dialogs);
+    startSoundPlayer(audio, dialogs, productAudioFactory());
     qputenv("SDL_AUDIODRIVER", "dummy");
 
-    QVERIFY(!state.soundPlayerReady);
-    QVERIFY(!state.soundPlayer);
+    QVERIFY(!audio.soundPlayerReady());
+    QVERIFY(!audio.soundPlayer);
     QCOMPARE(dialogs.messages.size(), 1);
     const QString shown = dialogs.messages.first().text;
     QVERIFY2(shown.startsWith(QStringLiteral("Error ") + QString::number(kSoundNoDevice) +
@@ -482,9 +482,8 @@ void SoundPlayerTest::aLostDeviceRaisesTheErrorThatIsPassedOver() {
         } catch (const SoundError& error) {
             QCOMPARE(error.number(), kIgnoredSoundError);
             lost = true;
-            ProgramState state;
             quillory::testing::ScriptedDialogs dialogs;
-            reportSoundError(state, dialogs, error);
+            Announcer(dialogs).reportSoundError(error);
             QVERIFY(dialogs.messages.isEmpty());
         }
     }
@@ -633,19 +632,18 @@ void SoundPlayerTest::aLongLossIsToldOnceWithSpeech() {
     auto player = std::make_shared<quillory::testing::FakeSoundPlayer>();
     auto speech = std::make_shared<quillory::testing::FakeSpeech>();
     speech->selfVoicing = selfVoicing;
-    ProgramState state;
-    state.soundPlayer = player;
-    state.soundPlayerReady = true;
-    state.speech = speech;
-    state.selfVoicing = selfVoicing;
     quillory::testing::ScriptedDialogs dialogs;
+    Announcer audio(dialogs);
+    audio.soundPlayer = player;
+    audio.speech = speech;
+    audio.selfVoicing = selfVoicing;
     const QString key = QStringLiteral("/k/41.wav");
     for (int seconds : secondsGone) {
         player->unavailable = std::chrono::seconds(seconds);
         player->fileFailures.clear();
         if (seconds > 0)
             player->fileFailures.insert(key, makeSoundError(kSoundDeviceLost));
-        withSoundPlayer(state, dialogs, [&](SoundPlayer& sound) {
+        audio.withSoundPlayer([&](SoundPlayer& sound) {
             sound.QueueFile(key);
             sound.PlayFileQueue();
         });

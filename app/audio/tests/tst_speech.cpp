@@ -165,20 +165,20 @@ void SpeechTest::startFailsWhenNoEngineComesUp() {
 }
 
 void SpeechTest::initSpeechReportsTheFailureAndKeepsSelfVoicingOff() {
-    ProgramState state;
     testing::ScriptedDialogs dialogs;
+    Announcer audio(dialogs);
     const SettingsStore store = *store_;
     AudioFactory factory{nullptr, [store] {
                              return std::make_unique<QtSpeech>(
                                  store, QStringList{QStringLiteral("no-such-engine")});
                          }};
     int lost = 0;
-    initSpeech(state, *store_, dialogs, factory, [&lost] { ++lost; });
-    QVERIFY(state.selfVoicing); // started in the background: not known yet
+    initSpeech(audio, *store_, dialogs, factory, [&lost] { ++lost; });
+    QVERIFY(audio.selfVoicing); // started in the background: not known yet
 
     QTRY_COMPARE(lost, 1);
-    QVERIFY(!state.speechStarted);
-    QVERIFY(!state.selfVoicing);
+    QVERIFY(!audio.speechStarted);
+    QVERIFY(!audio.selfVoicing);
     QCOMPARE(dialogs.messages.size(), 1);
     const QString shown = dialogs.messages.first().text;
     QVERIFY2(shown.startsWith(QStringLiteral("Error 429 (Component can't be started: no speech "

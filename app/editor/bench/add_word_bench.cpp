@@ -43,11 +43,12 @@ void addWordToHundred(benchmark::State& run, const QString& newWord) {
     ProgramState state;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
+    Announcer audio(dialogs);
     testing::RecordingBuildServices build;
     NoFiles files;
     GenerationDriver driver(doc, state, form, dialogs);
     build.listenTo(driver);
-    WordListEditor editor(doc, state, form, dialogs, driver, build, files);
+    WordListEditor editor(doc, state, form, dialogs, driver, build, files, audio);
     const QStringList words = hundredWords();
     state.screenWidthPx = 1920;
     int tries = 0;

@@ -32,7 +32,7 @@ private:
 struct Fixture {
     Fixture()
         : driver(doc, state, form, dialogs),
-          editor(doc, state, form, dialogs, driver, build, services) {
+          editor(doc, state, form, dialogs, driver, build, services, audio) {
         build.listenTo(driver);
         editor.newList();
         dialogs.focusRequests.clear();
@@ -79,6 +79,7 @@ struct Fixture {
     ProgramState state;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
+    Announcer audio{dialogs};
     testing::RecordingBuildServices build;
     RecordingEditorServices services{doc};
     GenerationDriver driver;
@@ -221,7 +222,7 @@ void WordListEditorTest::hundredAndSecondWordIsRefused() {
 
 void WordListEditorTest::addRebuildsTheGrid() {
     Fixture f;
-    f.state.selfVoicing = false;
+    f.audio.selfVoicing = false;
     f.add("elephant");
     f.add("tiger");
     QCOMPARE(f.comboRows(), (QStringList{"List of Words", "ELEPHANT", "TIGER"}));

@@ -22,8 +22,8 @@ const QStringList kSampleNames{"Animals", "Body", "Countries", "Food", "Space", 
 struct Session {
     Session()
         : settings(home.filePath("settings.reg")), driver(doc, state, form, dialogs),
-          files(doc, state, form, dialogs, settings, driver, build),
-          editor(doc, state, form, dialogs, driver, build, files) {
+          files(doc, state, form, dialogs, settings, driver, build, audio),
+          editor(doc, state, form, dialogs, driver, build, files, audio) {
         qputenv("HOME", home.path().toLocal8Bit());
         build.listenTo(driver);
         editor.follow(files);
@@ -37,6 +37,7 @@ struct Session {
     ProgramState state;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
+    Announcer audio{dialogs};
     testing::RecordingBuildServices build;
     SettingsStore settings;
     GenerationDriver driver;

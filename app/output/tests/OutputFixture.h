@@ -14,10 +14,9 @@ namespace quillory::testing {
 struct OutputFixture {
     explicit OutputFixture(const QString& listName)
         : settings(home.filePath(QStringLiteral("settings.reg"))),
-          driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver),
+          driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver, audio),
           output(doc, state, form, dialogs, settings) {
-        state.soundPlayer = std::make_shared<FakeSoundPlayer>();
-        state.soundPlayerReady = true;
+        audio.soundPlayer = std::make_shared<FakeSoundPlayer>();
         state.screenWidthPx = 1920;
         dialogs.keyHook().setGridFocused(true); // each command starts from the grid
         doc.puzzleFilePath = home.filePath(listName + QStringLiteral(".qyl"));
@@ -41,6 +40,7 @@ struct OutputFixture {
     ProgramState state;
     MainFormModel form;
     ScriptedDialogs dialogs;
+    Announcer audio{dialogs};
     GenerationDriver driver;
     PuzzleViews views;
     OutputCommands output;

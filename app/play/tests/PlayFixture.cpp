@@ -74,15 +74,14 @@ QString Feedback(FeedbackFolder folder, const char* file) {
 }
 
 PlayFixture::PlayFixture() {
-    state.soundPlayer = player;
-    state.soundPlayerReady = true;
-    state.speech = speech;
-    doc.sounds.goodSoundFiles = {QStringLiteral("right.wav")};
-    doc.sounds.goodNewsVoiceFiles = {QStringLiteral("welldone.wav")};
-    doc.sounds.badSoundFiles = {QStringLiteral("wrong.wav")};
-    doc.sounds.badNewsVoiceFiles = {QStringLiteral("tryagain.wav")};
-    doc.sounds.endingFiles = {QStringLiteral("tune.wav")};
-    grid.beep = [this] { ++beeps; };
+    audio.soundPlayer = player;
+    audio.speech = speech;
+    audio.sounds.goodSoundFiles = {QStringLiteral("right.wav")};
+    audio.sounds.goodNewsVoiceFiles = {QStringLiteral("welldone.wav")};
+    audio.sounds.badSoundFiles = {QStringLiteral("wrong.wav")};
+    audio.sounds.badNewsVoiceFiles = {QStringLiteral("tryagain.wav")};
+    audio.sounds.endingFiles = {QStringLiteral("tune.wav")};
+    audio.beep = [this] { ++beeps; };
     setFeedback(true);
 }
 
@@ -91,7 +90,7 @@ void PlayFixture::setFeedback(bool on) {
 }
 
 void PlayFixture::setSelfVoicing(bool on) {
-    state.selfVoicing = on;
+    audio.selfVoicing = on;
     speech->setSelfVoicing(on);
 }
 

@@ -55,10 +55,11 @@ struct PlayFixture {
     ProgramState state;
     MainFormModel form;
     ScriptedDialogs dialogs;
+    Announcer audio{dialogs};
     std::shared_ptr<FakeSoundPlayer> player = std::make_shared<FakeSoundPlayer>();
     std::shared_ptr<FakeSpeech> speech = std::make_shared<FakeSpeech>();
-    GridPlay grid{doc, state, form, dialogs};
-    ListPlay lists{doc, state, form, dialogs};
+    GridPlay grid{doc, state, form, dialogs, audio};
+    ListPlay lists{doc, state, form, dialogs, audio};
     int beeps = 0;
 };
 

@@ -147,6 +147,7 @@ void GridPlayTest::anEdgeAfterALetterWaitsForIt() {
     PlayFixture f;
     QDir().mkpath(QFileInfo(promptFile("atedge")).path());
     QVERIFY(QFile(promptFile("atedge")).open(QIODevice::WriteOnly));
+    f.audio.checkPhrases();
     f.buildCrossword();
     f.grid.gotFocus();
     f.form.grid.setCursor(4, 5);
@@ -290,6 +291,7 @@ void GridPlayTest::edgeSoundsOncePerArrowAgainstTheVisibleEdge() {
     PlayFixture f;
     QDir().mkpath(QFileInfo(promptFile("atedge")).path());
     QVERIFY(QFile(promptFile("atedge")).open(QIODevice::WriteOnly));
+    f.audio.checkPhrases();
     f.buildCrossword();
     f.grid.gotFocus();
     f.form.grid.setCursor(from.y(), from.x());
@@ -418,7 +420,7 @@ void GridPlayTest::selectionIsHeardInTheSecondVoice() {
 void GridPlayTest::screenReaderLeavesTheCellEchoToItself() {
     PlayFixture f;
     f.buildCrossword();
-    f.state.screenReaderReadsGrid = true;
+    f.audio.screenReaderReadsGrid = true;
     f.grid.gotFocus();
     f.arrow(Qt::Key_Right);
     f.form.grid.setCursor(0, 1);

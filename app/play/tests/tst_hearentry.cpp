@@ -99,7 +99,7 @@ void HearEntryTest::aScreenReaderUserHearsItThroughTheSpeechServer() {
     PlayFixture f;
     f.buildCrossword();
     f.setSelfVoicing(selfVoicing);
-    f.state.screenReaderReadsGrid = screenReader;
+    f.audio.screenReaderReadsGrid = screenReader;
     f.form.grid.setCursor(2, 4);
     const QString said = "3 across, clue of ANT, 3 letters: blank, blank, blank";
     hearPattern(f.grid.context());
@@ -107,7 +107,7 @@ void HearEntryTest::aScreenReaderUserHearsItThroughTheSpeechServer() {
     QCOMPARE(f.dialogs.messageTexts(), spoken ? QStringList{} : QStringList{said});
     // Self-voicing is left as the student set it.
     QCOMPARE(f.speech->selfVoicing, selfVoicing);
-    QCOMPARE(f.state.selfVoicing, selfVoicing);
+    QCOMPARE(f.audio.selfVoicing, selfVoicing);
 }
 
 void HearEntryTest::aWordSearchIsToldItHasNoPattern() {

@@ -324,7 +324,7 @@ void WordMatchingTest::keysAnswerWhileTheEndingPlays() {
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(deviceDir.filePath(QStringLiteral("out.raw"))));
     auto player = std::make_shared<RecordingSdlPlayer>();
     player->InitTransport();
-    f.state.soundPlayer = player;
+    f.audio.soundPlayer = player;
     for (const char* word : {"CAT", "DOG", "BEE"})
         f.doc.play.foundWords[f.doc.play.foundCount++] = QString::fromLatin1(word);
     f.form.grid.setCursor(0, 2);
@@ -341,7 +341,7 @@ void WordMatchingTest::keysAnswerWhileTheEndingPlays() {
     QCOMPARE(f.form.grid.col(), 1);
     QCOMPARE(player->calls, (QStringList{kEmpty, L("41"), kPlay}));
     QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messageTexts().join(" | ")));
-    f.state.soundPlayer.reset();
+    f.audio.soundPlayer.reset();
     player.reset();
     qputenv("SDL_AUDIODRIVER", "dummy");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/Announcer.h"
 #include "document/ProgramState.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
@@ -21,7 +22,7 @@ inline const QString kProgramReadsGrid = QStringLiteral("The program reads the g
 class ScreenReaderChoice {
 public:
     ScreenReaderChoice(ProgramState& state, MainFormModel& form, SettingsStore& settings,
-                       ModalDialogs& dialogs);
+                       ModalDialogs& dialogs, Announcer& audio);
 
     // Start-up: applies the stored choice; with none stored, asks once a screen reader is
     // found running. `probe` answers later, so the window is up and working meanwhile.
@@ -38,6 +39,7 @@ private:
     MainFormModel& form_;
     SettingsStore& settings_;
     ModalDialogs& dialogs_;
+    Announcer& audio_;
 };
 
 } // namespace quillory

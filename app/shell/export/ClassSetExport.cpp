@@ -187,7 +187,8 @@ std::optional<Stop> exportList(const ExportOptions& options, QTextStream& err,
 } // namespace
 
 HeadlessPuzzle::HeadlessPuzzle(QTextStream& err)
-    : dialogs(err), driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver) {
+    : dialogs(err), audio(dialogs), driver(doc, state, form, dialogs),
+      views(doc, state, form, dialogs, driver, audio) {
     // The grid's cells take the size they have on a common screen.
     state.screenWidthPx = 1920;
 }

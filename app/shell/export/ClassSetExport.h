@@ -23,6 +23,7 @@ struct HeadlessPuzzle {
     ProgramState state;
     MainFormModel form;
     ConsoleDialogs dialogs;
+    Announcer audio; // silent: no sound player and no speech
     GenerationDriver driver;
     PuzzleViews views;
 };

@@ -2,7 +2,6 @@
 #include "puzzle/CrosswordLists.h"
 #include "shell/puzzleviews/PuzzleViews.h"
 
-#include "audio/AudioStartup.h"
 #include "editor/ModeStates.h"
 #include "editor/WordListEditor.h"
 #include "platform/RandomSeed.h"
@@ -17,8 +16,8 @@ inline const QString kApplicationTitle = QStringLiteral("Quillory");
 } // namespace
 
 PuzzleViews::PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
-                         ModalDialogs& dialogs, GenerationDriver& driver)
-    : doc_(doc), state_(state), form_(form), dialogs_(dialogs), driver_(driver),
+                         ModalDialogs& dialogs, GenerationDriver& driver, Announcer& audio)
+    : doc_(doc), state_(state), form_(form), dialogs_(dialogs), driver_(driver), audio_(audio),
       random_(randomSeed("puzzle views")) {
     QObject::connect(&driver_, &GenerationDriver::regeneratedWhileEditing, &driver_,
                      [this] { announceProgress(); });
@@ -31,14 +30,14 @@ void PuzzleViews::showTitle(const QString& viewName, const QString& spokenName) 
                          QStringLiteral(" - ") + kApplicationTitle);
     form_.lblTitle.setBold(true);
     form_.lblTitle.setText(doc_.shownCategory().toUpper());
-    speakText(state_, spokenName);
+    audio_.announce(Cue::spoken(spokenName));
     // The category is on screen in the title; it is spoken only while self-voicing, so that
     // choosing a view does not stop at a message box.
-    speakText(state_, categoryAnnouncement(doc_));
+    audio_.announce(Cue::spoken(categoryAnnouncement(doc_)));
 }
 
 void PuzzleViews::announceProgress() {
-    PlayContext ctx{doc_, state_, form_, dialogs_};
+    PlayContext ctx{doc_, state_, form_, dialogs_, audio_};
     quillory::announceProgress(ctx);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/Announcer.h"
 #include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
 #include "model/MainFormModel.h"
@@ -21,7 +22,7 @@ namespace quillory {
 class PuzzleViews : public BuildServices {
 public:
     PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
-                ModalDialogs& dialogs, GenerationDriver& driver);
+                ModalDialogs& dialogs, GenerationDriver& driver, Announcer& audio);
 
     // Starts the filler letters afresh from a seed, so that a word search repeats.
     void seed(std::mt19937::result_type value) { random_.seed(value); }
@@ -51,6 +52,7 @@ private:
     MainFormModel& form_;
     ModalDialogs& dialogs_;
     GenerationDriver& driver_;
+    Announcer& audio_;
     std::mt19937 random_;
 };
 

@@ -164,8 +164,8 @@ void SpeechSettingsDialog::reject() {
     QDialog::reject();
 }
 
-void installSpeechSettingsDialog(ProgramState& state, const SettingsStore& store, QWidget* parent) {
-    auto* speech = dynamic_cast<QtSpeech*>(state.speech.get());
+void installSpeechSettingsDialog(Announcer& audio, const SettingsStore& store, QWidget* parent) {
+    auto* speech = dynamic_cast<QtSpeech*>(audio.speech.get());
     if (!speech)
         return;
     speech->setSettingsDialog([store, window = QPointer<QWidget>(parent)](QtSpeech& tuning) {

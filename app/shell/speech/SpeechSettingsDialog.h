@@ -1,8 +1,8 @@
 #pragma once
 
+#include "audio/Announcer.h"
 #include "audio/SpeechSettings.h"
 #include "audio/SpeechTuning.h"
-#include "document/ProgramState.h"
 #include "platform/SettingsStore.h"
 
 #include <QDialog>
@@ -52,6 +52,6 @@ private:
 
 // Makes the speech component's Speech Settings command open this dialog over parent.
 // Does nothing when the program's speech component is not the Qt one (or none started).
-void installSpeechSettingsDialog(ProgramState& state, const SettingsStore& store, QWidget* parent);
+void installSpeechSettingsDialog(Announcer& audio, const SettingsStore& store, QWidget* parent);
 
 } // namespace quillory

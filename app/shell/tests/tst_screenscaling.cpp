@@ -199,30 +199,30 @@ void ScreenScalingTest::enlargementStepsAreKeptAndAnswered() {
     QTemporaryDir dir;
     SettingsStore settings(dir.filePath(QStringLiteral("settings.reg")));
     MainFormModel form;
-    ProgramState state;
     testing::ScriptedDialogs dialogs;
+    Announcer audio(dialogs);
     auto speech = std::make_shared<testing::FakeSpeech>();
     speech->setSelfVoicing(true);
-    state.speech = speech;
-    state.selfVoicing = true;
+    audio.speech = speech;
+    audio.selfVoicing = true;
 
     Enlargement enlargement(settings);
     QCOMPARE(enlargement.percent(), 100);
     const qreal font = form.cmdAdd.fontSize();
-    QVERIFY(changeEnlargement(+1, enlargement, form, state, dialogs));
+    QVERIFY(changeEnlargement(+1, enlargement, form, audio, dialogs));
     QCOMPARE(form.cmdAdd.fontSize(), font * 1.1);
     QCOMPARE(speech->spoken.last(), QStringLiteral("Everything is shown at 110 percent."));
     QCOMPARE(Enlargement(settings).percent(), 110);
 
     for (int i = 0; i < 20; ++i)
-        changeEnlargement(+1, enlargement, form, state, dialogs);
+        changeEnlargement(+1, enlargement, form, audio, dialogs);
     QCOMPARE(enlargement.percent(), 300);
     QCOMPARE(speech->spoken.last(), QStringLiteral("Everything is already as large as it can be."));
     QVERIFY(std::abs(form.cmdAdd.fontSize() - font * 3) < 0.001);
 
     // With self-voicing off the limit is told in a box a screen reader reads.
-    state.selfVoicing = false;
-    QVERIFY(!changeEnlargement(+1, enlargement, form, state, dialogs));
+    audio.selfVoicing = false;
+    QVERIFY(!changeEnlargement(+1, enlargement, form, audio, dialogs));
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages.last().text,
              QStringLiteral("Everything is already as large as it can be."));

@@ -110,7 +110,7 @@ private:
     struct Fixture {
         explicit Fixture(const QString& settingsPath, bool speechFails = false)
             : settings(settingsPath), services(log, settings),
-              routines(doc, state, form, settings, dialogs, services,
+              routines(doc, state, form, settings, dialogs, services, audio,
                        AudioFactory{[this] { return std::make_unique<LoggingPlayer>(log); },
                                     [this, speechFails] {
                                         return std::make_unique<LoggingSpeech>(log, speechFails);
@@ -129,6 +129,7 @@ private:
         MainFormModel form;
         SettingsStore settings;
         testing::ScriptedDialogs dialogs;
+        Announcer audio{dialogs};
         LoggingServices services;
         ShellRoutines routines;
     };
@@ -146,9 +147,9 @@ void ShellRoutinesTest::init() {
 void ShellRoutinesTest::firstRunDefaults() {
     Fixture f(settingsPath());
     f.start();
-    QVERIFY(f.state.selfVoicing);
-    QVERIFY(f.state.speechStarted);
-    QVERIFY(f.state.soundPlayerReady);
+    QVERIFY(f.audio.selfVoicing);
+    QVERIFY(f.audio.speechStarted);
+    QVERIFY(f.audio.soundPlayerReady());
     QVERIFY(f.checked("mnuViewFeedBack"));
     QVERIFY(f.checked("mnuHotKeysSelfVoicing"));
     QVERIFY(f.form.menu.mnuToolsSpeechSettings->isEnabled());
@@ -166,7 +167,7 @@ void ShellRoutinesTest::storedSettingsAreEachReadFromScratch() {
         .writeSetting(kSettingsKey, QStringLiteral("SelfVoice"), QStringLiteral("False"), REG_SZ);
     Fixture f(settingsPath());
     f.start();
-    QVERIFY(!f.state.selfVoicing);
+    QVERIFY(!f.audio.selfVoicing);
     QVERIFY(!f.checked("mnuHotKeysSelfVoicing"));
     QVERIFY(f.log.calls.contains("setSelfVoicing 0"));
     QVERIFY(f.checked("mnuViewFeedBack"));
@@ -182,8 +183,8 @@ void ShellRoutinesTest::storedSettingsAreEachReadFromScratch() {
 void ShellRoutinesTest::speechThatCannotStart() {
     Fixture f(settingsPath(), true);
     f.start();
-    QVERIFY(!f.state.selfVoicing);
-    QVERIFY(!f.state.speechStarted);
+    QVERIFY(!f.audio.selfVoicing);
+    QVERIFY(!f.audio.speechStarted);
     QCOMPARE(f.dialogs.messageTexts(),
              (QStringList{"Error 429 (Component can't be started: no speech engine) in procedure "
                           "initSpeech of Module wrenlyModMain",
@@ -206,7 +207,7 @@ void ShellRoutinesTest::speechLostInTheBackgroundIsSaidOnce() {
                                           QStringLiteral("the speech engine stopped answering")));
     };
     f.routines.startBeforeWindow({});
-    QVERIFY(f.state.speechStarted);
+    QVERIFY(f.audio.speechStarted);
     if (beforeTheWindowLoads)
         lose();
     f.routines.initializeWindow();
@@ -214,8 +215,8 @@ void ShellRoutinesTest::speechLostInTheBackgroundIsSaidOnce() {
         lose();
     lose();
 
-    QVERIFY(!f.state.selfVoicing);
-    QVERIFY(!f.state.speechStarted);
+    QVERIFY(!f.audio.selfVoicing);
+    QVERIFY(!f.audio.speechStarted);
     QCOMPARE(f.dialogs.messageTexts(),
              (QStringList{"Error 429 (Component can't be started: the speech engine stopped "
                           "answering) in procedure initSpeech of Module wrenlyModMain",
@@ -259,8 +260,8 @@ void ShellRoutinesTest::shutdownOrder() {
     f.form.menu.mnuViewFeedBack->setChecked(false);
     f.log.calls.clear();
     f.routines.onCloseRequested();
-    QVERIFY(!f.state.soundPlayer);
-    QVERIFY(!f.state.soundPlayerReady);
+    QVERIFY(!f.audio.soundPlayer);
+    QVERIFY(!f.audio.soundPlayerReady());
     QVariant regValue;
     f.settings.readSetting(kSettingsKey, QStringLiteral("feedback"), regValue);
     QCOMPARE(regValue.toString(), QStringLiteral("False"));
@@ -268,7 +269,7 @@ void ShellRoutinesTest::shutdownOrder() {
     QCOMPARE(f.log.calls, (QStringList{"player released", "writeLastGame after FeedBack=False",
                                        "askToSave", "unhookWindow", "removeKeyboardHook",
                                        "endSpeech", "releaseSpeech", "closeAllForms"}));
-    QVERIFY(!f.state.selfVoicing);
+    QVERIFY(!f.audio.selfVoicing);
     QVERIFY(!f.dialogs.keyHook().installed());
 }
 
@@ -299,7 +300,7 @@ void ShellRoutinesTest::damagedSettingsAreToldOnce() {
              QStringList{"The settings file could not be read, so Quillory starts with its usual "
                          "settings. The damaged file was kept as " +
                          settingsPath() + ".damaged"});
-    QVERIFY(f.state.selfVoicing);
+    QVERIFY(f.audio.selfVoicing);
 
     Fixture next(settingsPath());
     next.start();

@@ -2,7 +2,6 @@
 
 #include "shell/ui/WindowActivation.h"
 
-#include "audio/FeedbackCatalogue.h"
 #include "shell/HelpCommands.h"
 #include "shell/ScreenScaling.h"
 #include "shell/speech/SpeechSettingsDialog.h"
@@ -65,14 +64,15 @@ QListView* placeList(QWidget* parent, const QString& emptyName, ListControl& mod
 
 MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& settings,
                        ModalDialogs& dialogs, AudioFactory audio)
-    : doc_(doc), state_(state), settings_(settings), dialogs_(dialogs),
-      routines_(doc, state, form_, settings, dialogs, *this, std::move(audio)),
-      driver_(doc, state, form_, dialogs), views_(doc, state, form_, dialogs, driver_),
-      files_(doc, state, form_, dialogs, settings, driver_, views_),
-      editor_(doc, state, form_, dialogs, driver_, views_, files_),
-      output_(doc, state, form_, dialogs, settings), gridPlay_(doc, state, form_, dialogs),
-      listPlay_(doc, state, form_, dialogs), enlargement_(settings),
-      screenReader_(state, form_, settings, dialogs) {
+    : doc_(doc), state_(state), settings_(settings), dialogs_(dialogs), announcer_(dialogs),
+      routines_(doc, state, form_, settings, dialogs, *this, announcer_, std::move(audio)),
+      driver_(doc, state, form_, dialogs), views_(doc, state, form_, dialogs, driver_, announcer_),
+      files_(doc, state, form_, dialogs, settings, driver_, views_, announcer_),
+      editor_(doc, state, form_, dialogs, driver_, views_, files_, announcer_),
+      output_(doc, state, form_, dialogs, settings),
+      gridPlay_(doc, state, form_, dialogs, announcer_),
+      listPlay_(doc, state, form_, dialogs, announcer_), enlargement_(settings),
+      screenReader_(state, form_, settings, dialogs, announcer_) {
     editor_.follow(files_);
     output_.answersAllowed = [this] { return files_.listUnlocked() || files_.passListLock(); };
     connect(&driver_, &GenerationDriver::gridTrimmed, this, &MainWindow::layoutPass);
@@ -245,7 +245,7 @@ void MainWindow::pauseHookWhileOpen(QMenu* menu) {
 
 void MainWindow::start(const QStringList& arguments) {
     routines_.startBeforeWindow(arguments);
-    installSpeechSettingsDialog(state_, settings_, this);
+    installSpeechSettingsDialog(announcer_, settings_, this);
     routines_.initializeWindow();
     showMaximized();
     started_ = true;
@@ -328,13 +328,13 @@ void MainWindow::fitFormArea() {
 
 void MainWindow::connectSizeCommands() {
     onCommand(form_.menu.mnuViewLarger, [this] {
-        if (changeEnlargement(+1, enlargement_, form_, state_, dialogs_)) {
+        if (changeEnlargement(+1, enlargement_, form_, announcer_, dialogs_)) {
             gridView_->setEnlargement(enlargement_.factor());
             placeControls();
         }
     });
     onCommand(form_.menu.mnuViewSmaller, [this] {
-        if (changeEnlargement(-1, enlargement_, form_, state_, dialogs_)) {
+        if (changeEnlargement(-1, enlargement_, form_, announcer_, dialogs_)) {
             gridView_->setEnlargement(enlargement_.factor());
             placeControls();
         }
@@ -342,11 +342,7 @@ void MainWindow::connectSizeCommands() {
 }
 
 void MainWindow::loadFeedbackSounds() {
-    quillory::loadFeedbackSounds(doc_, dialogs_);
-    shuffleGoodNewsVoices(doc_);
-    shuffleGoodSounds(doc_);
-    shuffleBadNewsVoices(doc_);
-    shuffleBadSounds(doc_);
+    announcer_.loadCatalogue();
 }
 
 void MainWindow::openPuzzleFile(const QString& path) {

@@ -46,6 +46,7 @@ public:
 
     MainFormModel& form() { return form_; }
     ShellRoutines& routines() { return routines_; }
+    Announcer& announcer() { return announcer_; }
 
     // Start-up from the command line to the shown window.
     void start(const QStringList& arguments);
@@ -109,6 +110,8 @@ private:
     ProgramState& state_;
     SettingsStore& settings_;
     ModalDialogs& dialogs_;
+    // Every cue of the program goes to it; it holds the sound player and the speech.
+    Announcer announcer_;
     MainFormModel form_;
     ShellRoutines routines_;
     GenerationDriver driver_;

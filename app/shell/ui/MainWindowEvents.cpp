@@ -1,7 +1,6 @@
 #include "shell/ui/MainWindow.h"
 
 #include "audio/AudioMenuCommands.h"
-#include "audio/AudioStartup.h"
 #include "play/HearEntry.h"
 #include "play/Progress.h"
 #include "shell/FeedUpdateComponent.h"
@@ -46,13 +45,14 @@ void MainWindow::connectCommands() {
     onCommand(form_.menu.mnuSetpassword, [this] { files_.onSetPasswordTriggered(); });
     onCommand(form_.menu.mnuViewStatusBar, [this] { editor_.onStatusBarTriggered(); });
     onCommand(form_.menu.mnuViewFeedBack,
-              [this] { toggleFeedback(state_, form_, settings_, dialogs_); });
-    onCommand(form_.menu.mnuHotKeysSelfVoicing,
-              [this] { toggleSelfVoicing(state_, form_, settings_, dialogs_); });
+              [this] { toggleFeedback(announcer_, *form_.menu.mnuViewFeedBack, settings_); });
+    onCommand(form_.menu.mnuHotKeysSelfVoicing, [this] {
+        toggleSelfVoicing(announcer_, *form_.menu.mnuHotKeysSelfVoicing, settings_, dialogs_);
+    });
     onCommand(form_.menu.mnuToolsSpeechSettings, [this] {
         // A dialog of its own, not one of the modal dialogs: the grid's keys rest all the same.
         const KeyHook::DialogOpen open(dialogs_.keyHook());
-        showSpeechSettings(state_);
+        showSpeechSettings(announcer_);
     });
     onCommand(form_.menu.mnuToolsScreenReaderGrid,
               [this] { screenReader_.toggleScreenReaderReadsGrid(); });
@@ -94,7 +94,7 @@ void MainWindow::connectHelpCommands() {
     connect(cancel, &QAction::triggered, this, [this] { updater().cancelCheck(); });
     UpdateCheckView view{[this, cancel](const QString& text) {
                              statusBar()->showMessage(text);
-                             speakText(state_, text);
+                             announcer_.announce(Cue::spoken(text));
                              cancel->setEnabled(true);
                          },
                          [this, cancel] {
@@ -104,7 +104,7 @@ void MainWindow::connectHelpCommands() {
                          {}};
     onCommand(form_.menu.mnuHelpCheckForUpdates,
               [this, view] { runUpdateCheck(true, updater(), dialogs_, *this, view); });
-    onCommand(form_.menu.mnuHelpAbout, [this] { showAbout(state_, dialogs_); });
+    onCommand(form_.menu.mnuHelpAbout, [this] { showAbout(announcer_, dialogs_); });
 }
 
 // Made on first use, from the feed named in the settings: a file path or an https address.

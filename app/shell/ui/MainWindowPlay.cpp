@@ -55,7 +55,7 @@ private:
 // the play handlers; Ctrl stops what is being said.
 void MainWindow::connectPlay() {
     gridPlay_.listUnlocked = [this] { return files_.listUnlocked(); };
-    gridPlay_.beep = [] { QApplication::beep(); };
+    announcer_.beep = [] { QApplication::beep(); };
     GridView* grid = gridView_;
     watchFocus(grid);
     connect(grid, &QAbstractItemView::clicked, this, [this] { gridPlay_.click(); });

@@ -18,7 +18,8 @@ struct Fixture {
     ProgramState state;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
-    ScreenReaderChoice choice{state, form, settings, dialogs};
+    Announcer audio{dialogs};
+    ScreenReaderChoice choice{state, form, settings, dialogs, audio};
     int probes = 0;
 
     // A probe that answers later, from the event loop, as the real one does.
@@ -90,7 +91,7 @@ void ScreenReaderChoiceTest::startUp() {
         QCOMPARE(f.dialogs.messages[0].buttons, MessageButtons::YesNo);
         QCOMPARE(f.dialogs.messages[0].icon, MessageIcon::Question);
     }
-    QCOMPARE(f.state.screenReaderReadsGrid, readerReadsGrid);
+    QCOMPARE(f.audio.screenReaderReadsGrid, readerReadsGrid);
     QCOMPARE(f.form.menu.mnuToolsScreenReaderGrid->isChecked(), readerReadsGrid);
     QCOMPARE(f.stored(), storedAfter);
 }
@@ -99,20 +100,19 @@ void ScreenReaderChoiceTest::menuItemSwitchesAndIsHeard() {
     Fixture f;
     auto player = std::make_shared<testing::FakeSoundPlayer>();
     auto speech = std::make_shared<testing::FakeSpeech>();
-    f.state.soundPlayer = player;
-    f.state.soundPlayerReady = true;
-    f.state.speech = speech;
-    f.state.selfVoicing = true;
+    f.audio.soundPlayer = player;
+    f.audio.speech = speech;
+    f.audio.selfVoicing = true;
     QObject context;
     f.choice.start(&context, f.probe(false));
     QCoreApplication::processEvents();
 
     f.choice.toggleScreenReaderReadsGrid();
-    QVERIFY(f.state.screenReaderReadsGrid);
+    QVERIFY(f.audio.screenReaderReadsGrid);
     QVERIFY(f.form.menu.mnuToolsScreenReaderGrid->isChecked());
     QCOMPARE(f.stored(), QStringLiteral("True"));
     f.choice.toggleScreenReaderReadsGrid();
-    QVERIFY(!f.state.screenReaderReadsGrid);
+    QVERIFY(!f.audio.screenReaderReadsGrid);
     QVERIFY(!f.form.menu.mnuToolsScreenReaderGrid->isChecked());
     QCOMPARE(f.stored(), QStringLiteral("False"));
 
@@ -140,7 +140,7 @@ void ScreenReaderChoiceTest::questionRestsTheGridKeys() {
     } dialogs;
     dialogs.keyHook().setGridFocused(true);
     dialogs.seen = &activeWhileAsked;
-    ScreenReaderChoice choice(f.state, f.form, f.settings, dialogs);
+    ScreenReaderChoice choice(f.state, f.form, f.settings, dialogs, f.audio);
     QObject context;
     choice.start(&context, f.probe(true));
     QCoreApplication::processEvents();

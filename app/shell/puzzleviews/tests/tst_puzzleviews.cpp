@@ -37,7 +37,7 @@ const QString kHundredAndOne = QStringLiteral(
     "EALSIR MULDRD NLBT RGI PGENII");
 
 struct Fixture {
-    Fixture() : driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver) {
+    Fixture() : driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver, audio) {
         form.grid.setForeColor(Qt::black);
         form.grid.setBackColor(Qt::white);
     }
@@ -80,6 +80,7 @@ struct Fixture {
     ProgramState state;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
+    Announcer audio{dialogs};
     GenerationDriver driver;
     PuzzleViews views;
 };

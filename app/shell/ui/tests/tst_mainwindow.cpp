@@ -354,7 +354,7 @@ void MainWindowTest::closingStoresTheFeedbackState() {
     QVariant regValue;
     settings_->readSetting(kSettingsKey, "feedback", regValue);
     QCOMPARE(regValue.toString(), QStringLiteral("False"));
-    QVERIFY(!state_.soundPlayerReady);
+    QVERIFY(!window_->announcer().soundPlayerReady());
 }
 
 void MainWindowTest::gridAdapterIsASoundModelThatSpeaksCells() {
@@ -380,7 +380,7 @@ void MainWindowTest::gridAdapterIsASoundModelThatSpeaksCells() {
 
 void MainWindowTest::aboutBoxSpeaksBothTextsInOrder() {
     window_->start({});
-    auto* speech = dynamic_cast<testing::FakeSpeech*>(state_.speech.get());
+    auto* speech = dynamic_cast<testing::FakeSpeech*>(window_->announcer().speech.get());
     QVERIFY(speech);
     speech->spoken.clear();
     window_->form().menu.mnuHelpAbout->trigger();
@@ -411,7 +411,7 @@ void MainWindowTest::theUpdateCheckLeavesTheKeysFreeAndEscapeCancelsIt() {
     window_->start({});
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    auto* speech = dynamic_cast<testing::FakeSpeech*>(state_.speech.get());
+    auto* speech = dynamic_cast<testing::FakeSpeech*>(window_->announcer().speech.get());
     speech->spoken.clear();
     dialogs_.messages.clear();
     window_->form().menu.mnuHelpCheckForUpdates->trigger();

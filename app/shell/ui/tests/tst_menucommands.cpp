@@ -62,11 +62,11 @@ struct Session {
             dialogs.focusRequests.join(u','),
             dialogs.aboutBoxes.join(u','),
             QString::number(dialogs.openedWithDesktop.size()),
-            speech && state.speech ? speech->spoken.join(u',') : QString(),
-            speech && state.speech
+            speech && window->announcer().speech ? speech->spoken.join(u',') : QString(),
+            speech && window->announcer().speech
                 ? QString::number(speech->calls.count(QStringLiteral("speechSettingsDialog")))
                 : QString(),
-            player && state.soundPlayer ? heard(*player).join(u',') : QString(),
+            player && window->announcer().soundPlayer ? heard(*player).join(u',') : QString(),
             QString::number(window->isVisible()),
             window->windowTitle(),
             window->form().sbStatusBar.text(),

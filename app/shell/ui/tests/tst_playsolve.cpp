@@ -92,7 +92,7 @@ void PlaySolveTest::cleanup() {
 }
 
 testing::FakeSoundPlayer& PlaySolveTest::player() {
-    return *dynamic_cast<testing::FakeSoundPlayer*>(state_.soundPlayer.get());
+    return *dynamic_cast<testing::FakeSoundPlayer*>(window_->announcer().soundPlayer.get());
 }
 
 void PlaySolveTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -101,7 +101,7 @@ void StalledSpeechTest::theWindowTakesWordsAndClosesWhileSpeechHangs() {
     QVERIFY(dialogs.messages.first().text.startsWith(QStringLiteral("Error 429")));
     QCOMPARE(dialogs.messages.last().text,
              QStringLiteral("Selfvoice speech will not be available."));
-    QVERIFY(!state.selfVoicing);
+    QVERIFY(!window->announcer().selfVoicing);
     QVERIFY(!window->form().menu.mnuHotKeysSelfVoicing->isChecked());
     QVERIFY(!window->form().menu.mnuToolsSpeechSettings->isEnabled());
     wordBox->setFocus();
@@ -111,7 +111,6 @@ void StalledSpeechTest::theWindowTakesWordsAndClosesWhileSpeechHangs() {
     clock.restart();
     window->close();
     window.reset();
-    state.speech.reset();
     QVERIFY2(clock.elapsed() < kClosingMs, qPrintable(QString::number(clock.elapsed())));
 }
 

@@ -1,0 +1,135 @@
+#include "audio/Announcer.h"
+#include "audio/SoundErrors.h"
+#include "audio/testing/FakeSoundPlayer.h"
+#include "audio/testing/FakeSpeech.h"
+#include "testing/ScriptedDialogs.h"
+
+#include <QTest>
+
+using namespace quillory;
+using quillory::testing::FakeSoundPlayer;
+using quillory::testing::FakeSpeech;
+using quillory::testing::ScriptedDialogs;
+
+Q_DECLARE_METATYPE(quillory::Cue)
+
+namespace {
+
+QString queued(const QString& path) {
+    return QStringLiteral("QueueFile ") + path;
+}
+const QString kPlay = QStringLiteral("PlayFileQueue");
+const QString kEmpty = QStringLiteral("EmptyFileQueue");
+
+} // namespace
+
+class AnnouncerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void eachCueIsHeardAsItsClips_data();
+    void eachCueIsHeardAsItsClips();
+    void aScreenReaderSilencesOnlyTheGridEcho_data();
+    void aScreenReaderSilencesOnlyTheGridEcho();
+    void aFailedRunIsReportedOnceAndStops();
+
+private:
+    ScriptedDialogs dialogs_;
+    std::unique_ptr<Announcer> audio_;
+    std::shared_ptr<FakeSoundPlayer> player_;
+    std::shared_ptr<FakeSpeech> speech_;
+};
+
+void AnnouncerTest::init() {
+    dialogs_ = ScriptedDialogs{};
+    audio_ = std::make_unique<Announcer>(dialogs_);
+    player_ = std::make_shared<FakeSoundPlayer>();
+    speech_ = std::make_shared<FakeSpeech>();
+    audio_->soundPlayer = player_;
+    audio_->speech = speech_;
+    audio_->sounds.goodSoundFiles = {QStringLiteral("right.wav")};
+    audio_->sounds.goodNewsVoiceFiles = {QStringLiteral("welldone.wav")};
+    shuffleAll(audio_->sounds);
+}
+
+void AnnouncerTest::eachCueIsHeardAsItsClips_data() {
+    QTest::addColumn<Cue>("cue");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addRow("a letter in turn")
+        << Cue::letterCue(u'a', LetterVoice::First) << QStringList{queued(letterFile("41")), kPlay};
+    QTest::addRow("a found word's letter, what waits dropped")
+        << Cue::letterCue(u'B', LetterVoice::Second, CueTiming::Fresh)
+        << QStringList{kEmpty, queued(letterFile("42", LetterVoice::Second)), kPlay};
+    QTest::addRow("a blocked square has a code of its own")
+        << Cue::letterCue(u'*', LetterVoice::First)
+        << QStringList{queued(letterFile("38s")), kPlay};
+    QTest::addRow("a number held for what follows")
+        << Cue::numberCue(12, NumberForm::Continued, CueTiming::Held)
+        << QStringList{queued(numberFile("12", NumberForm::Continued))};
+    QTest::addRow("a phrase at once, over the queue")
+        << Cue::promptCue(Prompt::On, CueTiming::AtOnce)
+        << QStringList{QStringLiteral("PlayFile ") + promptFile(QStringLiteral("on"))};
+    QTest::addRow("a count") << Cue::countCue(2, 5, NumberForm::Continued, CueTiming::InTurn)
+                             << QStringList{queued(numberFile("2", NumberForm::Continued)),
+                                            queued(promptFile(QStringLiteral("OutOf"))),
+                                            queued(numberFile("5", NumberForm::Continued)),
+                                            queued(promptFile(QStringLiteral("words"))), kPlay};
+    QTest::addRow("good news spelling the word between")
+        << Cue::goodNews(QStringLiteral("AB"))
+        << QStringList{queued(feedbackFolder(FeedbackFolder::GoodSounds) + "right.wav"),
+                       queued(letterFile("41")), queued(letterFile("42")),
+                       queued(feedbackFolder(FeedbackFolder::GoodNewsVoices) + "welldone.wav"),
+                       kPlay};
+    QTest::addRow("hush") << Cue::hush() << QStringList{kEmpty};
+    QTest::addRow("spoken text goes to the speech") << Cue::spoken("hello") << QStringList{};
+}
+
+void AnnouncerTest::eachCueIsHeardAsItsClips() {
+    QFETCH(Cue, cue);
+    QFETCH(QStringList, calls);
+    audio_->announce(cue);
+    QCOMPARE(player_->actions(), calls);
+    QVERIFY(dialogs_.messages.isEmpty());
+}
+
+void AnnouncerTest::aScreenReaderSilencesOnlyTheGridEcho_data() {
+    QTest::addColumn<Cue>("cue");
+    QTest::addColumn<bool>("heardWithReader");
+    QTest::addRow("the grid's echo")
+        << Cue::letterCue(u'A', LetterVoice::First).asGridEcho() << false;
+    QTest::addRow("a selection step")
+        << Cue::letterCue(u'A', LetterVoice::Second, CueTiming::Fresh).asGridEcho() << false;
+    QTest::addRow("a blocked square typed on") << Cue::promptCue(Prompt::Out) << true;
+    QTest::addRow("good news") << Cue::goodNews() << true;
+    QTest::addRow("a count") << Cue::countCue(1, 2, NumberForm::Continued, CueTiming::InTurn)
+                             << true;
+}
+
+// A screen reader that reads the grid says the cells and letters itself; feedback, tunes
+// and phrases are still the program's to play.
+void AnnouncerTest::aScreenReaderSilencesOnlyTheGridEcho() {
+    QFETCH(Cue, cue);
+    QFETCH(bool, heardWithReader);
+    audio_->announce(cue);
+    QVERIFY(!player_->actions().isEmpty());
+    player_->calls.clear();
+    audio_->screenReaderReadsGrid = true;
+    audio_->announce(cue);
+    QCOMPARE(!player_->actions().isEmpty(), heardWithReader);
+}
+
+// One message for a run of cues, not one per clip; the speech is still heard.
+void AnnouncerTest::aFailedRunIsReportedOnceAndStops() {
+    audio_->selfVoicing = true;
+    speech_->setSelfVoicing(true);
+    player_->fileFailures.insert(letterFile("41"), SoundError(kSoundFileNotFound, "described"));
+    player_->errorTexts.insert(kSoundFileNotFound, QStringLiteral("a letter is missing"));
+    audio_->announce({Cue::letterCue(u'A', LetterVoice::First), Cue::promptCue(Prompt::Letters),
+                      Cue::letterCue(u'A', LetterVoice::First), Cue::spoken("said anyway")});
+    QCOMPARE(dialogs_.messageTexts(), QStringList{"a letter is missing"});
+    QCOMPARE(player_->actions(), QStringList{queued(letterFile("41"))});
+    QCOMPARE(speech_->spoken, QStringList{"said anyway"});
+}
+
+QTEST_GUILESS_MAIN(AnnouncerTest)
+#include "tst_announcer.moc"
