@@ -118,7 +118,7 @@ void WordListEditor::rowClicked(int row) {
 void WordListEditor::onWordComboActivated() {
     emptyFileQueue();
     const int row = form_.cboWordList.currentIndex();
-    if (state_.crosswordShown && row > 0) {
+    if (shown_.isCrossword() && row > 0) {
         reportAnswerLength(doc_.puzzle.acrossDisplayAnswers, row);
         return;
     }
@@ -128,7 +128,7 @@ void WordListEditor::onWordComboActivated() {
 void WordListEditor::onClueComboActivated() {
     emptyFileQueue();
     const int row = form_.cboClueList.currentIndex();
-    if (state_.crosswordShown && row > 0) {
+    if (shown_.isCrossword() && row > 0) {
         reportAnswerLength(doc_.puzzle.downDisplayAnswers, row);
         return;
     }

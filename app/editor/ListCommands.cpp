@@ -38,7 +38,7 @@ void WordListEditor::newList() {
     doc_.importedUnsaved = false;
     doc_.listModified = false;
     doc_.needsRegenerate = false;
-    state_.clearViewFlags();
+    shown_.view = PuzzleView::None;
     doc_.editing = true;
 
     applyNewListState(form_);
@@ -104,7 +104,7 @@ void WordListEditor::enterEditMode() {
         found.clear();
     fillCombos(kWordsHeading, kCluesHeading);
     doc_.play.puzzleComplete = false;
-    state_.clearViewFlags();
+    shown_.view = PuzzleView::None;
     doc_.editing = true;
 
     applyEditListState(form_, doc_);

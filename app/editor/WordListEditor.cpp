@@ -6,10 +6,10 @@
 
 namespace quillory {
 
-WordListEditor::WordListEditor(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+WordListEditor::WordListEditor(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                                ModalDialogs& dialogs, GenerationDriver& driver,
                                BuildServices& build, EditorServices& services, Announcer& audio)
-    : doc_(doc), state_(state), form_(form), dialogs_(dialogs), driver_(driver), build_(build),
+    : doc_(doc), shown_(shown), form_(form), dialogs_(dialogs), driver_(driver), build_(build),
       services_(services), audio_(audio) {}
 
 void WordListEditor::follow(PuzzleFiles& files) {
@@ -116,7 +116,7 @@ void WordListEditor::rebuildAfterChange(bool cue) {
 }
 
 void WordListEditor::onDeleteClicked() {
-    if (state_.anyViewShown())
+    if (shown_.anyShown())
         return;
     // The heading, or text typed over a row, names no word to delete: the teacher is told
     // how to name one, and nothing changes.

@@ -2,8 +2,8 @@
 
 #include "audio/Announcer.h"
 #include "document/EntryRules.h"
-#include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "document/ShownPuzzle.h"
 #include "files/EditorServices.h"
 #include "files/PuzzleFiles.h"
 #include "model/MainFormModel.h"
@@ -28,7 +28,7 @@ QString categoryAnnouncement(const PuzzleDocument& doc);
 // Edit List and the save prompts. Every change rebuilds the grid.
 class WordListEditor {
 public:
-    WordListEditor(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+    WordListEditor(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                    ModalDialogs& dialogs, GenerationDriver& driver, BuildServices& build,
                    EditorServices& services, Announcer& audio);
 
@@ -104,7 +104,7 @@ private:
     void fillCombos(const QString& wordsHeading, const QString& cluesHeading);
 
     PuzzleDocument& doc_;
-    ProgramState& state_;
+    ShownPuzzle& shown_;
     MainFormModel& form_;
     ModalDialogs& dialogs_;
     GenerationDriver& driver_;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "audio/Announcer.h"
-#include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "document/ShownPuzzle.h"
 #include "files/EditorServices.h"
 #include "files/LockSettings.h"
 #include "files/TextImport.h"
@@ -29,9 +29,9 @@ inline const QString kExportFileName = QStringLiteral("puzzlelist.txt");
 class PuzzleFiles : public QObject, public EditorServices {
     Q_OBJECT
 public:
-    PuzzleFiles(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
-                ModalDialogs& dialogs, SettingsStore& settings, GenerationDriver& driver,
-                BuildServices& views, Announcer& audio);
+    PuzzleFiles(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form, ModalDialogs& dialogs,
+                SettingsStore& settings, GenerationDriver& driver, BuildServices& views,
+                Announcer& audio);
     void onOpenTriggered();
     // Opens a chosen file as Open does: the save question first when the list was changed.
     void openChosenFile(const QString& path);
@@ -94,7 +94,7 @@ private:
     QString proposedSaveName() const;
 
     PuzzleDocument& doc_;
-    ProgramState& state_;
+    ShownPuzzle& shown_;
     MainFormModel& form_;
     ModalDialogs& dialogs_;
     SettingsStore& settings_;

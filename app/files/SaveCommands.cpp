@@ -7,10 +7,10 @@
 
 namespace quillory {
 
-PuzzleFiles::PuzzleFiles(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+PuzzleFiles::PuzzleFiles(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                          ModalDialogs& dialogs, SettingsStore& settings, GenerationDriver& driver,
                          BuildServices& views, Announcer& audio)
-    : doc_(doc), state_(state), form_(form), dialogs_(dialogs), settings_(settings),
+    : doc_(doc), shown_(shown), form_(form), dialogs_(dialogs), settings_(settings),
       driver_(driver), views_(views), audio_(audio), lock_(LockSettings::read(settings)) {}
 
 // The file is written beside the old one and replaces it only once complete, so a full

@@ -46,9 +46,9 @@ QString brailleFilePath(const QString& chosen) {
     return base + QStringLiteral(".brf");
 }
 
-OutputCommands::OutputCommands(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+OutputCommands::OutputCommands(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                                ModalDialogs& dialogs, SettingsStore& settings, QObject* parent)
-    : QObject(parent), doc_(doc), state_(state), form_(form), dialogs_(dialogs),
+    : QObject(parent), doc_(doc), shown_(shown), form_(form), dialogs_(dialogs),
       settings_(settings) {}
 
 // A job still being handed over is let finish: it is bounded by the server's time limit.
@@ -86,7 +86,7 @@ void OutputCommands::onPrintAnswerKeyTriggered() {
 void OutputCommands::onPrintPreviewTriggered() {
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to preview.")))
         return;
-    const PrintInput input = printInputFor(doc_, state_, form_.grid);
+    const PrintInput input = printInputFor(doc_, shown_, form_.grid);
     dialogs_.printPreview(jobTitle(input.title),
                           [input](QPrinter& printer) { printPuzzle(printer, input); });
 }
@@ -99,9 +99,9 @@ void OutputCommands::printPages(bool answerKey) {
         return;
     GridModel keyGrid;
     if (answerKey)
-        makeAnswerGrid(doc_, state_, form_.grid, keyGrid);
+        makeAnswerGrid(doc_, shown_, form_.grid, keyGrid);
     const PrintInput input =
-        printInputFor(doc_, state_, answerKey ? keyGrid : form_.grid, answerKey);
+        printInputFor(doc_, shown_, answerKey ? keyGrid : form_.grid, answerKey);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setDocName(jobTitle(input.title));
@@ -174,7 +174,7 @@ int OutputCommands::linesPerPage() const {
 void OutputCommands::onEmbossTriggered() {
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to emboss.")))
         return;
-    const int visibleColumns = form_.grid.cols() - state_.firstGridCol;
+    const int visibleColumns = form_.grid.cols() - shown_.firstGridCol;
     const int width = askLineWidth();
     if (width == 0)
         return;
@@ -191,7 +191,7 @@ void OutputCommands::onEmbossTriggered() {
     if (!translator)
         return;
     const QByteArray bytes =
-        embossedPuzzle(doc_, state_, form_.grid, *translator, {width, linesPerPage()});
+        embossedPuzzle(doc_, shown_, form_.grid, *translator, {width, linesPerPage()});
     if (!choice->outputFileName.isEmpty()) {
         writeBrailleFile(brailleFilePath(choice->outputFileName), bytes);
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "output/CupsJob.h"
 #include "output/LouisTranslator.h"
@@ -41,7 +41,7 @@ int embossLinesPerPage(const SettingsStore& settings);
 class OutputCommands : public QObject {
     Q_OBJECT
 public:
-    OutputCommands(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+    OutputCommands(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                    ModalDialogs& dialogs, SettingsStore& settings, QObject* parent = nullptr);
     ~OutputCommands() override;
 
@@ -72,7 +72,7 @@ private:
     void tell(const QString& text, MessageIcon icon = MessageIcon::Information);
 
     PuzzleDocument& doc_;
-    ProgramState& state_;
+    ShownPuzzle& shown_;
     MainFormModel& form_;
     ModalDialogs& dialogs_;
     SettingsStore& settings_;

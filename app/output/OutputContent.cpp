@@ -62,13 +62,13 @@ QString outputTitle(const PuzzleDocument& doc) {
     return doc.category().toUpper();
 }
 
-OutputLists outputLists(const PuzzleDocument& doc, const ProgramState& state,
+OutputLists outputLists(const PuzzleDocument& doc, const ShownPuzzle& shown,
                         const GridModel& grid) {
     const Puzzle& puzzle = doc.puzzle;
     OutputLists lists;
-    if (state.crosswordShown) {
+    if (shown.isCrossword()) {
         lists.crossword = true;
-        const QHash<int, EntryPlace> squares = numberedSquares(grid, state.firstGridCol);
+        const QHash<int, EntryPlace> squares = numberedSquares(grid, shown.firstGridCol);
         addRows({puzzle.acrossNumbers, puzzle.acrossWords, puzzle.acrossClues, Direction::Across},
                 squares, lists.acrossRows, lists.acrossPlaces);
         addRows({puzzle.downNumbers, puzzle.downWords, puzzle.downClues, Direction::Down}, squares,
@@ -76,7 +76,7 @@ OutputLists outputLists(const PuzzleDocument& doc, const ProgramState& state,
         return lists;
     }
     const qsizetype count = std::min<qsizetype>(puzzle.placedCount, puzzle.placedWords.size());
-    lists.entriesAreClues = state.wordSearchCluesShown;
+    lists.entriesAreClues = shown.view == PuzzleView::WordSearchWithClues;
     const QStringList& source = lists.entriesAreClues ? puzzle.placedClues : puzzle.placedWords;
     lists.entries = source.mid(0, count);
     return lists;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "document/ShownPuzzle.h"
 #include "model/GridModel.h"
 
 #include <QStringList>
@@ -45,8 +45,7 @@ struct OutputLists {
 QString outputTitle(const PuzzleDocument& doc);
 
 // The crossword's places are read from the numbered squares of the grid on screen.
-OutputLists outputLists(const PuzzleDocument& doc, const ProgramState& state,
-                        const GridModel& grid);
+OutputLists outputLists(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& grid);
 
 // The braille cells of a blocked and of an open square: a full cell, and dots 3-6, so that
 // every square can be felt and a row's ends found.

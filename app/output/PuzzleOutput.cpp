@@ -16,30 +16,30 @@ QString titleFor(const PuzzleDocument& doc, bool answerKey) {
 
 } // namespace
 
-PrintInput printInputFor(const PuzzleDocument& doc, const ProgramState& state,
-                         const GridModel& grid, bool answerKey) {
-    return PrintInput{titleFor(doc, answerKey), outputLists(doc, state, grid), &grid,
-                      state.firstGridCol, kPrinterFontSize};
+PrintInput printInputFor(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& grid,
+                         bool answerKey) {
+    return PrintInput{titleFor(doc, answerKey), outputLists(doc, shown, grid), &grid,
+                      shown.firstGridCol, kPrinterFontSize};
 }
 
-QByteArray embossedPuzzle(const PuzzleDocument& doc, const ProgramState& state,
+QByteArray embossedPuzzle(const PuzzleDocument& doc, const ShownPuzzle& shown,
                           const GridModel& grid, BrailleTranslator& translator,
                           const EmbossLayout& layout, bool answerKey) {
-    const EmbossInput input{titleFor(doc, answerKey), outputLists(doc, state, grid),
-                            brailleGridRows(grid, state.firstGridCol)};
+    const EmbossInput input{titleFor(doc, answerKey), outputLists(doc, shown, grid),
+                            brailleGridRows(grid, shown.firstGridCol)};
     return embossDocument(input, translator, layout);
 }
 
-void makeAnswerGrid(const PuzzleDocument& doc, const ProgramState& state, const GridModel& screen,
+void makeAnswerGrid(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& screen,
                     GridModel& key) {
     copyGrid(screen, key);
-    if (state.crosswordShown) {
-        fillCrosswordAnswers(key, doc.puzzle, state.firstGridCol);
+    if (shown.isCrossword()) {
+        fillCrosswordAnswers(key, doc.puzzle, shown.firstGridCol);
         return;
     }
     const qsizetype count =
         std::min<qsizetype>(doc.puzzle.placedCount, doc.puzzle.placedWords.size());
-    keepWordSearchAnswers(key, doc.puzzle.placedWords.mid(0, count), state.firstGridCol);
+    keepWordSearchAnswers(key, doc.puzzle.placedWords.mid(0, count), shown.firstGridCol);
 }
 
 } // namespace quillory

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "document/ShownPuzzle.h"
 #include "model/GridModel.h"
 #include "output/EmbossDocument.h"
 #include "output/PrintLayout.h"
@@ -13,15 +13,15 @@ namespace quillory {
 // pages and the same braille.
 
 // The pages of the puzzle drawn from `grid`: the grid on screen, or an answer key's.
-PrintInput printInputFor(const PuzzleDocument& doc, const ProgramState& state,
-                         const GridModel& grid, bool answerKey = false);
+PrintInput printInputFor(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& grid,
+                         bool answerKey = false);
 
-QByteArray embossedPuzzle(const PuzzleDocument& doc, const ProgramState& state,
+QByteArray embossedPuzzle(const PuzzleDocument& doc, const ShownPuzzle& shown,
                           const GridModel& grid, BrailleTranslator& translator,
                           const EmbossLayout& layout, bool answerKey = false);
 
 // Makes `key` the answer key's grid for the puzzle on `screen`.
-void makeAnswerGrid(const PuzzleDocument& doc, const ProgramState& state, const GridModel& screen,
+void makeAnswerGrid(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& screen,
                     GridModel& key);
 
 } // namespace quillory

@@ -12,7 +12,7 @@ bool onFoundCell(const PlayContext& ctx) {
 }
 
 QVector<Cue> cursorCellCues(const PlayContext& ctx, const QString& text) {
-    return cellCues(text, ctx.state.crosswordShown, onFoundCell(ctx));
+    return cellCues(text, ctx.shown.isCrossword(), onFoundCell(ctx));
 }
 
 } // namespace

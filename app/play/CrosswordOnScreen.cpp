@@ -39,7 +39,7 @@ Crossword crosswordOnScreen(const PlayContext& ctx) {
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
             const PuzzleCell cell =
-                c < ctx.state.firstGridCol ? PuzzleCell{} : squareOf(grid.text(r, c));
+                c < ctx.shown.firstGridCol ? PuzzleCell{} : squareOf(grid.text(r, c));
             cells[r].append(cell);
             if (cell.kind != CellKind::Numbered)
                 continue;

@@ -13,9 +13,9 @@ bool isArrowKey(Qt::Key key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-GridPlay::GridPlay(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+GridPlay::GridPlay(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                    ModalDialogs& dialogs, Announcer& audio, QObject* parent)
-    : QObject(parent), ctx_{doc, state, form, dialogs, audio} {
+    : QObject(parent), ctx_{doc, shown, form, dialogs, audio} {
     connect(&form.grid, &GridModel::cellEntered, this, &GridPlay::enterCell);
     connect(&form.grid, &GridModel::selectionChanged, this, &GridPlay::selectionChanged);
 }
@@ -41,7 +41,7 @@ void GridPlay::click() {
 }
 
 void GridPlay::doubleClick() {
-    if (ctx_.state.crosswordShown)
+    if (ctx_.shown.isCrossword())
         jumpFromDoubleClick(ctx_, ctx_.grid().clipboardText());
 }
 
@@ -57,7 +57,7 @@ void GridPlay::enterCell() {
     try {
         const QString text = ctx_.currentText();
         const bool byArrow = pendingArrow_ != Qt::Key_unknown;
-        if (ctx_.state.letterJustTyped && !byArrow) {
+        if (ctx_.letterJustTyped && !byArrow) {
             // Moved on by a typed letter: a letter already there is said after the typed
             // one, queued behind it so that no key waits for a sound to end.
             if (holdsTypedLetter(text))
@@ -65,10 +65,10 @@ void GridPlay::enterCell() {
         } else {
             // An arrow right after a letter that could not step on (the last cell, a
             // blocked square) is heard behind that letter's echo rather than cutting it.
-            if (!ctx_.state.letterJustTyped)
+            if (!ctx_.letterJustTyped)
                 ctx_.audio.announce(Cue::hush());
             if (!ctx_.doc.building) {
-                if (ctx_.state.crosswordShown && byArrow)
+                if (ctx_.shown.isCrossword() && byArrow)
                     ctx_.doc.play.directionDown =
                         pendingArrow_ == Qt::Key_Up || pendingArrow_ == Qt::Key_Down;
                 if (ctx_.doc.play.echoOnEnterCell)
@@ -79,13 +79,13 @@ void GridPlay::enterCell() {
         reportFailure(error, "MSFlexGridQLW_EnterCell");
     }
     pendingArrow_ = Qt::Key_unknown;
-    ctx_.state.letterJustTyped = false;
+    ctx_.letterJustTyped = false;
 }
 
 // Each step of a selection made with Shift is heard as the letter it reaches, in the
 // second voice.
 void GridPlay::selectionChanged() {
-    if (!ctx_.doc.play.shiftDown || ctx_.state.crosswordShown || ctx_.doc.building)
+    if (!ctx_.doc.play.shiftDown || ctx_.shown.isCrossword() || ctx_.doc.building)
         return;
     const GridModel& grid = ctx_.grid();
     const QString text = grid.text(grid.selectionRow(), grid.selectionCol());
@@ -118,7 +118,7 @@ void GridPlay::keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     const bool space = key == Qt::Key_Space && !alt;
     if (space && play.puzzleComplete)
         announceCompletion(ctx_);
-    if (ctx_.state.crosswordShown) {
+    if (ctx_.shown.isCrossword()) {
         if (key == Qt::Key_A && alt && !ctx_.currentText().isEmpty())
             revealAnswer(ctx_, listUnlocked());
         if (key == Qt::Key_Delete)
@@ -128,7 +128,7 @@ void GridPlay::keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers) {
                                   directionOf(play.directionDown));
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && jumpToClue(ctx_, selection))
             return;
-    } else if (ctx_.wordSearchShown() && space && selection.size() >= 3) {
+    } else if (ctx_.shown.isWordSearch() && space && selection.size() >= 3) {
         if (checkSelectedWord(ctx_, selection) != SelectionCheck::NotFound)
             return;
     }
@@ -138,7 +138,7 @@ void GridPlay::keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 void GridPlay::keyPress(int code) {
     try {
         ctx_.doc.play.letterTyped = true;
-        if (!ctx_.state.crosswordShown)
+        if (!ctx_.shown.isCrossword())
             return;
         // Caps Lock or Shift give the capitals: they are the same letters.
         if (code >= 'A' && code <= 'Z')
@@ -163,11 +163,10 @@ bool GridPlay::arrowAgainstEdge(Qt::Key key, bool repeat) {
     const int col = grid.selectionCol();
     const bool edge = (key == Qt::Key_Down && row >= grid.rows() - 1) ||
                       (key == Qt::Key_Up && row <= 0) ||
-                      (key == Qt::Key_Left && col <= ctx_.state.firstGridCol) ||
+                      (key == Qt::Key_Left && col <= ctx_.shown.firstGridCol) ||
                       (key == Qt::Key_Right && col >= grid.cols() - 1);
     // After a typed letter the edge is queued behind its echo instead of over it.
-    const bool behindEcho =
-        ctx_.state.letterJustTyped && (key == Qt::Key_Down || key == Qt::Key_Right);
+    const bool behindEcho = ctx_.letterJustTyped && (key == Qt::Key_Down || key == Qt::Key_Right);
     if (edge && !repeat && ctx_.dialogs.keyHook().active())
         ctx_.audio.announce(Cue::edge(behindEcho ? CueTiming::InTurn : CueTiming::AtOnce));
     return edge;

@@ -16,7 +16,7 @@ namespace quillory {
 class GridPlay : public QObject {
     Q_OBJECT
 public:
-    GridPlay(PuzzleDocument& doc, ProgramState& state, MainFormModel& form, ModalDialogs& dialogs,
+    GridPlay(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form, ModalDialogs& dialogs,
              Announcer& audio, QObject* parent = nullptr);
 
     // The answer reveal asks whether the list is unlocked.

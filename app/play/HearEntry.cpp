@@ -12,7 +12,7 @@ void tellStudent(PlayContext& ctx, const QString& text) {
 }
 
 void hear(PlayContext& ctx, bool crossing) {
-    if (!ctx.state.crosswordShown || ctx.grid().rows() == 0) {
+    if (!ctx.shown.isCrossword() || ctx.grid().rows() == 0) {
         tellStudent(ctx, kNoCrosswordShown);
         return;
     }

@@ -19,7 +19,7 @@ bool atLastCell(const PlayContext& ctx) {
 
 bool atFirstCell(const PlayContext& ctx) {
     return ctx.doc.play.directionDown ? ctx.grid().row() <= 0
-                                      : ctx.grid().col() <= ctx.state.firstGridCol;
+                                      : ctx.grid().col() <= ctx.shown.firstGridCol;
 }
 
 void writeLetterCell(PlayContext& ctx, const QString& text, bool plainLetter) {
@@ -38,12 +38,12 @@ void writeLetterCell(PlayContext& ctx, const QString& text, bool plainLetter) {
 // edge sound of an arrow pressed against the edge, waits for the letter too.
 void stepOnAfterLetter(PlayContext& ctx, bool plainLetter) {
     GridModel& grid = ctx.grid();
-    ctx.state.letterJustTyped = true;
+    ctx.letterJustTyped = true;
     if (atLastCell(ctx))
         return;
     const Step step = direction(ctx);
     grid.setCursor(grid.row() + step.rows, grid.col() + step.cols);
-    ctx.state.letterJustTyped = false;
+    ctx.letterJustTyped = false;
     if (ctx.doc.play.directionDown) {
         if (plainLetter && !grid.isRowVisible(grid.row()))
             grid.setTopRow(grid.row());
@@ -67,7 +67,7 @@ void typeLetter(PlayContext& ctx, QChar letter) {
     // written, also when a screen reader reads the grid (its echo of the key is all it
     // would say otherwise).
     if (isBlockedCell(text)) {
-        ctx.state.letterJustTyped = true;
+        ctx.letterJustTyped = true;
         sayCell(ctx, text);
         return;
     }

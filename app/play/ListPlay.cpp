@@ -12,9 +12,9 @@ QString lettersText(int count) {
 
 } // namespace
 
-ListPlay::ListPlay(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+ListPlay::ListPlay(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                    ModalDialogs& dialogs, Announcer& audio)
-    : ctx_{doc, state, form, dialogs, audio} {}
+    : ctx_{doc, shown, form, dialogs, audio} {}
 
 bool ListPlay::isAcross(const ListControl& list) const {
     return &list == &ctx_.form.acrossList;
@@ -27,7 +27,7 @@ int ListPlay::letterCount(const ListControl& list) const {
 }
 
 bool ListPlay::onClueRow(const ListControl& list) const {
-    return ctx_.state.crosswordShown && list.currentIndex() > 0;
+    return ctx_.shown.isCrossword() && list.currentIndex() > 0;
 }
 
 void ListPlay::click(ListControl& list) {
@@ -50,12 +50,12 @@ void ListPlay::gotFocus(ListControl& list) {
 void ListPlay::lostFocus() {
     ctx_.doc.play.echoOnEnterCell = true;
     countSaidList_ = nullptr;
-    if (ctx_.state.crosswordShown)
+    if (ctx_.shown.isCrossword())
         ctx_.form.sbStatusBar.setPanelText(1, QString());
 }
 
 bool ListPlay::keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    if (list.currentIndex() < 0 || !ctx_.state.crosswordShown)
+    if (list.currentIndex() < 0 || !ctx_.shown.isCrossword())
         return false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         jumpToEntry(list);
@@ -74,7 +74,7 @@ bool ListPlay::keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers mod
 }
 
 void ListPlay::doubleClick(ListControl& list) {
-    if (list.currentIndex() >= 0 && ctx_.state.crosswordShown)
+    if (list.currentIndex() >= 0 && ctx_.shown.isCrossword())
         jumpToEntry(list);
 }
 

@@ -10,7 +10,7 @@ namespace quillory {
 // bookkeeping is done.
 class ListPlay {
 public:
-    ListPlay(PuzzleDocument& doc, ProgramState& state, MainFormModel& form, ModalDialogs& dialogs,
+    ListPlay(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form, ModalDialogs& dialogs,
              Announcer& audio);
 
     // The selected row changed, by the keys, the mouse or the program.

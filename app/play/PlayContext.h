@@ -1,8 +1,8 @@
 #pragma once
 
 #include "audio/Announcer.h"
-#include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 
@@ -10,20 +10,24 @@
 
 namespace quillory {
 
-// What every play routine works on: the document, the program state, the window's
+// What every play routine works on: the document, the puzzle view on screen, the window's
 // control models, the dialogs, and the announcer that every cue goes to.
 struct PlayContext {
     PuzzleDocument& doc;
-    ProgramState& state;
+    ShownPuzzle& shown;
     MainFormModel& form;
     ModalDialogs& dialogs;
     Announcer& audio;
+
+    // Set when a typed letter has been echoed and the cursor has not yet moved on by
+    // itself: the next cell's echo, or the edge sound, then queues behind the letter
+    // instead of cutting it off.
+    bool letterJustTyped = false;
 
     GridModel& grid() const { return form.grid; }
     QString currentText() const { return form.grid.text(form.grid.row(), form.grid.col()); }
     // Feedback on: the View menu's Feedback item is checked.
     bool feedbackOn() const;
-    bool wordSearchShown() const { return state.wordSearchShown || state.wordSearchCluesShown; }
 };
 
 // The background of a found word's cells, and the text colour of a selection just found.

@@ -36,7 +36,7 @@ void announceCompletion(PlayContext& ctx) {
 
 void announceProgress(PlayContext& ctx) {
     const QString progress = progressText(ctx.doc.play.foundCount, ctx.doc.puzzle.placedCount);
-    if (ctx.state.crosswordShown) {
+    if (ctx.shown.isCrossword()) {
         // Panels afresh on every build: the progress; the letter count of a list row joins
         // it as the second panel once a row is chosen.
         ctx.doc.regenerated = false;
@@ -60,15 +60,15 @@ void speakStatusLine(PlayContext& ctx) {
 }
 
 bool studentWorkShown(const PlayContext& ctx) {
-    if (!ctx.state.anyViewShown())
+    if (!ctx.shown.anyShown())
         return false;
     if (ctx.doc.play.foundCount > 0)
         return true;
-    if (!ctx.state.crosswordShown)
+    if (!ctx.shown.isCrossword())
         return false;
     const GridModel& grid = ctx.form.grid;
     for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = ctx.state.firstGridCol; c < grid.cols(); ++c) {
+        for (int c = ctx.shown.firstGridCol; c < grid.cols(); ++c) {
             if (holdsTypedLetter(grid.text(r, c)))
                 return true;
         }

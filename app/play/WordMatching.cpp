@@ -40,7 +40,7 @@ bool foundBefore(const PlayContext& ctx, const QString& word) {
 // In the crossword the word found is spelled between the sound and the praise.
 void goodNews(PlayContext& ctx) {
     ctx.audio.announce(
-        Cue::goodNews(ctx.state.crosswordShown ? ctx.doc.play.currentWord : QString()));
+        Cue::goodNews(ctx.shown.isCrossword() ? ctx.doc.play.currentWord : QString()));
 }
 
 QString textAt(const GridModel& grid, CellPos pos) {
@@ -50,11 +50,11 @@ QString textAt(const GridModel& grid, CellPos pos) {
 // The visible grid starts at row 0 and at column firstGridCol (the columns before it are
 // hidden).
 bool atVisibleStart(const PlayContext& ctx, CellPos pos, Direction direction) {
-    return direction == Direction::Across ? pos.col <= ctx.state.firstGridCol : pos.row <= 0;
+    return direction == Direction::Across ? pos.col <= ctx.shown.firstGridCol : pos.row <= 0;
 }
 
 bool beforeVisibleStart(const PlayContext& ctx, CellPos pos, Direction direction) {
-    return direction == Direction::Across ? pos.col < ctx.state.firstGridCol : pos.row < 0;
+    return direction == Direction::Across ? pos.col < ctx.shown.firstGridCol : pos.row < 0;
 }
 
 Entry entryAt(const PlayContext& ctx, CellPos start, Direction direction, int number) {
@@ -186,7 +186,7 @@ SelectionCheck checkSelectedWord(PlayContext& ctx, const QString& selectionText)
     }
     PlayProgress& play = ctx.doc.play;
     ListControl& foundList =
-        ctx.state.wordSearchCluesShown ? ctx.form.acrossList : ctx.form.downList;
+        ctx.shown.view == PuzzleView::WordSearchWithClues ? ctx.form.acrossList : ctx.form.downList;
     play.foundWords[play.foundCount] = word;
     foundList.insertItem(play.foundCount + 1, word);
     ++play.foundCount;

@@ -9,9 +9,9 @@
 
 namespace quillory {
 
-GenerationDriver::GenerationDriver(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+GenerationDriver::GenerationDriver(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                                    ModalDialogs& dialogs)
-    : doc_(doc), state_(state), form_(form), dialogs_(dialogs), random_(randomSeed("layouts")) {}
+    : doc_(doc), shown_(shown), form_(form), dialogs_(dialogs), random_(randomSeed("layouts")) {}
 
 void GenerationDriver::fillGrid(bool& reshuffle) {
     try {
@@ -86,7 +86,7 @@ void GenerationDriver::fillControl() {
         grid.setForeColor(QColor::fromRgb(*doc_.puzzle.normalForeColor));
         grid.setBackColor(QColor::fromRgb(*doc_.puzzle.normalBackColor));
     }
-    showGridText(grid, doc_.puzzle, state_.screenWidthPx);
+    showGridText(grid, doc_.puzzle, shown_.screenWidthPx);
     for (int r = 0; r < doc_.puzzle.gridRows; ++r) {
         for (int c = 0; c < doc_.puzzle.gridCols; ++c)
             doc_.puzzle.gridCells[r][c] = grid.text(r, c);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "puzzle/Layout.h"
@@ -23,7 +23,7 @@ class GenerationDriver : public QObject {
 public:
     static constexpr int kMaxTries = kLayoutTries;
 
-    GenerationDriver(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+    GenerationDriver(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                      ModalDialogs& dialogs);
 
     // Clears `reshuffle` once it has shuffled and sets it again after a layout that left
@@ -57,7 +57,7 @@ private:
     void fillControl();
 
     PuzzleDocument& doc_;
-    ProgramState& state_;
+    ShownPuzzle& shown_;
     MainFormModel& form_;
     ModalDialogs& dialogs_;
     // Seeded once: reseeding from the clock before every draw repeats values within one

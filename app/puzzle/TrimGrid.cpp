@@ -52,17 +52,17 @@ void GenerationDriver::trimGrid() {
     }
     for (int r = top - 1; r >= 0; --r)
         grid.removeRow(r);
-    state_.firstGridCol = static_cast<qint16>(left);
+    shown_.firstGridCol = static_cast<qint16>(left);
 
-    doc_.puzzle.gridWidth = static_cast<qint16>((grid.cols() - state_.firstGridCol) * 400);
+    doc_.puzzle.gridWidth = static_cast<qint16>((grid.cols() - shown_.firstGridCol) * 400);
     doc_.puzzle.gridSized = true;
     emit gridTrimmed();
-    if (state_.crosswordShown)
-        colourCrossword(grid, doc_.puzzle, state_.firstGridCol);
+    if (shown_.isCrossword())
+        colourCrossword(grid, doc_.puzzle, shown_.firstGridCol);
 
-    const int visibleCols = grid.cols() - state_.firstGridCol;
+    const int visibleCols = grid.cols() - shown_.firstGridCol;
     const int col =
-        state_.firstGridCol +
+        shown_.firstGridCol +
         static_cast<int>(std::uniform_real_distribution<double>(0.0, 1.0)(random_) * visibleCols);
     const int row =
         static_cast<int>(std::uniform_real_distribution<double>(0.0, 1.0)(random_) * grid.rows());
@@ -87,7 +87,7 @@ void GenerationDriver::regenerate() {
     doc_.building = false;
     if (wasEditing)
         emit regeneratedWhileEditing();
-    if (state_.anyViewShown())
+    if (shown_.anyShown())
         emit viewOutdated(doc_.puzzleKind);
 }
 

@@ -7,10 +7,10 @@
 
 namespace quillory {
 
-ShellRoutines::ShellRoutines(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+ShellRoutines::ShellRoutines(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                              SettingsStore& settings, ModalDialogs& dialogs,
                              ShellServices& services, Announcer& announcer, AudioFactory audio)
-    : doc_(doc), state_(state), form_(form), settings_(settings), dialogs_(dialogs),
+    : doc_(doc), shown_(shown), form_(form), settings_(settings), dialogs_(dialogs),
       services_(services), announcer_(announcer), audio_(std::move(audio)) {}
 
 void ShellRoutines::startBeforeWindow(const QStringList& arguments) {

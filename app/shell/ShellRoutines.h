@@ -1,8 +1,8 @@
 #pragma once
 
 #include "audio/AudioStartup.h"
-#include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
@@ -16,7 +16,7 @@ namespace quillory {
 // Start-up, the menu filter and shutdown of the main window, in their fixed order.
 class ShellRoutines {
 public:
-    ShellRoutines(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+    ShellRoutines(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                   SettingsStore& settings, ModalDialogs& dialogs, ShellServices& services,
                   Announcer& announcer, AudioFactory audio);
 
@@ -42,7 +42,7 @@ private:
     void speechLost();
 
     PuzzleDocument& doc_;
-    ProgramState& state_;
+    ShownPuzzle& shown_;
     MainFormModel& form_;
     SettingsStore& settings_;
     ModalDialogs& dialogs_;

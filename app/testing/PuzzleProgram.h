@@ -30,9 +30,9 @@ inline QStringList hundredAndOneWords(int longest) {
 
 struct PuzzleProgram {
     PuzzleProgram()
-        : driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver, audio) {
+        : driver(doc, shown, form, dialogs), views(doc, shown, form, dialogs, driver, audio) {
         audio.soundPlayer = std::make_shared<FakeSoundPlayer>();
-        state.screenWidthPx = 1920;
+        shown.screenWidthPx = 1920;
     }
 
     // Lays the list out as the editor's view commands do before a view is built.
@@ -49,7 +49,7 @@ struct PuzzleProgram {
     }
 
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     MainFormModel form;
     ScriptedDialogs dialogs;
     Announcer audio{dialogs};

@@ -40,17 +40,17 @@ QStringList hundredWords() {
 
 void addWordToHundred(benchmark::State& run, const QString& newWord) {
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
     Announcer audio(dialogs);
     testing::RecordingBuildServices build;
     NoFiles files;
-    GenerationDriver driver(doc, state, form, dialogs);
+    GenerationDriver driver(doc, shown, form, dialogs);
     build.listenTo(driver);
-    WordListEditor editor(doc, state, form, dialogs, driver, build, files, audio);
+    WordListEditor editor(doc, shown, form, dialogs, driver, build, files, audio);
     const QStringList words = hundredWords();
-    state.screenWidthPx = 1920;
+    shown.screenWidthPx = 1920;
     int tries = 0;
     for (auto _ : run) {
         run.PauseTiming();

@@ -31,8 +31,8 @@ private:
 
 struct Fixture {
     Fixture()
-        : driver(doc, state, form, dialogs),
-          editor(doc, state, form, dialogs, driver, build, services, audio) {
+        : driver(doc, shown, form, dialogs),
+          editor(doc, shown, form, dialogs, driver, build, services, audio) {
         build.listenTo(driver);
         editor.newList();
         dialogs.focusRequests.clear();
@@ -76,7 +76,7 @@ struct Fixture {
     }
 
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
     Announcer audio{dialogs};
@@ -545,13 +545,13 @@ void WordListEditorTest::newListEmptiesEverySlot() {
         f.doc.list.words[i] = f.doc.list.clues[i] = f.doc.play.foundWords[i] = QStringLiteral("x");
     }
     f.doc.list.wordCount = 3;
-    f.state.crosswordShown = true;
+    f.shown.view = PuzzleView::Crossword;
     f.editor.newList();
     for (int i = 0; i < kListCapacity; ++i)
         QVERIFY(f.doc.list.words[i].isEmpty() && f.doc.list.clues[i].isEmpty() &&
                 f.doc.play.foundWords[i].isEmpty());
     QCOMPARE(f.doc.list.wordCount, 0);
-    QVERIFY(!f.state.anyViewShown());
+    QVERIFY(!f.shown.anyShown());
     QVERIFY(f.doc.editing);
     QCOMPARE(f.doc.listPassword, QStringLiteral("master"));
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Untitled - Quillory"));
@@ -569,12 +569,12 @@ void WordListEditorTest::editModeRefillsTheEditor() {
     f.doc.list.wordCount = 2;
     f.doc.puzzleFilePath = "/lists/Pets.qyl";
     f.doc.editing = false;
-    f.state.wordSearchShown = true;
+    f.shown.view = PuzzleView::WordSearch;
     f.editor.onEditListTriggered();
     QCOMPARE(f.comboRows(), (QStringList{"List of Words", "CAT", "DOG"}));
     QCOMPARE(f.form.cboClueList.itemText(2), QStringLiteral("barks"));
     QVERIFY(f.doc.editing);
-    QVERIFY(!f.state.anyViewShown());
+    QVERIFY(!f.shown.anyShown());
     QVERIFY(f.enabled("mnuViewCrossWord")); // some clue is real
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Pets - Quillory"));
     QCOMPARE(f.dialogs.lastFocus(), QStringLiteral("txtWords"));

@@ -29,8 +29,8 @@ public:
     // program would.
     explicit Session(const QString& cipherKey = {}, const QString& sharedHome = {})
         : home_(prepareHome(sharedHome)), settings(home_ + "/settings.reg"),
-          driver(doc, state, form, dialogs), files(makeFiles(cipherKey)),
-          editor(doc, state, form, dialogs, driver, build, files, audio) {
+          driver(doc, shown, form, dialogs), files(makeFiles(cipherKey)),
+          editor(doc, shown, form, dialogs, driver, build, files, audio) {
         build.listenTo(driver);
         editor.follow(files);
         QDir().mkpath(puzzleFolder());
@@ -98,7 +98,7 @@ private:
     PuzzleFiles makeFiles(const QString& cipherKey) {
         if (!cipherKey.isEmpty())
             settings.setValue(settings::kCipherKey, cipherKey);
-        return PuzzleFiles(doc, state, form, dialogs, settings, driver, build, audio);
+        return PuzzleFiles(doc, shown, form, dialogs, settings, driver, build, audio);
     }
 
     QTemporaryDir homeDir_;
@@ -106,7 +106,7 @@ private:
 
 public:
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
     Announcer audio{dialogs};
@@ -666,7 +666,7 @@ void FileCommandsTest::cipherKeyAndMasterValueComeFromSettings() {
 
     Session same(QStringLiteral("Harbor"));
     same.settings.setValue(settings::kMasterPassword, "OPEN");
-    PuzzleFiles files(same.doc, same.state, same.form, same.dialogs, same.settings, same.driver,
+    PuzzleFiles files(same.doc, same.shown, same.form, same.dialogs, same.settings, same.driver,
                       same.build, same.audio);
     same.editor.follow(files);
     same.dialogs.fileNames.push_back(s.path("a.qyl"));

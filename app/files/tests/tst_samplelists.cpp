@@ -21,9 +21,9 @@ const QStringList kSampleNames{"Animals", "Body", "Countries", "Food", "Space", 
 
 struct Session {
     Session()
-        : settings(home.filePath("settings.reg")), driver(doc, state, form, dialogs),
-          files(doc, state, form, dialogs, settings, driver, build, audio),
-          editor(doc, state, form, dialogs, driver, build, files, audio) {
+        : settings(home.filePath("settings.reg")), driver(doc, shown, form, dialogs),
+          files(doc, shown, form, dialogs, settings, driver, build, audio),
+          editor(doc, shown, form, dialogs, driver, build, files, audio) {
         qputenv("HOME", home.path().toLocal8Bit());
         build.listenTo(driver);
         editor.follow(files);
@@ -34,7 +34,7 @@ struct Session {
 
     QTemporaryDir home;
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
     Announcer audio{dialogs};

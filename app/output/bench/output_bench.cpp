@@ -36,8 +36,8 @@ void BM_EmbossCrossword(benchmark::State& run) {
     louis.translate(QStringLiteral("warm")); // the tables are compiled once per process
     QByteArray bytes;
     for (auto _ : run) {
-        const EmbossInput input{outputTitle(p.doc), outputLists(p.doc, p.state, p.form.grid),
-                                brailleGridRows(p.form.grid, p.state.firstGridCol)};
+        const EmbossInput input{outputTitle(p.doc), outputLists(p.doc, p.shown, p.form.grid),
+                                brailleGridRows(p.form.grid, p.shown.firstGridCol)};
         bytes = embossDocument(input, louis, {40, 25});
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -53,8 +53,8 @@ void BM_EmbossCrosswordFirstTime(benchmark::State& run) {
         lou_free();
         run.ResumeTiming();
         LouisTranslator louis(kDefaultBrailleTable);
-        const EmbossInput input{outputTitle(p.doc), outputLists(p.doc, p.state, p.form.grid),
-                                brailleGridRows(p.form.grid, p.state.firstGridCol)};
+        const EmbossInput input{outputTitle(p.doc), outputLists(p.doc, p.shown, p.form.grid),
+                                brailleGridRows(p.form.grid, p.shown.firstGridCol)};
         const QByteArray bytes = embossDocument(input, louis, {40, 25});
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -67,8 +67,8 @@ void BM_PrintCrosswordToPdf(benchmark::State& run) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("crossword.pdf")));
-        const PrintInput input{outputTitle(p.doc), outputLists(p.doc, p.state, p.form.grid),
-                               &p.form.grid, p.state.firstGridCol, 12};
+        const PrintInput input{outputTitle(p.doc), outputLists(p.doc, p.shown, p.form.grid),
+                               &p.form.grid, p.shown.firstGridCol, 12};
         if (!printPuzzle(printer, input))
             run.SkipWithError("the PDF could not be written");
     }

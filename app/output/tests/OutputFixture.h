@@ -14,10 +14,10 @@ namespace quillory::testing {
 struct OutputFixture {
     explicit OutputFixture(const QString& listName)
         : settings(home.filePath(QStringLiteral("settings.reg"))),
-          driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver, audio),
-          output(doc, state, form, dialogs, settings) {
+          driver(doc, shown, form, dialogs), views(doc, shown, form, dialogs, driver, audio),
+          output(doc, shown, form, dialogs, settings) {
         audio.soundPlayer = std::make_shared<FakeSoundPlayer>();
-        state.screenWidthPx = 1920;
+        shown.screenWidthPx = 1920;
         dialogs.keyHook().setGridFocused(true); // each command starts from the grid
         doc.puzzleFilePath = home.filePath(listName + QStringLiteral(".qyl"));
     }
@@ -37,7 +37,7 @@ struct OutputFixture {
     QTemporaryDir home;
     SettingsStore settings;
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     MainFormModel form;
     ScriptedDialogs dialogs;
     Announcer audio{dialogs};

@@ -80,8 +80,8 @@ void AnswerKeyTest::keyPagesShowEveryLetter() {
     f.output.onPrintAnswerKeyTriggered();
     QCOMPARE(f.dialogs.messageTexts(), QStringList{"The answer key was printed to " + pdf + "."});
     GridModel key;
-    makeAnswerGrid(f.doc, f.state, f.form.grid, key);
-    const QString letters = answerLetters(key, f.state.firstGridCol);
+    makeAnswerGrid(f.doc, f.shown, f.form.grid, key);
+    const QString letters = answerLetters(key, f.shown.firstGridCol);
     QVERIFY(letters.size() >= 20);
     const QString title = "ANIMALS - Answer key";
     QString page = pageText(pdf, 1);
@@ -90,7 +90,7 @@ void AnswerKeyTest::keyPagesShowEveryLetter() {
     QCOMPARE(sortedLetters(page), sortedLetters(letters));
     // The puzzle on screen keeps its blank squares.
     if (crossword)
-        QVERIFY(answerLetters(f.form.grid, f.state.firstGridCol).isEmpty());
+        QVERIFY(answerLetters(f.form.grid, f.shown.firstGridCol).isEmpty());
 }
 
 void AnswerKeyTest::aLockedListsKeyNeedsItsPassword() {
@@ -126,7 +126,7 @@ void AnswerKeyTest::previewShowsThePrintedPages() {
     printer.setOutputFileName(pdf);
     f.dialogs.lastPreview(printer);
     const QString lists = pageText(pdf, 2).simplified();
-    for (const QString& row : outputLists(f.doc, f.state, f.form.grid).acrossRows)
+    for (const QString& row : outputLists(f.doc, f.shown, f.form.grid).acrossRows)
         QVERIFY2(lists.contains(row.simplified()), qPrintable(row));
 }
 

@@ -52,8 +52,8 @@ void CupsJobTest::embossedBytesReachTheDevice() {
     QCOMPARE(f.dialogs.messageTexts(),
              QStringList{"The braille document was sent to the embosser. Print queue: embosser."});
     LouisTranslator louis(kDefaultBrailleTable);
-    const QByteArray expected = embossDocument({"ANIMALS", outputLists(f.doc, f.state, f.form.grid),
-                                                brailleGridRows(f.form.grid, f.state.firstGridCol)},
+    const QByteArray expected = embossDocument({"ANIMALS", outputLists(f.doc, f.shown, f.form.grid),
+                                                brailleGridRows(f.form.grid, f.shown.firstGridCol)},
                                                louis, {40, 25});
     QCOMPARE(cupsd_.deviceOutput(expected.size()), expected);
 }

@@ -202,7 +202,7 @@ void EmbossedReadingTest::crosswordIsSolvedFromThePaper() {
             square = answer[k];
         }
         const QString onScreen =
-            f.form.grid.text(clue.row - 1, f.state.firstGridCol + clue.col - 1);
+            f.form.grid.text(clue.row - 1, f.shown.firstGridCol + clue.col - 1);
         QCOMPARE(onScreen.section(u' ', 0, 0), QString::number(clue.number));
         starts.insert({clue.row, clue.col});
     }

@@ -55,12 +55,12 @@ void OutputCommandsTest::embossCrosswordToABrailleFile() {
             QVERIFY2(c >= 0x20 && c <= 0x5F, line.constData());
     }
     LouisTranslator louis(kDefaultBrailleTable);
-    const OutputLists lists = outputLists(f.doc, f.state, f.form.grid);
+    const OutputLists lists = outputLists(f.doc, f.shown, f.form.grid);
     QCOMPARE(lists.acrossRows.size() + lists.downRows.size(), f.doc.puzzle.placedCount);
     QVERIFY(bytes.contains("\r\n" + louis.translate(lists.acrossRows.first()).toLatin1()));
     QVERIFY(bytes.startsWith(QByteArray(11, ' ') + ",,ANIMALS\r\n")); // 16 - 4.5 -> 12, less 1
     const QByteArray expected = embossDocument(
-        {"ANIMALS", lists, brailleGridRows(f.form.grid, f.state.firstGridCol)}, louis, {30, 25});
+        {"ANIMALS", lists, brailleGridRows(f.form.grid, f.shown.firstGridCol)}, louis, {30, 25});
     QCOMPARE(bytes, expected);
 }
 
@@ -104,7 +104,7 @@ void OutputCommandsTest::tooManyColumnsForThirtyCells() {
     OutputFixture f("Wide");
     f.form.grid.setRows(2);
     f.form.grid.setCols(33);
-    f.state.firstGridCol = 2; // 31 visible columns
+    f.shown.firstGridCol = 2; // 31 visible columns
     f.form.gridControl.show();
     f.dialogs.inputs = {QString("30")};
     f.dialogs.printChoices = {toFile(f.home.filePath("wide.brf"))};
@@ -113,7 +113,7 @@ void OutputCommandsTest::tooManyColumnsForThirtyCells() {
              QStringList{"The number of columns exceed the number of characters per line!"});
     QCOMPARE(f.dialogs.messages[0].icon, MessageIcon::Critical);
     QVERIFY(!QFile::exists(f.home.filePath("wide.brf")));
-    f.state.firstGridCol = 3; // 30 columns fit
+    f.shown.firstGridCol = 3; // 30 columns fit
     f.dialogs.inputs = {QString("30")};
     f.dialogs.printChoices = {toFile(f.home.filePath("wide.brf"))};
     f.output.onEmbossTriggered();

@@ -31,9 +31,9 @@ void OutputContentTest::crosswordRowsAndPlacesFromTheGrid() {
     p.downWords = {"", "", "ROE"};
     p.downClues = {"", "", "Fish eggs"};
     p.downNumbers = {2};
-    ProgramState state;
-    state.crosswordShown = true;
-    state.firstGridCol = 1;
+    ShownPuzzle shown;
+    shown.view = PuzzleView::Crossword;
+    shown.firstGridCol = 1;
     GridModel grid;
     grid.setRows(3);
     grid.setCols(5);
@@ -41,7 +41,7 @@ void OutputContentTest::crosswordRowsAndPlacesFromTheGrid() {
                                "*", " ", "*", "3 K", " ", " ", " "};
     for (int i = 0; i < texts.size(); ++i)
         grid.setText(i / 5, i % 5, texts[i]);
-    const OutputLists lists = outputLists(doc, state, grid);
+    const OutputLists lists = outputLists(doc, shown, grid);
     QVERIFY(lists.crossword);
     QCOMPARE(lists.acrossRows, (QStringList{"1. ACROSS: Has antlers", "3. ACROSS: It flies"}));
     QCOMPARE(lists.downRows, QStringList{"2. DOWN: Fish eggs"});
@@ -66,14 +66,13 @@ void OutputContentTest::wordSearchesPrintWhatIsPlaced() {
     doc.puzzle.placedWords = {"PIGEON"};
     doc.puzzle.placedClues = {"City bird"};
     doc.puzzle.placedCount = 1;
-    ProgramState state;
-    state.wordSearchShown = true;
-    OutputLists lists = outputLists(doc, state, GridModel());
+    ShownPuzzle shown;
+    shown.view = PuzzleView::WordSearch;
+    OutputLists lists = outputLists(doc, shown, GridModel());
     QCOMPARE(lists.entries, QStringList{"PIGEON"});
     QVERIFY(!lists.entriesAreClues);
-    state.wordSearchShown = false;
-    state.wordSearchCluesShown = true;
-    lists = outputLists(doc, state, GridModel());
+    shown.view = PuzzleView::WordSearchWithClues;
+    lists = outputLists(doc, shown, GridModel());
     QCOMPARE(lists.entries, QStringList{"City bird"});
     QVERIFY(lists.entriesAreClues);
 }

@@ -115,9 +115,8 @@ void PlayFixture::buildCrossword() {
         addRow(form.acrossList, entry, Direction::Across);
     for (const ClueEntry& entry : numbering.down)
         addRow(form.downList, entry, Direction::Down);
-    state.clearViewFlags();
-    state.crosswordShown = true;
-    state.firstGridCol = 1;
+    shown.view = PuzzleView::Crossword;
+    shown.firstGridCol = 1;
     form.grid.setColWidth(0, 0);
     doc.puzzle.cellFontSize = 28;
     form.grid.setCursor(0, 1);
@@ -130,9 +129,8 @@ void PlayFixture::buildWordSearch(bool withClues) {
     setList(doc, kWordSearchWords);
     doc.building = true;
     fillGrid(form.grid, doc, kWordSearch);
-    state.clearViewFlags();
-    (withClues ? state.wordSearchCluesShown : state.wordSearchShown) = true;
-    state.firstGridCol = 0;
+    shown.view = withClues ? PuzzleView::WordSearchWithClues : PuzzleView::WordSearch;
+    shown.firstGridCol = 0;
     form.acrossList.clear();
     form.downList.clear();
     ListControl& found = withClues ? form.acrossList : form.downList;

@@ -52,14 +52,14 @@ struct PlayFixture {
     QString cell(int row, int col) const { return form.grid.text(row, col); }
 
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     MainFormModel form;
     ScriptedDialogs dialogs;
     Announcer audio{dialogs};
     std::shared_ptr<FakeSoundPlayer> player = std::make_shared<FakeSoundPlayer>();
     std::shared_ptr<FakeSpeech> speech = std::make_shared<FakeSpeech>();
-    GridPlay grid{doc, state, form, dialogs, audio};
-    ListPlay lists{doc, state, form, dialogs, audio};
+    GridPlay grid{doc, shown, form, dialogs, audio};
+    ListPlay lists{doc, shown, form, dialogs, audio};
     int beeps = 0;
 };
 

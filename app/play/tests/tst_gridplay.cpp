@@ -87,7 +87,7 @@ void GridPlayTest::typedLettersAreWrittenSaidAndSteppedOn() {
     // The next cell's letter waits behind the typed one: nothing is emptied between.
     QCOMPARE(f.take(), (QStringList{kEmpty, L("41"), kPlay, L("54"), kPlay}));
     QCOMPARE(f.form.grid.col(), 3);
-    QVERIFY(!f.state.letterJustTyped);
+    QVERIFY(!f.grid.context().letterJustTyped);
 }
 
 void GridPlayTest::capitalsTypeTheSameLetters() {
@@ -114,7 +114,7 @@ void GridPlayTest::typingOnABlockedCellSaysTheSquare() {
     f.arrow(Qt::Key_Down);
     QCOMPARE(f.take(), (QStringList{P("out"), kPlay}));
     QVERIFY(f.doc.play.directionDown);
-    QVERIFY(!f.state.letterJustTyped);
+    QVERIFY(!f.grid.context().letterJustTyped);
 }
 
 // A letter typed in the last column cannot step on: the next arrow is still a move of

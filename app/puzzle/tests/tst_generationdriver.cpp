@@ -11,7 +11,7 @@ using namespace quillory;
 namespace {
 
 struct Fixture {
-    Fixture() : driver(doc, state, form, dialogs) {
+    Fixture() : driver(doc, shown, form, dialogs) {
         services.listenTo(driver);
         doc.editing = true;
     }
@@ -50,7 +50,7 @@ struct Fixture {
     }
 
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
     testing::RecordingBuildServices services;
@@ -134,14 +134,14 @@ void GenerationDriverTest::cellSizeFollowsTheScreenWidth() {
     f.form.grid.setAllRowHeights(555);
     f.form.grid.setAllColWidths(555);
     f.doc.puzzle.cellFontSize = 13;
-    f.state.screenWidthPx = static_cast<qint16>(width);
+    f.shown.screenWidthPx = static_cast<qint16>(width);
     f.setList({"ELEPHANT", "TIGER"});
     bool reshuffle = false;
     f.driver.fillGrid(reshuffle);
     QCOMPARE(f.form.grid.rowHeight(0), twips);
-    QCOMPARE(f.form.grid.colWidth(f.state.firstGridCol), twips);
+    QCOMPARE(f.form.grid.colWidth(f.shown.firstGridCol), twips);
     QCOMPARE(int(f.doc.puzzle.cellFontSize), fontSize);
-    QCOMPARE(int(f.form.grid.cell(0, f.state.firstGridCol).fontSize), fontSize);
+    QCOMPARE(int(f.form.grid.cell(0, f.shown.firstGridCol).fontSize), fontSize);
 }
 
 void GenerationDriverTest::placedWordsAreFoundInRunsOfLetters() {
@@ -180,7 +180,7 @@ void GenerationDriverTest::trimRemovesTopRowsAndHidesLeftColumns() {
     f.doc.puzzle.generatedWordCount = 2;
     f.driver.trimGrid();
     QCOMPARE(f.gridRows(), trimmed);
-    QCOMPARE(int(f.state.firstGridCol), firstGridCol);
+    QCOMPARE(int(f.shown.firstGridCol), firstGridCol);
     for (int c = 0; c < f.form.grid.cols(); ++c)
         QCOMPARE(f.form.grid.colWidth(c) == 0, c < firstGridCol);
     QCOMPARE(int(f.doc.puzzle.gridWidth), (f.form.grid.cols() - firstGridCol) * 400);
@@ -210,7 +210,7 @@ void GenerationDriverTest::regenerateRebuildsTheViewOnScreen() {
 
     f.services.calls.clear();
     f.doc.editing = false;
-    f.state.crosswordShown = true;
+    f.shown.view = PuzzleView::Crossword;
     f.doc.puzzleKind = kCrosswordKind;
     f.driver.regenerate();
     QCOMPARE(f.services.calls, QStringList{"CrosswordGen"});

@@ -4,10 +4,10 @@
 
 namespace quillory {
 
-ScreenReaderChoice::ScreenReaderChoice(ProgramState& state, MainFormModel& form,
+ScreenReaderChoice::ScreenReaderChoice(ShownPuzzle& shown, MainFormModel& form,
                                        SettingsStore& settings, ModalDialogs& dialogs,
                                        Announcer& audio)
-    : state_(state), form_(form), settings_(settings), dialogs_(dialogs), audio_(audio) {}
+    : shown_(shown), form_(form), settings_(settings), dialogs_(dialogs), audio_(audio) {}
 
 void ScreenReaderChoice::start(QObject* context, const ScreenReaderProbe& probe) {
     if (const auto stored = settings_.stored(settings::kScreenReaderReadsGrid)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/Announcer.h"
-#include "document/ProgramState.h"
+#include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
@@ -21,7 +21,7 @@ inline const QString kProgramReadsGrid = QStringLiteral("The program reads the g
 // reader. The choice is kept in the settings; the first run with a screen reader asks.
 class ScreenReaderChoice {
 public:
-    ScreenReaderChoice(ProgramState& state, MainFormModel& form, SettingsStore& settings,
+    ScreenReaderChoice(ShownPuzzle& shown, MainFormModel& form, SettingsStore& settings,
                        ModalDialogs& dialogs, Announcer& audio);
 
     // Start-up: applies the stored choice; with none stored, asks once a screen reader is
@@ -35,7 +35,7 @@ private:
     void store();
     void ask();
 
-    ProgramState& state_;
+    ShownPuzzle& shown_;
     MainFormModel& form_;
     SettingsStore& settings_;
     ModalDialogs& dialogs_;

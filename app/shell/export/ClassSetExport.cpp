@@ -105,17 +105,17 @@ std::optional<Stop> render(const ExportOptions& options, const HeadlessPuzzle& p
                            QByteArray& bytes) {
     const GridModel& screen = puzzle.form.grid;
     GridModel key;
-    makeAnswerGrid(puzzle.doc, puzzle.state, screen, key);
+    makeAnswerGrid(puzzle.doc, puzzle.shown, screen, key);
     const GridModel& grid = options.answers ? key : screen;
     switch (options.format) {
     case ExportFormat::Pdf: {
-        const PrintInput input = printInputFor(puzzle.doc, puzzle.state, grid, options.answers);
+        const PrintInput input = printInputFor(puzzle.doc, puzzle.shown, grid, options.answers);
         if (!printedPdf(input, bytes))
             return Stop{kExitNotWritable, QStringLiteral("the pages could not be made")};
         return std::nullopt;
     }
     case ExportFormat::Brf: {
-        const int columns = screen.cols() - puzzle.state.firstGridCol;
+        const int columns = screen.cols() - puzzle.shown.firstGridCol;
         if (columns > options.width)
             return Stop{kExitBadArguments,
                         QStringLiteral("the grid is %1 squares wide, more than %2 cells: use "
@@ -128,13 +128,13 @@ std::optional<Stop> render(const ExportOptions& options, const HeadlessPuzzle& p
             return Stop{kExitNotWritable, QStringLiteral("the braille tables \"") +
                                               translator.tableList() +
                                               QStringLiteral("\" could not be loaded")};
-        bytes = embossedPuzzle(puzzle.doc, puzzle.state, grid, translator,
+        bytes = embossedPuzzle(puzzle.doc, puzzle.shown, grid, translator,
                                {options.width, embossLinesPerPage(settings)}, options.answers);
         return std::nullopt;
     }
     case ExportFormat::Ipuz:
         bytes = QJsonDocument(ipuzCrossword(puzzle.doc.category(), puzzle.doc.puzzle, screen, key,
-                                            puzzle.state.firstGridCol))
+                                            puzzle.shown.firstGridCol))
                     .toJson(QJsonDocument::Indented);
         return std::nullopt;
     case ExportFormat::Txt:
@@ -187,10 +187,10 @@ std::optional<Stop> exportList(const ExportOptions& options, QTextStream& err,
 } // namespace
 
 HeadlessPuzzle::HeadlessPuzzle(QTextStream& err)
-    : dialogs(err), audio(dialogs), driver(doc, state, form, dialogs),
-      views(doc, state, form, dialogs, driver, audio) {
+    : dialogs(err), audio(dialogs), driver(doc, shown, form, dialogs),
+      views(doc, shown, form, dialogs, driver, audio) {
     // The grid's cells take the size they have on a common screen.
-    state.screenWidthPx = 1920;
+    shown.screenWidthPx = 1920;
 }
 
 // As opening a puzzle file builds it: laid out with a shuffle, then the view.

@@ -20,7 +20,7 @@ struct HeadlessPuzzle {
     void build(const WordList& list, const QString& filePath, ExportView view, quint32 seed);
 
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     MainFormModel form;
     ConsoleDialogs dialogs;
     Announcer audio; // silent: no sound player and no speech

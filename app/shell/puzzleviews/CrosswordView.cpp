@@ -15,9 +15,9 @@ inline const QString kApplicationTitle = QStringLiteral("Quillory");
 
 } // namespace
 
-PuzzleViews::PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
+PuzzleViews::PuzzleViews(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                          ModalDialogs& dialogs, GenerationDriver& driver, Announcer& audio)
-    : doc_(doc), state_(state), form_(form), dialogs_(dialogs), driver_(driver), audio_(audio),
+    : doc_(doc), shown_(shown), form_(form), dialogs_(dialogs), driver_(driver), audio_(audio),
       random_(randomSeed("puzzle views")) {
     QObject::connect(&driver_, &GenerationDriver::regeneratedWhileEditing, &driver_,
                      [this] { announceProgress(); });
@@ -37,7 +37,7 @@ void PuzzleViews::showTitle(const QString& viewName, const QString& spokenName) 
 }
 
 void PuzzleViews::announceProgress() {
-    PlayContext ctx{doc_, state_, form_, dialogs_, audio_};
+    PlayContext ctx{doc_, shown_, form_, dialogs_, audio_};
     quillory::announceProgress(ctx);
 }
 
@@ -68,8 +68,7 @@ void PuzzleViews::showCrossword() {
 void PuzzleViews::enterCrossword() {
     doc_.play.puzzleComplete = false;
     doc_.editing = false;
-    state_.clearViewFlags();
-    state_.crosswordShown = true;
+    shown_.view = PuzzleView::Crossword;
     doc_.puzzleKind = kCrosswordKind;
     doc_.play.foundCount = 0;
 }
@@ -108,7 +107,7 @@ void PuzzleViews::fillCrosswordControl() {
     grid.setRows(doc_.puzzle.gridRows);
     grid.setCols(doc_.puzzle.gridCols);
     doc_.puzzle.cellFontSize =
-        static_cast<qint16>(cellSizeForScreenWidth(state_.screenWidthPx).fontSize);
+        static_cast<qint16>(cellSizeForScreenWidth(shown_.screenWidthPx).fontSize);
     restoreNormalColours();
     grid.setAllRowHeights(kCrosswordCellTwips);
     grid.setAllColWidths(kCrosswordCellTwips);

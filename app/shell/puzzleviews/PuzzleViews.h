@@ -1,8 +1,8 @@
 #pragma once
 
 #include "audio/Announcer.h"
-#include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "puzzle/BuildServices.h"
@@ -21,8 +21,8 @@ namespace quillory {
 // out anew.
 class PuzzleViews : public BuildServices {
 public:
-    PuzzleViews(PuzzleDocument& doc, ProgramState& state, MainFormModel& form,
-                ModalDialogs& dialogs, GenerationDriver& driver, Announcer& audio);
+    PuzzleViews(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form, ModalDialogs& dialogs,
+                GenerationDriver& driver, Announcer& audio);
 
     // Starts the filler letters afresh from a seed, so that a word search repeats.
     void seed(std::mt19937::result_type value) { random_.seed(value); }
@@ -48,7 +48,7 @@ private:
     void selectHeadings();
 
     PuzzleDocument& doc_;
-    ProgramState& state_;
+    ShownPuzzle& shown_;
     MainFormModel& form_;
     ModalDialogs& dialogs_;
     GenerationDriver& driver_;

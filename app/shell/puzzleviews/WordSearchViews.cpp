@@ -10,9 +10,8 @@ namespace {
 
 inline const QString kWordsFoundHeading = QStringLiteral("Words Found");
 
-void enterWordSearch(PuzzleDocument& doc, ProgramState& state, qint16 kind) {
-    state.clearViewFlags();
-    (kind == kWordSearchKind ? state.wordSearchShown : state.wordSearchCluesShown) = true;
+void enterWordSearch(PuzzleDocument& doc, ShownPuzzle& shown, qint16 kind) {
+    shown.view = kind == kWordSearchKind ? PuzzleView::WordSearch : PuzzleView::WordSearchWithClues;
     doc.editing = false;
 }
 
@@ -29,7 +28,7 @@ void PuzzleViews::showWordSearchWithClues() {
         form_.downList.clear();
         for (int i = 0; i < doc_.puzzle.placedCount; ++i)
             form_.downList.addItem(doc_.puzzle.placedClues.value(i));
-        enterWordSearch(doc_, state_, kWordSearchCluesKind);
+        enterWordSearch(doc_, shown_, kWordSearchCluesKind);
         applyWordSearchCluesViewState(form_);
         buildWordSearch();
         form_.acrossList.insertItem(0, kWordsFoundHeading);
@@ -52,7 +51,7 @@ void PuzzleViews::showWordSearch() {
         QString::number(doc_.play.foundCount) + QStringLiteral(" out of ") +
         QString::number(doc_.puzzle.placedCount) + QStringLiteral(" words found"));
     doc_.play.foundCount = 0;
-    enterWordSearch(doc_, state_, kWordSearchKind);
+    enterWordSearch(doc_, shown_, kWordSearchKind);
     applyWordSearchViewState(form_, doc_);
     form_.acrossList.clear();
     form_.downList.clear();
@@ -91,7 +90,7 @@ void PuzzleViews::fillWordSearchControl() {
     GridModel& grid = form_.grid;
     grid.beginBulkUpdate();
     grid.clear();
-    showGridText(grid, doc_.puzzle, state_.screenWidthPx);
+    showGridText(grid, doc_.puzzle, shown_.screenWidthPx);
     grid.endBulkUpdate();
     grid.setCursor(doc_.puzzle.gridRows - 1, doc_.puzzle.gridCols - 1);
 }

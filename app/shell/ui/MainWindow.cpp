@@ -62,17 +62,17 @@ QListView* placeList(QWidget* parent, const QString& emptyName, ListControl& mod
 
 } // namespace
 
-MainWindow::MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& settings,
+MainWindow::MainWindow(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& settings,
                        ModalDialogs& dialogs, AudioFactory audio)
-    : doc_(doc), state_(state), settings_(settings), dialogs_(dialogs), announcer_(dialogs),
-      routines_(doc, state, form_, settings, dialogs, *this, announcer_, std::move(audio)),
-      driver_(doc, state, form_, dialogs), views_(doc, state, form_, dialogs, driver_, announcer_),
-      files_(doc, state, form_, dialogs, settings, driver_, views_, announcer_),
-      editor_(doc, state, form_, dialogs, driver_, views_, files_, announcer_),
-      output_(doc, state, form_, dialogs, settings),
-      gridPlay_(doc, state, form_, dialogs, announcer_),
-      listPlay_(doc, state, form_, dialogs, announcer_), enlargement_(settings),
-      screenReader_(state, form_, settings, dialogs, announcer_) {
+    : doc_(doc), shown_(shown), settings_(settings), dialogs_(dialogs), announcer_(dialogs),
+      routines_(doc, shown, form_, settings, dialogs, *this, announcer_, std::move(audio)),
+      driver_(doc, shown, form_, dialogs), views_(doc, shown, form_, dialogs, driver_, announcer_),
+      files_(doc, shown, form_, dialogs, settings, driver_, views_, announcer_),
+      editor_(doc, shown, form_, dialogs, driver_, views_, files_, announcer_),
+      output_(doc, shown, form_, dialogs, settings),
+      gridPlay_(doc, shown, form_, dialogs, announcer_),
+      listPlay_(doc, shown, form_, dialogs, announcer_), enlargement_(settings),
+      screenReader_(shown, form_, settings, dialogs, announcer_) {
     editor_.follow(files_);
     output_.answersAllowed = [this] { return files_.listUnlocked() || files_.passListLock(); };
     connect(&driver_, &GenerationDriver::gridTrimmed, this, &MainWindow::layoutPass);
@@ -284,7 +284,7 @@ void MainWindow::scaleForm() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     scaleAtStartup(form_, scale_,
                    ScreenMetrics{screen.width(), screen.height(), kTwipsPerPixel, kTwipsPerPixel});
-    state_.screenWidthPx = scale_.screenWidthPx;
+    shown_.screenWidthPx = scale_.screenWidthPx;
     // The menu bar has grown with the fonts, so its height is known now too.
     scaleMenus();
     // The status bar's font has grown with the rest, so its height is known now. The

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "document/ShownPuzzle.h"
 #include "editor/WordListEditor.h"
 #include "files/PuzzleFiles.h"
 #include "model/MainFormModel.h"
@@ -40,7 +40,7 @@ namespace quillory {
 class MainWindow : public QMainWindow, private ShellServices {
     Q_OBJECT
 public:
-    MainWindow(PuzzleDocument& doc, ProgramState& state, SettingsStore& settings,
+    MainWindow(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& settings,
                ModalDialogs& dialogs, AudioFactory audio);
     ~MainWindow() override;
 
@@ -107,7 +107,7 @@ private:
     bool closeAllForms(bool activeFormFirst) override;
 
     PuzzleDocument& doc_;
-    ProgramState& state_;
+    ShownPuzzle& shown_;
     SettingsStore& settings_;
     ModalDialogs& dialogs_;
     // Every cue of the program goes to it; it holds the sound player and the speech.

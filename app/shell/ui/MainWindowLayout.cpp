@@ -66,7 +66,7 @@ void MainWindow::schedulePlacement() {
 }
 
 void MainWindow::placeControls() {
-    const bool puzzleShown = state_.anyViewShown() && form_.gridControl.isVisible() &&
+    const bool puzzleShown = shown_.anyShown() && form_.gridControl.isVisible() &&
                              form_.grid.rows() > 0 && visibleColumns(form_.grid) > 0;
     if (puzzleShown)
         placePuzzle();

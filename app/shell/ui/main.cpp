@@ -1,6 +1,6 @@
 #include "audio/AudioStartup.h"
-#include "document/ProgramState.h"
 #include "document/PuzzleDocument.h"
+#include "document/ShownPuzzle.h"
 #include "platform/SettingsStore.h"
 #include "shell/SingleInstance.h"
 #include "shell/VersionInfo.h"
@@ -27,10 +27,10 @@ int main(int argc, char** argv) {
         return 0;
 
     quillory::PuzzleDocument doc;
-    quillory::ProgramState state;
+    quillory::ShownPuzzle shown;
     quillory::SettingsStore settings;
     quillory::QtModalDialogs dialogs;
-    quillory::MainWindow window(doc, state, settings, dialogs, quillory::productAudioFactory());
+    quillory::MainWindow window(doc, shown, settings, dialogs, quillory::productAudioFactory());
     QObject::connect(&instance, &quillory::SingleInstance::activationRequested, &window,
                      &quillory::MainWindow::bringToFront);
     dialogs.setOwner(&window,

@@ -15,11 +15,11 @@ namespace {
 struct Fixture {
     QTemporaryDir home;
     SettingsStore settings{home.filePath("settings.reg")};
-    ProgramState state;
+    ShownPuzzle shown;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
     Announcer audio{dialogs};
-    ScreenReaderChoice choice{state, form, settings, dialogs, audio};
+    ScreenReaderChoice choice{shown, form, settings, dialogs, audio};
     int probes = 0;
 
     // A probe that answers later, from the event loop, as the real one does.
@@ -140,7 +140,7 @@ void ScreenReaderChoiceTest::questionRestsTheGridKeys() {
     } dialogs;
     dialogs.keyHook().setGridFocused(true);
     dialogs.seen = &activeWhileAsked;
-    ScreenReaderChoice choice(f.state, f.form, f.settings, dialogs, f.audio);
+    ScreenReaderChoice choice(f.shown, f.form, f.settings, dialogs, f.audio);
     QObject context;
     choice.start(&context, f.probe(true));
     QCoreApplication::processEvents();

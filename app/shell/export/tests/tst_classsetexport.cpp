@@ -76,7 +76,7 @@ void ClassSetExportTest::theSameSeedLaysTheSameGridOut() {
         second.build(animals(), "/lists/Animals.qyl", view, 42);
         QVERIFY(first.form.grid.rows() > 0);
         QCOMPARE(gridTexts(first.form.grid), gridTexts(second.form.grid));
-        QCOMPARE(first.state.firstGridCol, second.state.firstGridCol);
+        QCOMPARE(first.shown.firstGridCol, second.shown.firstGridCol);
     }
 }
 
@@ -85,8 +85,8 @@ void ClassSetExportTest::ipuzAgreesWithTheCrosswordOnScreen() {
     puzzle.build(animals(), "/lists/Animals.qyl", ExportView::Crossword, 3);
     const GridModel& grid = puzzle.form.grid;
     GridModel key;
-    makeAnswerGrid(puzzle.doc, puzzle.state, grid, key);
-    const int first = puzzle.state.firstGridCol;
+    makeAnswerGrid(puzzle.doc, puzzle.shown, grid, key);
+    const int first = puzzle.shown.firstGridCol;
     const QJsonObject ipuz = ipuzCrossword("ANIMALS", puzzle.doc.puzzle, grid, key, first);
     QCOMPARE(ipuz["dimensions"].toObject()["width"].toInt(), grid.cols() - first);
     QCOMPARE(ipuz["dimensions"].toObject()["height"].toInt(), grid.rows());
@@ -127,8 +127,8 @@ void ClassSetExportTest::crosswordKeyHoldsEveryAnswer() {
     puzzle.build(animals(), "/lists/Animals.qyl", ExportView::Crossword, 5);
     const GridModel& grid = puzzle.form.grid;
     GridModel key;
-    makeAnswerGrid(puzzle.doc, puzzle.state, grid, key);
-    const int first = puzzle.state.firstGridCol;
+    makeAnswerGrid(puzzle.doc, puzzle.shown, grid, key);
+    const int first = puzzle.shown.firstGridCol;
     for (int r = 0; r < key.rows(); ++r) {
         for (int c = first; c < key.cols(); ++c) {
             if (grid.text(r, c) == "*")
@@ -158,8 +158,8 @@ void ClassSetExportTest::wordSearchKeyKeepsOnlyTheWords() {
     puzzle.build(animals(), "/lists/Animals.qyl", ExportView::WordSearch, 9);
     const GridModel& grid = puzzle.form.grid;
     GridModel key;
-    makeAnswerGrid(puzzle.doc, puzzle.state, grid, key);
-    const int first = puzzle.state.firstGridCol;
+    makeAnswerGrid(puzzle.doc, puzzle.shown, grid, key);
+    const int first = puzzle.shown.firstGridCol;
     int letters = 0;
     for (int r = 0; r < key.rows(); ++r) {
         for (int c = first; c < key.cols(); ++c) {

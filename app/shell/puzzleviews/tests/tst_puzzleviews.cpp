@@ -37,7 +37,7 @@ const QString kHundredAndOne = QStringLiteral(
     "EALSIR MULDRD NLBT RGI PGENII");
 
 struct Fixture {
-    Fixture() : driver(doc, state, form, dialogs), views(doc, state, form, dialogs, driver, audio) {
+    Fixture() : driver(doc, shown, form, dialogs), views(doc, shown, form, dialogs, driver, audio) {
         form.grid.setForeColor(Qt::black);
         form.grid.setBackColor(Qt::white);
     }
@@ -66,18 +66,15 @@ struct Fixture {
         QStringList lines;
         for (int r = 0; r < form.grid.rows(); ++r) {
             QString line;
-            for (int c = state.firstGridCol; c < form.grid.cols(); ++c)
+            for (int c = shown.firstGridCol; c < form.grid.cols(); ++c)
                 line += form.grid.text(r, c).left(1);
             lines << line;
         }
         return lines;
     }
-    int viewFlags() const {
-        return state.crosswordShown + state.wordSearchCluesShown + state.wordSearchShown;
-    }
 
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
     Announcer audio{dialogs};
@@ -130,15 +127,15 @@ void PuzzleViewsTest::crosswordNumbersAndListsTheGrid() {
     // Letters are blanked for the student to fill; the screen reader says so.
     const QStringList grid = f.gridRows();
     QCOMPARE(grid[0], QStringLiteral("1          "));
-    QCOMPARE(spokenCellText(f.form.grid.text(0, f.state.firstGridCol)), QStringLiteral("1, empty"));
-    QCOMPARE(spokenCellText(f.form.grid.text(0, f.state.firstGridCol + 1)),
+    QCOMPARE(spokenCellText(f.form.grid.text(0, f.shown.firstGridCol)), QStringLiteral("1, empty"));
+    QCOMPARE(spokenCellText(f.form.grid.text(0, f.shown.firstGridCol + 1)),
              QStringLiteral("empty"));
-    QCOMPARE(spokenCellText(f.form.grid.text(1, f.state.firstGridCol + 1)),
+    QCOMPARE(spokenCellText(f.form.grid.text(1, f.shown.firstGridCol + 1)),
              QStringLiteral("blocked"));
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Untitled - Crossword - Quillory"));
     QCOMPARE(f.form.lblTitle.text(), QStringLiteral("UNTITLED"));
-    QVERIFY(f.state.crosswordShown);
-    QCOMPARE(f.viewFlags(), 1);
+    QVERIFY(f.shown.isCrossword());
+    QVERIFY(f.shown.anyShown());
     QCOMPARE(f.doc.puzzleKind, kCrosswordKind);
     QVERIFY(!f.form.menu.mnuViewCrossWord->isVisible());
     QVERIFY(f.form.acrossList.isVisible() && !f.form.cboWordList.isVisible());
@@ -168,7 +165,7 @@ void PuzzleViewsTest::hundredAndOneWordsNumberAndListEveryWord() {
     // Numbers run from 1 in reading order, one per first cell.
     int expected = 1;
     for (int r = 0; r < f.form.grid.rows(); ++r) {
-        for (int c = f.state.firstGridCol; c < f.form.grid.cols(); ++c) {
+        for (int c = f.shown.firstGridCol; c < f.form.grid.cols(); ++c) {
             bool numeric = false;
             const int number = f.form.grid.text(r, c).toInt(&numeric);
             if (numeric)
@@ -206,12 +203,12 @@ void PuzzleViewsTest::crosswordCellsKeepTheirSizeOnEveryScreen() {
     QFETCH(int, width);
     QFETCH(int, fontSize);
     Fixture f;
-    f.state.screenWidthPx = static_cast<qint16>(width);
+    f.shown.screenWidthPx = static_cast<qint16>(width);
     f.setList(kAnimals);
     f.views.showCrossword();
     for (int r = 0; r < f.form.grid.rows(); ++r)
         QCOMPARE(f.form.grid.rowHeight(r), kCrosswordCellTwips);
-    for (int c = f.state.firstGridCol; c < f.form.grid.cols(); ++c)
+    for (int c = f.shown.firstGridCol; c < f.form.grid.cols(); ++c)
         QCOMPARE(f.form.grid.colWidth(c), kCrosswordCellTwips);
     QCOMPARE(int(f.doc.puzzle.cellFontSize), fontSize);
 }
@@ -244,7 +241,7 @@ void PuzzleViewsTest::wordSearchListsAndMenus() {
     QCOMPARE(f.form.downList.currentIndex(), 0);
     QCOMPARE(f.form.windowTitle(), title);
     QCOMPARE(f.doc.puzzleKind, withClues ? kWordSearchCluesKind : kWordSearchKind);
-    QCOMPARE(f.viewFlags(), 1);
+    QVERIFY(f.shown.anyShown());
     QVERIFY(!f.doc.editing);
     QCOMPARE(f.form.menu.mnuViewWordSearchWithClues->isVisible(), !withClues);
     QCOMPARE(f.form.menu.mnuViewWordSearch->isVisible(), withClues);
@@ -253,7 +250,7 @@ void PuzzleViewsTest::wordSearchListsAndMenus() {
     // Every cell shows a letter, large and bold.
     for (const QString& row : f.gridRows())
         QVERIFY2(QRegularExpression("^[A-Z]+$").match(row).hasMatch(), qPrintable(row));
-    const GridModel::Cell& cell = f.form.grid.cell(0, f.state.firstGridCol);
+    const GridModel::Cell& cell = f.form.grid.cell(0, f.shown.firstGridCol);
     QVERIFY(cell.bold);
     QCOMPARE(cell.alignment, Qt::AlignCenter);
 }
@@ -280,7 +277,7 @@ void PuzzleViewsTest::wordSearchAfterCrosswordRestoresColoursAndLetters() {
     f.views.showWordSearch();
     QCOMPARE(f.form.grid.foreColor(), QColor(Qt::black));
     QCOMPARE(f.form.grid.backColor(), QColor(Qt::white));
-    QVERIFY(!f.form.grid.cell(0, f.state.firstGridCol).backColor.has_value());
+    QVERIFY(!f.form.grid.cell(0, f.shown.firstGridCol).backColor.has_value());
     const QStringList rows = f.gridRows();
     QString lines = rows.join(u'|');
     for (int c = 0; c < rows[0].size(); ++c) {
@@ -342,12 +339,12 @@ void PuzzleViewsTest::regenerateRebuildsEachView() {
     Fixture f;
     f.setList(kAntelope);
     f.doc.puzzleKind = static_cast<qint16>(kind);
-    f.state.wordSearchShown = true; // some view is on screen
+    f.shown.view = PuzzleView::WordSearch; // some view is on screen
     f.doc.editing = false;
     f.form.menu.mnuToolsRegenPuzzle->setEnabled(true);
     f.driver.regenerate();
     QCOMPARE(f.doc.puzzleKind, kind);
-    QCOMPARE(f.viewFlags(), 1);
+    QVERIFY(f.shown.anyShown());
     QCOMPARE(f.form.acrossList.itemText(0), heading);
     // Both headings and a row for each of the six words, whichever the view.
     QCOMPARE(f.form.acrossList.count() + f.form.downList.count(), 8);

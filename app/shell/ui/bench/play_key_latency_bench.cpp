@@ -86,7 +86,7 @@ public:
 struct Session {
     explicit Session(AudioFactory audio) {
         settings = std::make_unique<SettingsStore>(home.filePath("settings.reg"));
-        window = std::make_unique<MainWindow>(doc, state, *settings, dialogs, std::move(audio));
+        window = std::make_unique<MainWindow>(doc, shown, *settings, dialogs, std::move(audio));
         window->start({});
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get()))
@@ -106,7 +106,7 @@ struct Session {
         if (!dialogs.keyHook().active())
             qFatal("The grid did not get the focus");
         // A cell with a cell on its right, so Right and Left go back and forth inside.
-        window->form().grid.setCursor(0, state.firstGridCol);
+        window->form().grid.setCursor(0, shown.firstGridCol);
     }
 
     // One arrow key, Right and Left in turn, as the grid receives it.
@@ -121,7 +121,7 @@ struct Session {
     QTemporaryDir home;
     std::unique_ptr<SettingsStore> settings;
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     testing::ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
     QWidget* grid = nullptr;

@@ -80,7 +80,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<MainWindow> window_;
     PuzzleDocument doc_;
-    ProgramState state_;
+    ShownPuzzle shown_;
     testing::ScriptedDialogs dialogs_;
 };
 
@@ -88,7 +88,7 @@ void MainWindowTest::init() {
     home_ = std::make_unique<QTemporaryDir>();
     qputenv("HOME", home_->path().toLocal8Bit());
     settings_ = std::make_unique<SettingsStore>(home_->filePath("settings.reg"));
-    window_ = std::make_unique<MainWindow>(doc_, state_, *settings_, dialogs_, quietAudio());
+    window_ = std::make_unique<MainWindow>(doc_, shown_, *settings_, dialogs_, quietAudio());
     // No screen reader here, whatever the machine runs.
     window_->setScreenReaderProbe([](QObject*, std::function<void(bool)> done) { done(false); });
     window_->show();
@@ -211,7 +211,7 @@ void MainWindowTest::controlsFollowTheScalingAndTheEnlargement() {
     const qreal font = window_->form().cmdAdd.fontSize();
     QVERIFY2(font > 13.5, qPrintable(QString::number(font)));
     QCOMPARE(add->font().pointSizeF(), font);
-    QCOMPARE(state_.screenWidthPx, QGuiApplication::primaryScreen()->geometry().width());
+    QCOMPARE(shown_.screenWidthPx, QGuiApplication::primaryScreen()->geometry().width());
 
     window_->form().grid.setCols(3);
     window_->form().grid.setRows(3);
@@ -224,7 +224,7 @@ void MainWindowTest::controlsFollowTheScalingAndTheEnlargement() {
     QCOMPARE(grid->columnWidth(1), 50);
 
     window_.reset();
-    window_ = std::make_unique<MainWindow>(doc_, state_, *settings_, dialogs_, quietAudio());
+    window_ = std::make_unique<MainWindow>(doc_, shown_, *settings_, dialogs_, quietAudio());
     window_->setScreenReaderProbe([](QObject*, std::function<void(bool)> done) { done(false); });
     window_->show();
     window_->start({});

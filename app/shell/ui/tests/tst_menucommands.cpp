@@ -34,7 +34,7 @@ struct Session {
                                speech = fake.get();
                                return fake;
                            }};
-        window = std::make_unique<MainWindow>(doc, state, settings, dialogs, std::move(audio));
+        window = std::make_unique<MainWindow>(doc, shown, settings, dialogs, std::move(audio));
         // No screen reader here, whatever the machine runs.
         window->setScreenReaderProbe([](QObject*, std::function<void(bool)> done) { done(false); });
         window->show();
@@ -116,7 +116,7 @@ struct Session {
     QString settingsPath;
     SettingsStore settings;
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     testing::ScriptedDialogs dialogs;
     testing::FakeSoundPlayer* player = nullptr;
     testing::FakeSpeech* speech = nullptr;

@@ -51,7 +51,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<MainWindow> window_;
     PuzzleDocument doc_;
-    ProgramState state_;
+    ShownPuzzle shown_;
     PreviewingDialogs dialogs_;
     testing::FakeSpeech* speech_ = nullptr;
 };
@@ -62,9 +62,9 @@ void NewCommandsTest::init() {
     settings_ = std::make_unique<SettingsStore>(home_->filePath("settings.reg"));
     settings_->writeSetting(kSettingsKey, "SelfVoice", "True", REG_SZ);
     doc_ = PuzzleDocument{};
-    state_ = ProgramState{};
+    shown_ = ShownPuzzle{};
     window_ = std::make_unique<MainWindow>(
-        doc_, state_, *settings_, dialogs_,
+        doc_, shown_, *settings_, dialogs_,
         AudioFactory{[] { return std::make_unique<testing::FakeSoundPlayer>(); },
                      [this] {
                          auto speech = std::make_unique<testing::FakeSpeech>();
@@ -88,7 +88,7 @@ void NewCommandsTest::init() {
         QTest::mouseClick(window_->findChild<QAbstractButton*>("cmdAdd"), Qt::LeftButton);
     }
     window_->form().menu.mnuViewCrossWord->trigger();
-    QVERIFY(state_.crosswordShown);
+    QVERIFY(shown_.view == PuzzleView::Crossword);
     // What start-up said (the sound folders of a build tree are empty) is not the keys'.
     dialogs_.messages.clear();
 }
@@ -115,7 +115,7 @@ void NewCommandsTest::sampleMenuOpensEachList() {
     samples->actions()[3]->trigger();
     QCOMPARE(doc_.category(), QString("Food"));
     QCOMPARE(doc_.list.wordCount, 17);
-    QVERIFY(state_.crosswordShown);
+    QVERIFY(shown_.view == PuzzleView::Crossword);
     QCOMPARE(window_->windowTitle(), QString("Food - Crossword - Quillory"));
 }
 
@@ -128,7 +128,7 @@ void NewCommandsTest::patternAndCrossingKeysSpeakFromTheGrid() {
     int row = -1;
     int col = -1;
     for (int r = 0; r < model.rows() && row < 0; ++r)
-        for (int c = state_.firstGridCol; c < model.cols() && row < 0; ++c)
+        for (int c = shown_.firstGridCol; c < model.cols() && row < 0; ++c)
             if (model.text(r, c) == "1")
                 row = r, col = c;
     QVERIFY(row >= 0);

@@ -66,7 +66,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<MainWindow> window_;
     PuzzleDocument doc_;
-    ProgramState state_;
+    ShownPuzzle shown_;
     FocusingDialogs dialogs_;
 };
 
@@ -75,9 +75,9 @@ void PlaySolveTest::init() {
     qputenv("HOME", home_->path().toLocal8Bit());
     settings_ = std::make_unique<SettingsStore>(home_->filePath("settings.reg"));
     doc_ = PuzzleDocument{};
-    state_ = ProgramState{};
+    shown_ = ShownPuzzle{};
     window_ = std::make_unique<MainWindow>(
-        doc_, state_, *settings_, dialogs_,
+        doc_, shown_, *settings_, dialogs_,
         AudioFactory{[] { return std::make_unique<testing::FakeSoundPlayer>(); },
                      [] { return std::make_unique<testing::FakeSpeech>(); }});
     dialogs_.window = window_.get();
@@ -146,7 +146,7 @@ void PlaySolveTest::solveEntry(const QString& listName, int row, const QString& 
 
 void PlaySolveTest::aCrosswordIsSolvedFromTheKeyboard() {
     window_->form().menu.mnuViewCrossWord->trigger();
-    QVERIFY2(state_.crosswordShown, qPrintable(dialogs_.messageTexts().join(" | ")));
+    QVERIFY2(shown_.view == PuzzleView::Crossword, qPrintable(dialogs_.messageTexts().join(" | ")));
     const int placed = doc_.puzzle.placedCount;
     QCOMPARE(statusText(), QStringLiteral("0 out of %1 words").arg(placed));
     // F6 says the status line.
@@ -177,7 +177,7 @@ void PlaySolveTest::aCrosswordIsSolvedFromTheKeyboard() {
 // select the word, Space checks it.
 void PlaySolveTest::aWordSearchIsSolvedFromTheKeyboard() {
     window_->form().menu.mnuViewWordSearch->trigger();
-    QVERIFY(state_.wordSearchShown);
+    QVERIFY(shown_.view == PuzzleView::WordSearch);
     const GridModel& grid = window_->form().grid;
     auto* view = window_->findChild<QTableView*>("MSFlexGridQLW");
     view->setFocus();
@@ -187,7 +187,7 @@ void PlaySolveTest::aWordSearchIsSolvedFromTheKeyboard() {
         const QString word = doc_.puzzle.placedWords[i];
         bool done = false;
         for (int r = 0; r < grid.rows() && !done; ++r) {
-            for (int c = state_.firstGridCol; c < grid.cols() && !done; ++c) {
+            for (int c = shown_.firstGridCol; c < grid.cols() && !done; ++c) {
                 for (bool down : {false, true}) {
                     QString run;
                     for (int k = 0; k < word.size(); ++k)

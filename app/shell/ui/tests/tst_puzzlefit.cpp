@@ -111,7 +111,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<MainWindow> window_;
     PuzzleDocument doc_;
-    ProgramState state_;
+    ShownPuzzle shown_;
     testing::ScriptedDialogs dialogs_;
 };
 
@@ -122,7 +122,7 @@ void PuzzleFitTest::init() {
     qputenv("XDG_CACHE_HOME", home_->filePath(".cache").toLocal8Bit());
     settings_ = std::make_unique<SettingsStore>(home_->filePath("settings.reg"));
     doc_ = PuzzleDocument{};
-    state_ = ProgramState{};
+    shown_ = ShownPuzzle{};
 }
 
 void PuzzleFitTest::cleanup() {
@@ -133,13 +133,13 @@ void PuzzleFitTest::open(const QList<QPair<QString, QString>>& entries) {
     const QString path = home_->filePath("Animals.qyl");
     QVERIFY(writeList(path, entries));
     window_ = std::make_unique<MainWindow>(
-        doc_, state_, *settings_, dialogs_,
+        doc_, shown_, *settings_, dialogs_,
         AudioFactory{[] { return std::make_unique<testing::FakeSoundPlayer>(); },
                      [] { return std::make_unique<testing::FakeSpeech>(); }});
     window_->setScreenReaderProbe([](QObject*, std::function<void(bool)> done) { done(false); });
     window_->start({path});
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(state_.crosswordShown);
+    QVERIFY(shown_.view == PuzzleView::Crossword);
 }
 
 void PuzzleFitTest::showView(const QString& view) {

@@ -76,9 +76,9 @@ void StalledSpeechTest::theWindowTakesWordsAndClosesWhileSpeechHangs() {
                                store, QStringList{QStringLiteral("speechd")}, kTimeouts);
                        }};
     PuzzleDocument doc;
-    ProgramState state;
+    ShownPuzzle shown;
     testing::ScriptedDialogs dialogs;
-    auto window = std::make_unique<MainWindow>(doc, state, *settings_, dialogs, audio);
+    auto window = std::make_unique<MainWindow>(doc, shown, *settings_, dialogs, audio);
 
     QElapsedTimer clock;
     clock.start();
