@@ -2,7 +2,6 @@
 
 #include "audio/Announcer.h"
 #include "document/PuzzleDocument.h"
-#include "document/ShownPuzzle.h"
 #include "files/EditorServices.h"
 #include "files/LockSettings.h"
 #include "files/TextImport.h"
@@ -29,7 +28,7 @@ inline const QString kExportFileName = QStringLiteral("puzzlelist.txt");
 class PuzzleFiles : public QObject, public EditorServices {
     Q_OBJECT
 public:
-    PuzzleFiles(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form, ModalDialogs& dialogs,
+    PuzzleFiles(PuzzleDocument& doc, MainFormModel& form, ModalDialogs& dialogs,
                 SettingsStore& settings, GenerationDriver& driver, BuildServices& views,
                 Announcer& audio);
     void onOpenTriggered();
@@ -94,7 +93,6 @@ private:
     QString proposedSaveName() const;
 
     PuzzleDocument& doc_;
-    ShownPuzzle& shown_;
     MainFormModel& form_;
     ModalDialogs& dialogs_;
     SettingsStore& settings_;

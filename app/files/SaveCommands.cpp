@@ -7,11 +7,11 @@
 
 namespace quillory {
 
-PuzzleFiles::PuzzleFiles(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
-                         ModalDialogs& dialogs, SettingsStore& settings, GenerationDriver& driver,
-                         BuildServices& views, Announcer& audio)
-    : doc_(doc), shown_(shown), form_(form), dialogs_(dialogs), settings_(settings),
-      driver_(driver), views_(views), audio_(audio), lock_(LockSettings::read(settings)) {}
+PuzzleFiles::PuzzleFiles(PuzzleDocument& doc, MainFormModel& form, ModalDialogs& dialogs,
+                         SettingsStore& settings, GenerationDriver& driver, BuildServices& views,
+                         Announcer& audio)
+    : doc_(doc), form_(form), dialogs_(dialogs), settings_(settings), driver_(driver),
+      views_(views), audio_(audio), lock_(LockSettings::read(settings)) {}
 
 // The file is written beside the old one and replaces it only once complete, so a full
 // disk or a crash never leaves half a list behind.

@@ -7,11 +7,11 @@
 
 namespace quillory {
 
-ShellRoutines::ShellRoutines(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
-                             SettingsStore& settings, ModalDialogs& dialogs,
-                             ShellServices& services, Announcer& announcer, AudioFactory audio)
-    : doc_(doc), shown_(shown), form_(form), settings_(settings), dialogs_(dialogs),
-      services_(services), announcer_(announcer), audio_(std::move(audio)) {}
+ShellRoutines::ShellRoutines(PuzzleDocument& doc, MainFormModel& form, SettingsStore& settings,
+                             ModalDialogs& dialogs, ShellServices& services, Announcer& announcer,
+                             AudioFactory audio)
+    : doc_(doc), form_(form), settings_(settings), dialogs_(dialogs), services_(services),
+      announcer_(announcer), audio_(std::move(audio)) {}
 
 void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
     announcer_.selfVoicing = false;

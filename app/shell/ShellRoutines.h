@@ -2,7 +2,6 @@
 
 #include "audio/AudioStartup.h"
 #include "document/PuzzleDocument.h"
-#include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
@@ -16,9 +15,9 @@ namespace quillory {
 // Start-up, the menu filter and shutdown of the main window, in their fixed order.
 class ShellRoutines {
 public:
-    ShellRoutines(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
-                  SettingsStore& settings, ModalDialogs& dialogs, ShellServices& services,
-                  Announcer& announcer, AudioFactory audio);
+    ShellRoutines(PuzzleDocument& doc, MainFormModel& form, SettingsStore& settings,
+                  ModalDialogs& dialogs, ShellServices& services, Announcer& announcer,
+                  AudioFactory audio);
 
     // The start-up steps that come before the window: speech, the command line, the
     // feedback setting, kept for the window's View menu.
@@ -42,7 +41,6 @@ private:
     void speechLost();
 
     PuzzleDocument& doc_;
-    ShownPuzzle& shown_;
     MainFormModel& form_;
     SettingsStore& settings_;
     ModalDialogs& dialogs_;

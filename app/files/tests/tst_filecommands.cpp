@@ -98,7 +98,7 @@ private:
     PuzzleFiles makeFiles(const QString& cipherKey) {
         if (!cipherKey.isEmpty())
             settings.setValue(settings::kCipherKey, cipherKey);
-        return PuzzleFiles(doc, shown, form, dialogs, settings, driver, build, audio);
+        return PuzzleFiles(doc, form, dialogs, settings, driver, build, audio);
     }
 
     QTemporaryDir homeDir_;
@@ -666,8 +666,8 @@ void FileCommandsTest::cipherKeyAndMasterValueComeFromSettings() {
 
     Session same(QStringLiteral("Harbor"));
     same.settings.setValue(settings::kMasterPassword, "OPEN");
-    PuzzleFiles files(same.doc, same.shown, same.form, same.dialogs, same.settings, same.driver,
-                      same.build, same.audio);
+    PuzzleFiles files(same.doc, same.form, same.dialogs, same.settings, same.driver, same.build,
+                      same.audio);
     same.editor.follow(files);
     same.dialogs.fileNames.push_back(s.path("a.qyl"));
     files.onOpenTriggered();

@@ -22,7 +22,7 @@ const QStringList kSampleNames{"Animals", "Body", "Countries", "Food", "Space", 
 struct Session {
     Session()
         : settings(home.filePath("settings.reg")), driver(doc, shown, form, dialogs),
-          files(doc, shown, form, dialogs, settings, driver, build, audio),
+          files(doc, form, dialogs, settings, driver, build, audio),
           editor(doc, shown, form, dialogs, driver, build, files, audio) {
         qputenv("HOME", home.path().toLocal8Bit());
         build.listenTo(driver);

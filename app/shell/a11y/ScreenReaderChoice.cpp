@@ -4,10 +4,9 @@
 
 namespace quillory {
 
-ScreenReaderChoice::ScreenReaderChoice(ShownPuzzle& shown, MainFormModel& form,
-                                       SettingsStore& settings, ModalDialogs& dialogs,
-                                       Announcer& audio)
-    : shown_(shown), form_(form), settings_(settings), dialogs_(dialogs), audio_(audio) {}
+ScreenReaderChoice::ScreenReaderChoice(MainFormModel& form, SettingsStore& settings,
+                                       ModalDialogs& dialogs, Announcer& audio)
+    : form_(form), settings_(settings), dialogs_(dialogs), audio_(audio) {}
 
 void ScreenReaderChoice::start(QObject* context, const ScreenReaderProbe& probe) {
     if (const auto stored = settings_.stored(settings::kScreenReaderReadsGrid)) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "audio/Announcer.h"
-#include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
@@ -21,8 +20,8 @@ inline const QString kProgramReadsGrid = QStringLiteral("The program reads the g
 // reader. The choice is kept in the settings; the first run with a screen reader asks.
 class ScreenReaderChoice {
 public:
-    ScreenReaderChoice(ShownPuzzle& shown, MainFormModel& form, SettingsStore& settings,
-                       ModalDialogs& dialogs, Announcer& audio);
+    ScreenReaderChoice(MainFormModel& form, SettingsStore& settings, ModalDialogs& dialogs,
+                       Announcer& audio);
 
     // Start-up: applies the stored choice; with none stored, asks once a screen reader is
     // found running. `probe` answers later, so the window is up and working meanwhile.
@@ -35,7 +34,6 @@ private:
     void store();
     void ask();
 
-    ShownPuzzle& shown_;
     MainFormModel& form_;
     SettingsStore& settings_;
     ModalDialogs& dialogs_;

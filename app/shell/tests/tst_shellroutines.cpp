@@ -110,7 +110,7 @@ private:
     struct Fixture {
         explicit Fixture(const QString& settingsPath, bool speechFails = false)
             : settings(settingsPath), services(log, settings),
-              routines(doc, shown, form, settings, dialogs, services, audio,
+              routines(doc, form, settings, dialogs, services, audio,
                        AudioFactory{[this] { return std::make_unique<LoggingPlayer>(log); },
                                     [this, speechFails] {
                                         return std::make_unique<LoggingSpeech>(log, speechFails);
@@ -125,7 +125,6 @@ private:
 
         CallLog log;
         PuzzleDocument doc;
-        ShownPuzzle shown;
         MainFormModel form;
         SettingsStore settings;
         testing::ScriptedDialogs dialogs;

@@ -65,14 +65,14 @@ QListView* placeList(QWidget* parent, const QString& emptyName, ListControl& mod
 MainWindow::MainWindow(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& settings,
                        ModalDialogs& dialogs, AudioFactory audio)
     : doc_(doc), shown_(shown), settings_(settings), dialogs_(dialogs), announcer_(dialogs),
-      routines_(doc, shown, form_, settings, dialogs, *this, announcer_, std::move(audio)),
+      routines_(doc, form_, settings, dialogs, *this, announcer_, std::move(audio)),
       driver_(doc, shown, form_, dialogs), views_(doc, shown, form_, dialogs, driver_, announcer_),
-      files_(doc, shown, form_, dialogs, settings, driver_, views_, announcer_),
+      files_(doc, form_, dialogs, settings, driver_, views_, announcer_),
       editor_(doc, shown, form_, dialogs, driver_, views_, files_, announcer_),
       output_(doc, shown, form_, dialogs, settings),
       gridPlay_(doc, shown, form_, dialogs, announcer_),
       listPlay_(doc, shown, form_, dialogs, announcer_), enlargement_(settings),
-      screenReader_(shown, form_, settings, dialogs, announcer_) {
+      screenReader_(form_, settings, dialogs, announcer_) {
     editor_.follow(files_);
     output_.answersAllowed = [this] { return files_.listUnlocked() || files_.passListLock(); };
     connect(&driver_, &GenerationDriver::gridTrimmed, this, &MainWindow::layoutPass);

@@ -15,11 +15,10 @@ namespace {
 struct Fixture {
     QTemporaryDir home;
     SettingsStore settings{home.filePath("settings.reg")};
-    ShownPuzzle shown;
     MainFormModel form;
     testing::ScriptedDialogs dialogs;
     Announcer audio{dialogs};
-    ScreenReaderChoice choice{shown, form, settings, dialogs, audio};
+    ScreenReaderChoice choice{form, settings, dialogs, audio};
     int probes = 0;
 
     // A probe that answers later, from the event loop, as the real one does.
@@ -140,7 +139,7 @@ void ScreenReaderChoiceTest::questionRestsTheGridKeys() {
     } dialogs;
     dialogs.keyHook().setGridFocused(true);
     dialogs.seen = &activeWhileAsked;
-    ScreenReaderChoice choice(f.shown, f.form, f.settings, dialogs, f.audio);
+    ScreenReaderChoice choice(f.form, f.settings, dialogs, f.audio);
     QObject context;
     choice.start(&context, f.probe(true));
     QCoreApplication::processEvents();
