@@ -17,8 +17,8 @@ public:
 
     explicit UtteranceQueue(Say say) : say_(std::move(say)) {}
 
-    // With interrupt, the texts waiting are dropped and this one is said at once (the
-    // caller has stopped the engine). Otherwise it is said at once when the engine is
+    // With interrupt, the texts waiting are dropped and this one is said at once, cutting
+    // off the text being said. Otherwise it is said at once when the engine is
     // quiet, else after the text being said and those waiting before it.
     void speak(const QString& text, bool interrupt);
     // Drops the texts waiting; the caller stops the engine.

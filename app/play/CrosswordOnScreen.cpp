@@ -19,18 +19,18 @@ PuzzleCell squareOf(const QString& text) {
     return cell;
 }
 
-void addEntry(const Puzzle& puzzle, CellPos start, int number, Direction direction,
-              QVector<Entry>& entries) {
-    const QString answer = entryAnswers(puzzle, direction).value(number);
-    if (answer.isEmpty())
-        return;
-    Entry entry{number, direction, {}, answer, entryClues(puzzle, direction).value(number)};
-    for (int k = 0; k < answer.size(); ++k)
-        entry.cells.append(start.after(direction, k));
-    entries.append(entry);
-}
-
 } // namespace
+
+Entry entryOnScreen(const Puzzle& puzzle, CellPos start, Direction direction, int number) {
+    Entry entry{number,
+                direction,
+                {},
+                entryAnswers(puzzle, direction).value(number),
+                entryClues(puzzle, direction).value(number)};
+    for (int k = 0; k < entry.answer.size(); ++k)
+        entry.cells.append(start.after(direction, k));
+    return entry;
+}
 
 Crossword crosswordOnScreen(const PlayContext& ctx) {
     const GridModel& grid = ctx.grid();
@@ -43,8 +43,11 @@ Crossword crosswordOnScreen(const PlayContext& ctx) {
             cells[r].append(cell);
             if (cell.kind != CellKind::Numbered)
                 continue;
-            for (Direction direction : {Direction::Across, Direction::Down})
-                addEntry(ctx.doc.puzzle, {r, c}, cell.number, direction, entries);
+            for (Direction direction : {Direction::Across, Direction::Down}) {
+                Entry entry = entryOnScreen(ctx.doc.puzzle, {r, c}, direction, cell.number);
+                if (!entry.answer.isEmpty())
+                    entries.append(std::move(entry));
+            }
         }
     }
     return Crossword(cells, entries);

@@ -11,5 +11,8 @@ namespace quillory {
 // before firstGridCol are hidden and count as blocked. The squares hold what the student
 // typed, not the answers, which the screen does not show.
 Crossword crosswordOnScreen(const PlayContext& ctx);
+// The entry numbered `number` in `direction` that starts at `start`, with the answer and
+// clue of the puzzle's lists; its answer is empty when the list has no such entry.
+Entry entryOnScreen(const Puzzle& puzzle, CellPos start, Direction direction, int number);
 
 } // namespace quillory

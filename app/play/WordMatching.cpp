@@ -1,6 +1,7 @@
 #include "play/WordMatching.h"
 
 #include "play/CellTexts.h"
+#include "play/CrosswordOnScreen.h"
 #include "play/Progress.h"
 #include "puzzle/CrosswordLists.h"
 
@@ -57,13 +58,6 @@ bool beforeVisibleStart(const PlayContext& ctx, CellPos pos, Direction direction
     return direction == Direction::Across ? pos.col < ctx.shown.firstGridCol : pos.row < 0;
 }
 
-Entry entryAt(const PlayContext& ctx, CellPos start, Direction direction, int number) {
-    Entry entry{number, direction, {}, entryAnswers(ctx.doc.puzzle, direction).value(number), {}};
-    for (int k = 0; k < entry.answer.size(); ++k)
-        entry.cells.append(start.after(direction, k));
-    return entry;
-}
-
 void checkEntry(PlayContext& ctx, const Entry& entry) {
     ctx.doc.play.currentWord = entry.answer;
     if (entry.answer.isEmpty())
@@ -97,7 +91,7 @@ void checkNumberedEntryBack(PlayContext& ctx, CellPos from, Direction direction,
         const QString before = first ? QString() : textAt(grid, pos.after(direction, -1));
         const QString number = cellNumber(textAt(grid, pos));
         if (isBareNumber(number) && (first || isBlockedCell(before))) {
-            checkEntry(ctx, entryAt(ctx, pos, direction, number.toInt()));
+            checkEntry(ctx, entryOnScreen(ctx.doc.puzzle, pos, direction, number.toInt()));
             return;
         }
         if (stopAtGap &&
