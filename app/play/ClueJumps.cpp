@@ -92,19 +92,16 @@ bool jumpFromDoubleClick(PlayContext& ctx, const QString& selectionText) {
     return false;
 }
 
+// Only an empty numbered square gives its answer away: once the student has typed into
+// the entry's first square, Alt+A there is taken as a slip.
 void revealAnswer(PlayContext& ctx, bool listUnlocked) {
-    const QString text = ctx.currentText();
-    if (!listUnlocked || !isBareNumber(text))
+    if (!listUnlocked || !isBareNumber(ctx.currentText()))
         return;
-    const int number = text.toInt();
-    const Puzzle& puzzle = ctx.doc.puzzle;
-    const Direction direction = directionOf(ctx.doc.play.directionDown);
-    const QString answer = entryAnswers(puzzle, direction).value(number);
-    if (answer.isEmpty())
+    const std::optional<Entry> entry = ctx.session().reveal();
+    if (!entry)
         return;
-    const QString clue = entryClues(puzzle, direction).value(number);
-    ctx.dialogs.messageBox(clue + u' ' + answer, MessageButtons::Ok, MessageIcon::None,
-                           kProgramTitle);
+    ctx.dialogs.messageBox(entry->clue + u' ' + entry->answer, MessageButtons::Ok,
+                           MessageIcon::None, kProgramTitle);
 }
 
 } // namespace quillory

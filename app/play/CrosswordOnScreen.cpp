@@ -6,9 +6,19 @@
 namespace quillory {
 namespace {
 
-PuzzleCell squareOf(const QString& text) {
+Entry entryFrom(const QStringList& answers, const QStringList& clues, CellPos start,
+                Direction direction, int number) {
+    Entry entry{number, direction, {}, answers.value(number), clues.value(number)};
+    for (int k = 0; k < entry.answer.size(); ++k)
+        entry.cells.append(start.after(direction, k));
+    return entry;
+}
+
+} // namespace
+
+PuzzleCell squareOnScreen(const QString& text, bool hidden) {
     PuzzleCell cell;
-    if (text.isEmpty() || isBlockedCell(text))
+    if (hidden || text.isEmpty() || isBlockedCell(text))
         return cell;
     const QString number = cellNumber(text);
     cell.kind = isBareNumber(number) ? CellKind::Numbered : CellKind::Letter;
@@ -19,38 +29,34 @@ PuzzleCell squareOf(const QString& text) {
     return cell;
 }
 
-} // namespace
-
 Entry entryOnScreen(const Puzzle& puzzle, CellPos start, Direction direction, int number) {
-    Entry entry{number,
-                direction,
-                {},
-                entryAnswers(puzzle, direction).value(number),
-                entryClues(puzzle, direction).value(number)};
-    for (int k = 0; k < entry.answer.size(); ++k)
-        entry.cells.append(start.after(direction, k));
-    return entry;
+    return entryFrom(entryAnswers(puzzle, direction), entryClues(puzzle, direction), start,
+                     direction, number);
 }
 
-Crossword crosswordOnScreen(const PlayContext& ctx) {
-    const GridModel& grid = ctx.grid();
+Crossword crosswordOnScreen(const Puzzle& puzzle, const GridModel& grid, int firstGridCol) {
     QVector<QVector<PuzzleCell>> cells(grid.rows());
     QVector<Entry> entries;
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
-            const PuzzleCell cell =
-                c < ctx.shown.firstGridCol ? PuzzleCell{} : squareOf(grid.text(r, c));
+            const PuzzleCell cell = squareOnScreen(grid.text(r, c), c < firstGridCol);
             cells[r].append(cell);
             if (cell.kind != CellKind::Numbered)
                 continue;
             for (Direction direction : {Direction::Across, Direction::Down}) {
-                Entry entry = entryOnScreen(ctx.doc.puzzle, {r, c}, direction, cell.number);
+                Entry entry =
+                    entryFrom(entryAnswers(puzzle, direction), entryClues(puzzle, direction),
+                              {r, c}, direction, cell.number);
                 if (!entry.answer.isEmpty())
                     entries.append(std::move(entry));
             }
         }
     }
     return Crossword(cells, entries);
+}
+
+Crossword crosswordOnScreen(const PlayContext& ctx) {
+    return crosswordOnScreen(ctx.doc.puzzle, ctx.grid(), ctx.shown.firstGridCol);
 }
 
 } // namespace quillory

@@ -2,47 +2,39 @@
 
 #include "play/CellEcho.h"
 #include "play/CellTexts.h"
-#include "puzzle/Direction.h"
 
 namespace quillory {
 namespace {
 
-Step direction(const PlayContext& ctx) {
-    return stepOf(directionOf(ctx.doc.play.directionDown));
+CellPos cursorOf(const GridModel& grid) {
+    return {grid.row(), grid.col()};
 }
 
-bool atLastCell(const PlayContext& ctx) {
-    const GridModel& grid = ctx.grid();
-    return ctx.doc.play.directionDown ? grid.row() >= grid.rows() - 1
-                                      : grid.col() >= grid.cols() - 1;
-}
-
-bool atFirstCell(const PlayContext& ctx) {
-    return ctx.doc.play.directionDown ? ctx.grid().row() <= 0
-                                      : ctx.grid().col() <= ctx.shown.firstGridCol;
-}
-
-void writeLetterCell(PlayContext& ctx, const QString& text, bool plainLetter) {
+void writeCell(PlayContext& ctx, CellPos pos, const QString& text, bool plainLetter) {
     GridModel& grid = ctx.grid();
-    GridModel::Cell cell = grid.cell(grid.row(), grid.col());
+    GridModel::Cell cell = grid.cell(pos.row, pos.col);
     cell.text = text;
     if (plainLetter) {
         cell.fontSize = ctx.doc.puzzle.cellFontSize;
         cell.bold = true;
     }
-    grid.setCell(grid.row(), grid.col(), cell);
+    grid.setCell(pos.row, pos.col, cell);
+}
+
+void eraseCell(PlayContext& ctx, CellPos pos) {
+    ctx.grid().setText(pos.row, pos.col, withoutLetter(ctx.grid().text(pos.row, pos.col)));
 }
 
 // The step after a letter: the next cell's own echo waits behind the letter's. At the
-// last cell the cursor stays and letterJustTyped stays set, so that the next move, or the
-// edge sound of an arrow pressed against the edge, waits for the letter too.
-void stepOnAfterLetter(PlayContext& ctx, bool plainLetter) {
+// last cell the session leaves the cursor where it is, and letterJustTyped stays set, so
+// that the next move, or the edge sound of an arrow pressed against the edge, waits for
+// the letter too.
+void stepOnAfterLetter(PlayContext& ctx, CellPos next, bool plainLetter) {
     GridModel& grid = ctx.grid();
     ctx.letterJustTyped = true;
-    if (atLastCell(ctx))
+    if (next == cursorOf(grid))
         return;
-    const Step step = direction(ctx);
-    grid.setCursor(grid.row() + step.rows, grid.col() + step.cols);
+    grid.setCursor(next.row, next.col);
     ctx.letterJustTyped = false;
     if (ctx.doc.play.directionDown) {
         if (plainLetter && !grid.isRowVisible(grid.row()))
@@ -52,71 +44,62 @@ void stepOnAfterLetter(PlayContext& ctx, bool plainLetter) {
     }
 }
 
-void eraseCurrent(PlayContext& ctx) {
-    GridModel& grid = ctx.grid();
-    grid.setText(grid.row(), grid.col(), withoutLetter(ctx.currentText()));
-}
-
 } // namespace
 
 void typeLetter(PlayContext& ctx, QChar letter) {
     ctx.audio.announce(Cue::hush());
     ctx.doc.play.lettersEntered = true;
     const QString text = ctx.currentText();
+    const CellPos here = cursorOf(ctx.grid());
+    PlaySession& session = ctx.session();
     // A letter cannot go on a blocked square: the square's own sound says why nothing was
     // written, also when a screen reader reads the grid (its echo of the key is all it
     // would say otherwise).
-    if (isBlockedCell(text)) {
+    if (!session.type(letter)) {
         ctx.letterJustTyped = true;
         sayCell(ctx, text);
         return;
     }
     const QString typed = withTypedLetter(text, letter.toUpper());
     const bool plainLetter = text.size() < 3 && !isBareNumber(text);
-    writeLetterCell(ctx, typed, plainLetter);
+    writeCell(ctx, here, typed, plainLetter);
     echoCell(ctx, typed);
-    stepOnAfterLetter(ctx, plainLetter);
+    stepOnAfterLetter(ctx, session.cursor(), plainLetter);
 }
 
 void backspaceCell(PlayContext& ctx) {
     GridModel& grid = ctx.grid();
-    const Step step = direction(ctx);
-    const QString here = ctx.currentText();
-    if (isBlockedCell(here)) {
-        // Right after a word the cursor sits on the "*" that ends it: the letter to erase
-        // is the word's last one, behind the cursor.
-        if (atFirstCell(ctx) ||
-            !holdsTypedLetter(grid.text(grid.row() - step.rows, grid.col() - step.cols)))
-            return;
-        grid.setCursor(grid.row() - step.rows, grid.col() - step.cols);
-        eraseCurrent(ctx);
+    const CellPos here = cursorOf(grid);
+    PlaySession& session = ctx.session();
+    if (session.erase()) {
+        // The cursor steps back first, so the letter being erased is heard as it goes.
+        const CellPos erased = session.cursor();
+        if (erased != here)
+            grid.setCursor(erased.row, erased.col);
+        eraseCell(ctx, erased);
         return;
     }
-    // At the far edge the cursor stays on the letter just typed: that is the one to erase.
-    if (atLastCell(ctx) && holdsTypedLetter(here)) {
-        eraseCurrent(ctx);
+    // Refused before a blocked square or an empty numbered one: the student hears that
+    // square, then the one they stay on, as the cursor looks behind and comes back.
+    const CellPos behind = here.after(session.direction(), -1);
+    const bool atVisibleStart =
+        !session.crossword().contains(behind) || (behind.col < ctx.shown.firstGridCol);
+    if (isBlockedCell(ctx.currentText()) || atVisibleStart)
         return;
-    }
-    if (atFirstCell(ctx))
-        return;
-    grid.setCursor(grid.row() - step.rows, grid.col() - step.cols);
-    const QString behind = ctx.currentText();
-    if (isBlockedCell(behind) || isBareNumber(behind)) {
-        grid.setCursor(grid.row() + step.rows, grid.col() + step.cols);
-        return;
-    }
-    eraseCurrent(ctx);
+    grid.setCursor(behind.row, behind.col);
+    grid.setCursor(here.row, here.col);
 }
 
 void deleteCell(PlayContext& ctx) {
-    const QString text = ctx.currentText();
-    if (isBlockedCell(text) || isBareNumber(text))
+    GridModel& grid = ctx.grid();
+    const CellPos here = cursorOf(grid);
+    PlaySession& session = ctx.session();
+    if (!session.clear())
         return;
-    eraseCurrent(ctx);
-    if (atLastCell(ctx))
-        return;
-    const Step step = direction(ctx);
-    ctx.grid().setCursor(ctx.grid().row() + step.rows, ctx.grid().col() + step.cols);
+    eraseCell(ctx, here);
+    const CellPos next = session.cursor();
+    if (next != here)
+        grid.setCursor(next.row, next.col);
 }
 
 } // namespace quillory

@@ -5,13 +5,17 @@
 #include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
+#include "play/CrosswordSession.h"
 
 #include <QColor>
+
+#include <memory>
 
 namespace quillory {
 
 // What every play routine works on: the document, the puzzle view on screen, the window's
-// control models, the dialogs, and the announcer that every cue goes to.
+// control models, the dialogs, the announcer that every cue goes to, and the crossword's
+// play session, which decides what each of the student's actions does.
 struct PlayContext {
     PuzzleDocument& doc;
     ShownPuzzle& shown;
@@ -23,6 +27,11 @@ struct PlayContext {
     // itself: the next cell's echo, or the edge sound, then queues behind the letter
     // instead of cutting it off.
     bool letterJustTyped = false;
+    // The crossword's play session, made when play first asks for it.
+    std::unique_ptr<CrosswordSession> crosswordSession = nullptr;
+
+    // The session with its cursor on the grid's cursor, going the direction of travel.
+    PlaySession& session();
 
     GridModel& grid() const { return form.grid; }
     QString currentText() const { return form.grid.text(form.grid.row(), form.grid.col()); }

@@ -13,10 +13,6 @@ Cue foundCount(const PlayContext& ctx, CueTiming timing) {
 
 } // namespace
 
-bool PlayContext::feedbackOn() const {
-    return form.menu.mnuViewFeedBack && form.menu.mnuViewFeedBack->isChecked();
-}
-
 QString progressText(int found, int total) {
     return QString::number(found) + QStringLiteral(" out of ") + QString::number(total) +
            QStringLiteral(" words");

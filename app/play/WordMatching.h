@@ -7,13 +7,13 @@ namespace quillory {
 
 // Checking what the student typed or selected against the placed words.
 
-// Space in the crossword: checks the entry through the cursor in the direction of travel,
-// and first the crossing entry beside it.
+// Space in the crossword: the play session checks the entry crossing the cursor's square
+// first, then the entry through it in the direction of travel (on the blocked square after
+// a word, that word). A right entry is counted and praised, a filled wrong one gets the
+// bad news, an unfinished one says nothing.
 void checkEntryAndCrossing(PlayContext& ctx, int row, int col, Direction direction);
-// The entry of that direction a letter cell belongs to, found by walking back (left or up)
-// over letters to its numbered first cell; gives up at a " " or "*" neighbour or the
-// visible edge. Its letters are compared with the answer: counted when equal, the bad
-// news when filled but wrong, else nothing is said.
+// The one entry of that direction that holds the square, checked the same way; nothing
+// when no entry of that direction holds it.
 void checkWordThrough(PlayContext& ctx, int row, int col, Direction direction);
 // A word found (or found again) in the crossword.
 void recordFoundWord(PlayContext& ctx, const QString& word);

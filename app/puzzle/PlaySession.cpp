@@ -70,15 +70,34 @@ bool PlaySession::erase() {
     return true;
 }
 
+bool PlaySession::clear() {
+    if (!crossword_.contains(cursor_))
+        return false;
+    PuzzleCell& here = crossword_.cell(cursor_);
+    if (here.isBlocked() || (here.kind == CellKind::Numbered && !here.hasTypedLetter()))
+        return false;
+    if (here.hasTypedLetter()) {
+        here.typed = QChar();
+        emit letterErased(cursor_);
+    }
+    const CellPos next = cursor_.after(direction_);
+    if (crossword_.contains(next))
+        placeCursor(next);
+    return true;
+}
+
 void PlaySession::check() {
     if (!crossword_.contains(cursor_))
         return;
-    if (const std::optional<Entry> across = crossword_.entryThrough(cursor_, crossing(direction_)))
-        checkEntry(*across);
-    std::optional<Entry> entry = crossword_.entryThrough(cursor_, direction_);
-    if (!entry && crossword_.cell(cursor_).isBlocked())
-        entry = crossword_.entryThrough(cursor_.after(direction_, -1), direction_);
-    if (entry)
+    checkThrough(cursor_, crossing(direction_));
+    // On the blocked square after a word the cursor has just left that word.
+    const bool afterWord =
+        crossword_.cell(cursor_).isBlocked() && !crossword_.entryThrough(cursor_, direction_);
+    checkThrough(afterWord ? cursor_.after(direction_, -1) : cursor_, direction_);
+}
+
+void PlaySession::checkThrough(CellPos pos, Direction direction) {
+    if (const std::optional<Entry> entry = crossword_.entryThrough(pos, direction))
         checkEntry(*entry);
 }
 
@@ -107,6 +126,18 @@ void PlaySession::recordFound(const Entry& entry) {
     emit progressChanged(foundCount(), wordCount());
     if (isComplete())
         emit completed();
+}
+
+void PlaySession::restoreFound(const QString& answer) {
+    found_.insert(answer);
+    for (const Entry& entry : crossword_.entries()) {
+        if (entry.answer != answer)
+            continue;
+        for (CellPos pos : entry.cells) {
+            if (crossword_.contains(pos))
+                crossword_.cell(pos).found = true;
+        }
+    }
 }
 
 std::optional<Entry> PlaySession::reveal() {

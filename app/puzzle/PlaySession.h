@@ -42,14 +42,23 @@ public:
     // one erased. Refused at the first square and where the square behind is blocked or
     // an empty numbered square.
     bool erase();
+    // Delete: erases the letter under the cursor and steps on in the direction of travel
+    // (at the far edge the cursor stays). Refused on a blocked square and on a numbered
+    // square with no letter, where there is nothing of the student's to delete.
+    bool clear();
     // Space: checks the entry crossing the cursor's square, then the entry through it in
     // the direction of travel (on the blocked square after a word, that word). A right
     // entry is found (again, when found before); a filled entry that is wrong is reported.
     void check();
+    // Checks the one entry of that direction that holds the square, if any, as check does.
+    void checkThrough(CellPos pos, Direction direction);
     // The entry of the direction of travel that starts at the cursor's numbered square:
     // its clue and answer, for the student who gives up on it. Nothing is typed or
     // counted.
     std::optional<Entry> reveal();
+    // A word the student found before this session began (the same puzzle read again):
+    // it counts as found and its squares are marked, with nothing announced.
+    void restoreFound(const QString& answer);
 
 signals:
     void cursorMoved(quillory::CellPos pos);

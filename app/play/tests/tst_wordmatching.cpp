@@ -89,6 +89,7 @@ private slots:
     void aWrongEntryIsAnsweredEvenWithFeedbackOff_data();
     void aWrongEntryIsAnsweredEvenWithFeedbackOff();
     void aRepeatFindIsPraisedAndNotCounted();
+    void lettersWrittenOutsideTheKeysAreChecked();
     void crossingEntriesAreCheckedFirst();
     void noEntryAndTheEdgesAreQuiet();
     void wordSearchSelectionsAreFoundEitherWayRound();
@@ -153,6 +154,19 @@ void WordMatchingTest::aRepeatFindIsPraisedAndNotCounted() {
     QCOMPARE(f.take(), goodNews({L("43"), L("41"), L("54")}));
     QCOMPARE(f.doc.play.foundCount, 1);
     QCOMPARE(f.form.sbStatusBar.panels().value(0), "1 out of 5 words");
+}
+
+// The program can write into the squares too (a game put back, a test of the answers):
+// Space checks what the squares show now, not what the keys typed.
+void WordMatchingTest::lettersWrittenOutsideTheKeysAreChecked() {
+    PlayFixture f;
+    f.buildCrossword();
+    f.type("car");
+    f.form.grid.setText(0, 3, "T");
+    f.take();
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.doc.play.foundCount, 1);
+    QCOMPARE(f.take(), goodNews({L("43"), L("41"), L("54")}) + statusLine(1, 5));
 }
 
 // Space on the last letter of ANT, below the O of DOT: the Down entry is checked first.

@@ -80,6 +80,8 @@ private slots:
     void typingStepsOnAndStopsAtTheFarEdge();
     void erasing_data();
     void erasing();
+    void deleting_data();
+    void deleting();
     void movingAtAnEdgeIsRefused_data();
     void movingAtAnEdgeIsRefused();
     void revealTellsTheEntryOfTheNumberedSquare_data();
@@ -166,6 +168,17 @@ void PlaySessionTest::aWordFoundAgainIsNotCountedTwice() {
     QCOMPARE(s.found[1][1].toBool(), false);
     QCOMPARE(s.progress.size(), 1);
     QCOMPARE(s.play.foundCount(), 1);
+
+    // A word found before the session began is found again, silently counted once.
+    Session t;
+    t.play.restoreFound("CAT");
+    QCOMPARE(t.play.foundCount(), 1);
+    QVERIFY(t.play.crossword().cell({0, 2}).found);
+    t.type("cat");
+    t.play.check();
+    QCOMPARE(t.found.size(), 1);
+    QCOMPARE(t.found[0][1].toBool(), false);
+    QVERIFY(t.progress.isEmpty());
 }
 
 void PlaySessionTest::solvingEveryWordCompletesThePuzzle() {
@@ -244,6 +257,46 @@ void PlaySessionTest::erasing() {
     QCOMPARE(erasedSpy.size(), erased ? 1 : 0);
     QCOMPARE(s.play.cursor(), cursor);
     const std::optional<Entry> entry = s.play.crossword().entryThrough(start, Direction(direction));
+    QVERIFY(entry);
+    QCOMPARE(s.play.crossword().typedLetters(*entry), left);
+}
+
+void PlaySessionTest::deleting_data() {
+    QTest::addColumn<CellPos>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<CellPos>("at");
+    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<CellPos>("cursor");
+    QTest::addColumn<QString>("left"); // the Across entry's letters afterwards
+
+    QTest::addRow("a letter, stepping on")
+        << CellPos{0, 1} << "cat" << CellPos{0, 2} << true << CellPos{0, 3} << "C T";
+    QTest::addRow("the letter on a numbered square")
+        << CellPos{0, 1} << "cat" << CellPos{0, 1} << true << CellPos{0, 2} << " AT";
+    QTest::addRow("an empty letter square steps on")
+        << CellPos{0, 1} << "" << CellPos{0, 2} << true << CellPos{0, 3} << "   ";
+    QTest::addRow("an empty numbered square is refused")
+        << CellPos{0, 1} << "" << CellPos{0, 1} << false << CellPos{0, 1} << "   ";
+    QTest::addRow("a blocked square is refused")
+        << CellPos{0, 1} << "cat" << CellPos{0, 4} << false << CellPos{0, 4} << "CAT";
+    QTest::addRow("the cursor stays at the far edge")
+        << CellPos{4, 3} << "elk" << CellPos{4, 5} << true << CellPos{4, 5} << "EL ";
+}
+
+// Delete takes the letter under the cursor, not the one behind it.
+void PlaySessionTest::deleting() {
+    QFETCH(CellPos, start);
+    QFETCH(QString, typed);
+    QFETCH(CellPos, at);
+    QFETCH(bool, cleared);
+    QFETCH(CellPos, cursor);
+    QFETCH(QString, left);
+    Session s(start);
+    s.type(typed);
+    s.play.moveTo(at);
+    QCOMPARE(s.play.clear(), cleared);
+    QCOMPARE(s.play.cursor(), cursor);
+    const std::optional<Entry> entry = s.play.crossword().entryThrough(start, Direction::Across);
     QVERIFY(entry);
     QCOMPARE(s.play.crossword().typedLetters(*entry), left);
 }
