@@ -118,6 +118,35 @@ struct Session {
         right = !right;
     }
 
+    // A letter typed into the crossword, then Backspace, in turn: the letter steps the
+    // cursor on and Backspace steps it back and erases the letter, so every letter lands
+    // in the same square. Both go through the play session.
+    void letterOrBackspace() {
+        const bool letter = !letterTyped;
+        const Qt::Key key = letter ? Qt::Key_E : Qt::Key_Backspace;
+        const QString text = letter ? QStringLiteral("e") : QStringLiteral("\b");
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(grid, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(grid, &release);
+        letterTyped = letter;
+    }
+
+    // An Across square with a square of the same entry after it.
+    void putCursorInAnEntry() {
+        GridModel& cells = window->form().grid;
+        for (int r = 0; r < cells.rows(); ++r) {
+            for (int c = shown.firstGridCol; c + 1 < cells.cols(); ++c) {
+                if (cells.text(r, c) != "*" && cells.text(r, c + 1) != "*") {
+                    cells.setCursor(r, c);
+                    doc.play.directionDown = false;
+                    return;
+                }
+            }
+        }
+        qFatal("The crossword has no Across entry");
+    }
+
     QTemporaryDir home;
     std::unique_ptr<SettingsStore> settings;
     PuzzleDocument doc;
@@ -126,6 +155,7 @@ struct Session {
     std::unique_ptr<MainWindow> window;
     QWidget* grid = nullptr;
     bool right = true;
+    bool letterTyped = false;
 };
 
 void reportPercentiles(benchmark::State& state, std::vector<double> micros) {
@@ -161,6 +191,37 @@ void keyToFirstQueuedFile(benchmark::State& state) {
     reportPercentiles(state, micros);
 }
 BENCHMARK(keyToFirstQueuedFile)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// The same for letters typed into the crossword and erased again.
+void typedKeyToFirstQueuedFile(benchmark::State& state) {
+    TimingPlayer* player = nullptr;
+    Session session({[&player] {
+                         auto made = std::make_unique<TimingPlayer>();
+                         player = made.get();
+                         return made;
+                     },
+                     [] { return std::make_unique<testing::FakeSpeech>(); }});
+    session.putCursorInAnEntry();
+    session.letterOrBackspace();
+    session.letterOrBackspace();
+    std::vector<double> micros;
+    for (auto _ : state) {
+        player->firstQueued.reset();
+        const Clock::time_point start = Clock::now();
+        session.letterOrBackspace();
+        if (!player->firstQueued)
+            state.SkipWithError("The key was not echoed");
+        const double seconds =
+            std::chrono::duration<double>(player->firstQueued.value_or(start) - start).count();
+        state.SetIterationTime(seconds);
+        micros.push_back(seconds * 1e6);
+    }
+    reportPercentiles(state, micros);
+}
+BENCHMARK(typedKeyToFirstQueuedFile)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 // To the device: key event in, the device's next buffer holding the echo's first samples
 // handed over. Keys come at random moments against the device's buffer rhythm.
