@@ -6,9 +6,14 @@
 namespace quillory {
 namespace {
 
-Entry entryFrom(const QStringList& answers, const QStringList& clues, CellPos start,
-                Direction direction, int number) {
-    Entry entry{number, direction, {}, answers.value(number), clues.value(number)};
+// The entry numbered `number` in `direction` that starts at `start`, with the answer and
+// clue of the puzzle's lists; its answer is empty when the list has no such entry.
+Entry entryOnScreen(const Puzzle& puzzle, CellPos start, Direction direction, int number) {
+    Entry entry{number,
+                direction,
+                {},
+                entryAnswers(puzzle, direction).value(number),
+                entryClues(puzzle, direction).value(number)};
     for (int k = 0; k < entry.answer.size(); ++k)
         entry.cells.append(start.after(direction, k));
     return entry;
@@ -29,11 +34,6 @@ PuzzleCell squareOnScreen(const QString& text, bool hidden) {
     return cell;
 }
 
-Entry entryOnScreen(const Puzzle& puzzle, CellPos start, Direction direction, int number) {
-    return entryFrom(entryAnswers(puzzle, direction), entryClues(puzzle, direction), start,
-                     direction, number);
-}
-
 Crossword crosswordOnScreen(const Puzzle& puzzle, const GridModel& grid, int firstGridCol) {
     QVector<QVector<PuzzleCell>> cells(grid.rows());
     QVector<Entry> entries;
@@ -44,19 +44,13 @@ Crossword crosswordOnScreen(const Puzzle& puzzle, const GridModel& grid, int fir
             if (cell.kind != CellKind::Numbered)
                 continue;
             for (Direction direction : {Direction::Across, Direction::Down}) {
-                Entry entry =
-                    entryFrom(entryAnswers(puzzle, direction), entryClues(puzzle, direction),
-                              {r, c}, direction, cell.number);
+                Entry entry = entryOnScreen(puzzle, {r, c}, direction, cell.number);
                 if (!entry.answer.isEmpty())
                     entries.append(std::move(entry));
             }
         }
     }
     return Crossword(cells, entries);
-}
-
-Crossword crosswordOnScreen(const PlayContext& ctx) {
-    return crosswordOnScreen(ctx.doc.puzzle, ctx.grid(), ctx.shown.firstGridCol);
 }
 
 } // namespace quillory

@@ -1,6 +1,6 @@
 #include "play/HearEntry.h"
 
-#include "play/CrosswordOnScreen.h"
+#include "puzzle/PlaySession.h"
 
 namespace quillory {
 namespace {
@@ -16,11 +16,10 @@ void hear(PlayContext& ctx, bool crossing) {
         tellStudent(ctx, kNoCrosswordShown);
         return;
     }
-    const Crossword crossword = crosswordOnScreen(ctx);
-    const CellPos cursor{ctx.grid().row(), ctx.grid().col()};
-    const Direction direction = directionOf(ctx.doc.play.directionDown);
-    tellStudent(ctx, crossing ? crossingAt(crossword, cursor, direction)
-                              : patternAt(crossword, cursor, direction));
+    const PlaySession& session = ctx.session();
+    tellStudent(ctx, crossing
+                         ? crossingAt(session.crossword(), session.cursor(), session.direction())
+                         : patternAt(session.crossword(), session.cursor(), session.direction()));
 }
 
 } // namespace
