@@ -166,8 +166,10 @@ void reportPercentiles(benchmark::State& state, std::vector<double> micros) {
     state.counters["max_us"] = micros.back();
 }
 
-// The program's own work: key event in, first file of the echo queued.
-void keyToFirstQueuedFile(benchmark::State& state) {
+// The program's own work: key event in, first file of the echo queued. `prepare` puts
+// the cursor where the keys start and warms every path up once.
+void timeToFirstQueuedFile(benchmark::State& state, void (Session::*key)(),
+                           void (*prepare)(Session&)) {
     TimingPlayer* player = nullptr;
     Session session({[&player] {
                          auto made = std::make_unique<TimingPlayer>();
@@ -175,12 +177,12 @@ void keyToFirstQueuedFile(benchmark::State& state) {
                          return made;
                      },
                      [] { return std::make_unique<testing::FakeSpeech>(); }});
-    session.arrow();
+    prepare(session);
     std::vector<double> micros;
     for (auto _ : state) {
         player->firstQueued.reset();
         const Clock::time_point start = Clock::now();
-        session.arrow();
+        (session.*key)();
         if (!player->firstQueued)
             state.SkipWithError("The key was not echoed");
         const double seconds =
@@ -190,33 +192,19 @@ void keyToFirstQueuedFile(benchmark::State& state) {
     }
     reportPercentiles(state, micros);
 }
+
+void keyToFirstQueuedFile(benchmark::State& state) {
+    timeToFirstQueuedFile(state, &Session::arrow, [](Session& session) { session.arrow(); });
+}
 BENCHMARK(keyToFirstQueuedFile)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // The same for letters typed into the crossword and erased again.
 void typedKeyToFirstQueuedFile(benchmark::State& state) {
-    TimingPlayer* player = nullptr;
-    Session session({[&player] {
-                         auto made = std::make_unique<TimingPlayer>();
-                         player = made.get();
-                         return made;
-                     },
-                     [] { return std::make_unique<testing::FakeSpeech>(); }});
-    session.putCursorInAnEntry();
-    session.letterOrBackspace();
-    session.letterOrBackspace();
-    std::vector<double> micros;
-    for (auto _ : state) {
-        player->firstQueued.reset();
-        const Clock::time_point start = Clock::now();
+    timeToFirstQueuedFile(state, &Session::letterOrBackspace, [](Session& session) {
+        session.putCursorInAnEntry();
         session.letterOrBackspace();
-        if (!player->firstQueued)
-            state.SkipWithError("The key was not echoed");
-        const double seconds =
-            std::chrono::duration<double>(player->firstQueued.value_or(start) - start).count();
-        state.SetIterationTime(seconds);
-        micros.push_back(seconds * 1e6);
-    }
-    reportPercentiles(state, micros);
+        session.letterOrBackspace();
+    });
 }
 BENCHMARK(typedKeyToFirstQueuedFile)
     ->UseManualTime()
