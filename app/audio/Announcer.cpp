@@ -55,6 +55,10 @@ void Announcer::announce(std::span<const Cue> cues) {
             speak(cue.text);
             continue;
         }
+        if (cue.kind == CueKind::NewWord) {
+            giveSpeechCue();
+            continue;
+        }
         // The edge is never silent: without its sound the system beeps.
         if (cue.kind == CueKind::Edge &&
             (!soundPlayer || !(phrasesFound_ & bitOf(Prompt::AtEdge)))) {
@@ -128,6 +132,7 @@ void Announcer::play(SoundPlayer& player, const Cue& cue) {
         player.EmptyFileQueue();
         return;
     case CueKind::Spoken:
+    case CueKind::NewWord:
         return;
     }
 }
@@ -135,6 +140,11 @@ void Announcer::play(SoundPlayer& player, const Cue& cue) {
 void Announcer::speak(const QString& text) {
     if (selfVoicing && speech)
         speech->speakText(text);
+}
+
+void Announcer::giveSpeechCue() {
+    if (selfVoicing && speech)
+        speech->speechCue();
 }
 
 // A screen reader user usually has self-voicing off, to hear nothing twice; the speech

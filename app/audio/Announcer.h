@@ -85,6 +85,7 @@ private:
     void queueClip(SoundPlayer& player, const QString& file, CueTiming timing);
     void playEdge(SoundPlayer& player, CueTiming timing);
     void speak(const QString& text);
+    void giveSpeechCue();
     void tellWhenSoundIsLost(SoundPlayer& player);
 
     ModalDialogs& dialogs_;

@@ -20,6 +20,8 @@ enum class CueKind {
     BadNews,  // a wrong word: a wrong sound and encouragement
     Ending,   // a tune for a finished puzzle
     Spoken,   // a text for the speech, said while self-voicing is on
+    NewWord,  // a word added to the list and the puzzle made again: the speech's own cue,
+              // given while self-voicing is on
     Hush,     // whatever is queued and not yet heard is dropped
 };
 
@@ -89,6 +91,7 @@ struct Cue {
         return cue;
     }
     static Cue hush() { return of(CueKind::Hush, CueTiming::AtOnce); }
+    static Cue newWord() { return of(CueKind::NewWord, CueTiming::AtOnce); }
 
     // The same cue as an echo of the grid.
     Cue asGridEcho() const {

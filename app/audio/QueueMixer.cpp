@@ -16,10 +16,14 @@ void QueueMixer::startQueue() {
     started_ = !current_.done() || !pending_.empty();
 }
 
-void QueueMixer::clearQueue() {
+bool QueueMixer::clearQueue() {
+    // A run still started has not played out: the mix that hands over its last frame
+    // ends it.
+    const bool cut = started_;
     pending_.clear();
     current_ = {};
     started_ = false;
+    return cut;
 }
 
 bool QueueMixer::queuePlaying() const {
@@ -45,7 +49,7 @@ void QueueMixer::mixQueue(qint32* acc, int frames, int channels) {
     while (started_ && done < frames) {
         if (current_.done()) {
             if (pending_.empty()) {
-                started_ = false;
+                endRun();
                 break;
             }
             current_ = Voice{std::move(pending_.front()), 0};
@@ -57,7 +61,12 @@ void QueueMixer::mixQueue(qint32* acc, int frames, int channels) {
         done += int(current_.frame - before);
     }
     if (started_ && current_.done() && pending_.empty())
-        started_ = false;
+        endRun();
+}
+
+void QueueMixer::endRun() {
+    started_ = false;
+    playedOut_ = true;
 }
 
 void QueueMixer::mix(qint16* out, int frames, int channels) {

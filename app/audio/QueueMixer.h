@@ -4,12 +4,16 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace quillory {
 
 // What the device plays, as plain data: a queue of clips played one after the other
 // once started, and one immediate channel for sounds played outside the queue. The two
-// are mixed. Not thread-safe: the player calls it with the device locked.
+// are mixed. A run of the queue lasts from a start that finds clips waiting until the
+// queue runs dry (played out) or is cleared (cut off); clips queued while it plays join
+// it. Not thread-safe: the player calls it with the device locked.
 class QueueMixer {
 public:
     using Clip = std::shared_ptr<const WaveClip>;
@@ -17,8 +21,9 @@ public:
     void queue(Clip clip);
     // Starts the queue; clips queued later, while it plays, follow in turn.
     void startQueue();
-    // Stops the queue and forgets every clip in it.
-    void clearQueue();
+    // Stops the queue and forgets every clip in it. True when that cut off a run that had
+    // not played out.
+    bool clearQueue();
     // True while the queue is started and has samples left to hand to the device.
     bool queuePlaying() const;
     // Replaces whatever plays on the immediate channel.
@@ -26,6 +31,9 @@ public:
 
     // Fills one device buffer of `frames` frames (channels as the clips).
     void mix(qint16* out, int frames, int channels);
+
+    // True once after the mix that handed over the last frame of a run.
+    bool takePlayedOut() { return std::exchange(playedOut_, false); }
 
     // Frames handed to the device since the mixer was made.
     qint64 framesMixed() const { return framesMixed_; }
@@ -38,11 +46,13 @@ private:
     };
 
     void mixQueue(qint32* acc, int frames, int channels);
+    void endRun();
     static void mixVoice(Voice& voice, qint32* acc, int frames, int channels);
 
     std::deque<Clip> pending_;
     Voice current_;
     bool started_ = false;
+    bool playedOut_ = false;
     Voice immediate_;
     std::vector<qint32> accumulator_;
     qint64 framesMixed_ = 0;

@@ -98,6 +98,7 @@ void SdlSoundPlayer::startDevice(const OpenedDevice& opened) {
     device_ = opened.id;
     format_ = opened.format;
     bufferFrames_ = opened.bufferFrames;
+    cutQueue();
     mixer_ = QueueMixer{};
     lostSince_.reset();
     SDL_PauseAudioDevice(device_, 0);
@@ -108,6 +109,22 @@ void SdlSoundPlayer::fillBuffer(void* self, quint8* stream, int bytes) {
     const int channels = player->format_.channels;
     const int frames = bytes / int(sizeof(qint16)) / channels;
     player->mixer_.mix(reinterpret_cast<qint16*>(stream), frames, channels);
+    if (player->mixer_.takePlayedOut())
+        player->reportQueueEnd(QueueEnd::PlayedOut);
+}
+
+// Posted, never emitted in place: from the device's thread the report crosses to the
+// player's own, which the device never waits on, and from the caller's a listener must
+// not run inside the sound call that ended the run.
+void SdlSoundPlayer::reportQueueEnd(QueueEnd end) {
+    QMetaObject::invokeMethod(
+        this, [this, end] { emit queueEnded(end); }, Qt::QueuedConnection);
+}
+
+// Only with the device locked, paused or closed: the mixer is the caller's alone.
+void SdlSoundPlayer::cutQueue() {
+    if (mixer_.clearQueue())
+        reportQueueEnd(QueueEnd::CutOff);
 }
 
 void SdlSoundPlayer::fail(const SoundError& error) {
@@ -133,6 +150,8 @@ void SdlSoundPlayer::noteLoss() {
     if (device_ == 0)
         return;
     SDL_PauseAudioDevice(device_, 1);
+    // Nothing queued will be heard; whoever waits for the run learns it now.
+    cutQueue();
     lostDevice_ = std::exchange(device_, 0);
     lostSince_ = now();
 }
@@ -183,7 +202,7 @@ void SdlSoundPlayer::PlayFileQueue() {
 void SdlSoundPlayer::EmptyFileQueue() {
     requireRunning();
     DeviceLock lock(device_);
-    mixer_.clearQueue();
+    cutQueue();
 }
 
 bool SdlSoundPlayer::PlayingQueue() {

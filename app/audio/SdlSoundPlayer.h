@@ -20,6 +20,8 @@ namespace quillory {
 // and EmptyFileQueue cuts it, within one buffer. When the device is lost (a headset unplugged, the
 // sound server restarted) calls fail with kSoundDeviceLost while the player opens a device again
 // off the caller's thread, at most once a second; the first call after that plays again.
+// The end of each run of the queue is reported as SoundPlayer describes: the device's callback
+// posts it to the player's thread and never waits on that thread.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     struct Options {
@@ -66,6 +68,8 @@ public:
 private:
     class DeviceLock;
     static void fillBuffer(void* self, quint8* stream, int bytes);
+    void reportQueueEnd(QueueEnd end);
+    void cutQueue();
 
     OpenedDevice openDevice();
     void startDevice(const OpenedDevice& opened);

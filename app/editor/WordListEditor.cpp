@@ -1,6 +1,5 @@
 #include "editor/WordListEditor.h"
 
-#include "audio/Speech.h"
 #include "editor/ModeStates.h"
 #include "platform/RuntimeError.h"
 
@@ -110,8 +109,8 @@ void WordListEditor::rebuildAfterChange(bool cue) {
     driver_.fillGrid(reshuffle);
     driver_.buildPlacedWordList();
     build_.announceProgress();
-    if (cue && audio_.selfVoicing && audio_.speech)
-        audio_.speech->speechCue();
+    if (cue)
+        audio_.announce(Cue::newWord());
     doc_.building = false;
 }
 

@@ -32,6 +32,8 @@ private slots:
     void aScreenReaderSilencesOnlyTheGridEcho_data();
     void aScreenReaderSilencesOnlyTheGridEcho();
     void aFailedRunIsReportedOnceAndStops();
+    void aNewWordCuesTheSpeechWhileSelfVoicing_data();
+    void aNewWordCuesTheSpeechWhileSelfVoicing();
 
 private:
     ScriptedDialogs dialogs_;
@@ -129,6 +131,41 @@ void AnnouncerTest::aFailedRunIsReportedOnceAndStops() {
     QCOMPARE(dialogs_.messageTexts(), QStringList{"a letter is missing"});
     QCOMPARE(player_->actions(), QStringList{queued(letterFile("41"))});
     QCOMPARE(speech_->spoken, QStringList{"said anyway"});
+}
+
+void AnnouncerTest::aNewWordCuesTheSpeechWhileSelfVoicing_data() {
+    QTest::addColumn<bool>("selfVoicing");
+    QTest::addColumn<bool>("screenReaderReadsGrid");
+    QTest::addColumn<bool>("soundPlayer");
+    QTest::addColumn<QStringList>("speechCalls");
+    const QStringList cued{QStringLiteral("speechCue")};
+    QTest::addRow("self-voicing on") << true << false << true << cued;
+    QTest::addRow("self-voicing off") << false << false << true << QStringList{};
+    QTest::addRow("a screen reader does not stand in for self-voicing")
+        << false << true << true << QStringList{};
+    QTest::addRow("a screen reader beside self-voicing") << true << true << true << cued;
+    QTest::addRow("no sound player") << true << false << false << cued;
+}
+
+// The cue is the speech's own: it never reaches the sound player.
+void AnnouncerTest::aNewWordCuesTheSpeechWhileSelfVoicing() {
+    QFETCH(bool, selfVoicing);
+    QFETCH(bool, screenReaderReadsGrid);
+    QFETCH(bool, soundPlayer);
+    QFETCH(QStringList, speechCalls);
+    audio_->selfVoicing = selfVoicing;
+    audio_->screenReaderReadsGrid = screenReaderReadsGrid;
+    if (!soundPlayer)
+        audio_->soundPlayer.reset();
+    audio_->announce(Cue::newWord());
+    QCOMPARE(speech_->calls, speechCalls);
+    QVERIFY(player_->calls.isEmpty());
+    QVERIFY(dialogs_.messages.isEmpty());
+
+    // Without a speech component there is nobody to cue, and nothing fails.
+    audio_->speech.reset();
+    audio_->announce(Cue::newWord());
+    QVERIFY(dialogs_.messages.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(AnnouncerTest)

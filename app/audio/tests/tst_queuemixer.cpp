@@ -30,6 +30,10 @@ private slots:
     void aFileQueuedWhilePlayingFollowsInTurn();
     void clearingStopsAtTheNextBuffer();
     void theImmediateChannelMixesOverTheQueueAndClips();
+    void aRunPlaysOutOnceWithItsLastFrame_data();
+    void aRunPlaysOutOnceWithItsLastFrame();
+    void clearingCutsOffOnlyARunNotPlayedOut_data();
+    void clearingCutsOffOnlyARunNotPlayedOut();
 };
 
 void QueueMixerTest::queuedClipsPlayBackToBackAfterTheStart() {
@@ -90,6 +94,66 @@ void QueueMixerTest::theImmediateChannelMixesOverTheQueueAndClips() {
     mixer.playNow(clipOf({1, 2}));
     mixer.clearQueue();
     QCOMPARE(mixFrames(mixer, 3), (std::vector<qint16>{1, 2, 0}));
+}
+
+void QueueMixerTest::aRunPlaysOutOnceWithItsLastFrame_data() {
+    QTest::addColumn<int>("bufferFrames");
+    QTest::addColumn<qint64>("endedAfter"); // frames mixed when the run is over
+    QTest::addRow("the last frame ends a buffer") << 4 << qint64(8);
+    QTest::addRow("the last frame within a buffer") << 3 << qint64(9);
+    QTest::addRow("a frame at a time") << 1 << qint64(8);
+}
+
+// Clips queued after the start, while the run plays, join it: one end for all of them.
+void QueueMixerTest::aRunPlaysOutOnceWithItsLastFrame() {
+    QFETCH(int, bufferFrames);
+    QFETCH(qint64, endedAfter);
+    QueueMixer mixer;
+    mixer.queue(clipOf({1, 2, 3, 4, 5}));
+    mixer.startQueue();
+    QList<qint64> ends;
+    for (int mix = 0; mix < 10; ++mix) {
+        mixFrames(mixer, bufferFrames);
+        if (mix == 0)
+            mixer.queue(clipOf({6, 7, 8}));
+        if (mixer.takePlayedOut())
+            ends << mixer.framesMixed();
+    }
+    QCOMPARE(ends, QList<qint64>{endedAfter});
+
+    // The next start is a run of its own.
+    mixer.queue(clipOf({7}));
+    mixer.startQueue();
+    mixFrames(mixer, bufferFrames);
+    QVERIFY(mixer.takePlayedOut());
+}
+
+void QueueMixerTest::clearingCutsOffOnlyARunNotPlayedOut_data() {
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<int>("mixedFrames");
+    QTest::addColumn<bool>("cutOff");
+    QTest::addRow("playing") << true << 2 << true;
+    QTest::addRow("started, not yet mixed") << true << 0 << true;
+    QTest::addRow("played out") << true << 4 << false;
+    QTest::addRow("queued, never started") << false << 2 << false;
+}
+
+// A run ends one way only: cut off, it never plays out as well, and one played out is
+// not cut off later.
+void QueueMixerTest::clearingCutsOffOnlyARunNotPlayedOut() {
+    QFETCH(bool, started);
+    QFETCH(int, mixedFrames);
+    QFETCH(bool, cutOff);
+    QueueMixer mixer;
+    mixer.queue(clipOf({1, 1, 1}));
+    if (started)
+        mixer.startQueue();
+    mixFrames(mixer, mixedFrames);
+    const bool playedOut = mixer.takePlayedOut();
+    QCOMPARE(mixer.clearQueue(), cutOff);
+    mixFrames(mixer, 4);
+    QCOMPARE(playedOut || mixer.takePlayedOut(), started && !cutOff);
+    QVERIFY(!mixer.clearQueue());
 }
 
 QTEST_GUILESS_MAIN(QueueMixerTest)

@@ -1,3 +1,4 @@
+#include "audio/testing/FakeSpeech.h"
 #include "editor/WordListEditor.h"
 #include "testing/RecordingBuildServices.h"
 #include "testing/ScriptedDialogs.h"
@@ -97,6 +98,8 @@ private slots:
     void duplicateChangesNothing();
     void hundredAndSecondWordIsRefused();
     void addRebuildsTheGrid();
+    void anAddedWordCuesTheSpeechWhileSelfVoicing_data();
+    void anAddedWordCuesTheSpeechWhileSelfVoicing();
     void deleteSelectsThePreviousRow();
     void deletingTheOnlyWordClearsTheGrid();
     void deleteWithoutASelectedRowReportsAndKeepsTheList();
@@ -235,6 +238,34 @@ void WordListEditorTest::addRebuildsTheGrid() {
     QVERIFY(f.form.gridControl.isVisible());
     QVERIFY(!f.doc.building);
     QCOMPARE(f.build.calls.count("announceProgress"), 2);
+}
+
+void WordListEditorTest::anAddedWordCuesTheSpeechWhileSelfVoicing_data() {
+    QTest::addColumn<bool>("selfVoicing");
+    QTest::addColumn<int>("cues");
+    QTest::addRow("self-voicing on") << true << 2;
+    QTest::addRow("self-voicing off") << false << 0;
+}
+
+// Each word added is cued once the puzzle is made again; an edit in place that remakes
+// it is not.
+void WordListEditorTest::anAddedWordCuesTheSpeechWhileSelfVoicing() {
+    QFETCH(bool, selfVoicing);
+    QFETCH(int, cues);
+    Fixture f;
+    auto speech = std::make_shared<testing::FakeSpeech>();
+    f.audio.speech = speech;
+    f.audio.selfVoicing = selfVoicing;
+    f.add("cat");
+    f.add("dog");
+    QCOMPARE(speech->calls.count(QStringLiteral("speechCue")), cues);
+    f.clickWordRow(1);
+    f.typeOverWord("cow");
+    const qsizetype builds = f.build.calls.count("announceProgress");
+    f.editor.onWordComboFocusLost();
+    QCOMPARE(f.list(), (QStringList{"COW", "DOG"}));
+    QCOMPARE(f.build.calls.count("announceProgress"), builds + 1);
+    QCOMPARE(speech->calls.count(QStringLiteral("speechCue")), cues);
 }
 
 void WordListEditorTest::deleteSelectsThePreviousRow() {
