@@ -23,6 +23,9 @@ public:
         bool bold = false;
         std::optional<QColor> foreColor;
         std::optional<QColor> backColor;
+        // A letter of a word the student found: heard in the second voice. Its colour
+        // only shows it.
+        bool found = false;
     };
 
     explicit GridModel(QObject* parent = nullptr);

@@ -7,8 +7,7 @@ namespace quillory {
 namespace {
 
 bool onFoundCell(const PlayContext& ctx) {
-    const GridModel::Cell& cell = ctx.grid().cell(ctx.grid().row(), ctx.grid().col());
-    return cell.backColor && *cell.backColor == kFoundGreen;
+    return ctx.grid().cell(ctx.grid().row(), ctx.grid().col()).found;
 }
 
 QVector<Cue> cursorCellCues(const PlayContext& ctx, const QString& text) {

@@ -100,6 +100,7 @@ SelectionCheck checkSelectedWord(PlayContext& ctx, const QString& selectionText)
              c <= std::max(grid.col(), grid.selectionCol()); ++c) {
             GridModel::Cell cell = grid.cell(r, c);
             cell.backColor = kFoundGreen;
+            cell.found = true;
             grid.setCell(r, c, cell);
         }
     }

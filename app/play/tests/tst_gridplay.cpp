@@ -63,8 +63,10 @@ void GridPlayTest::echoesEachCellForm() {
     crossword ? f.buildCrossword() : f.buildWordSearch();
     GridModel::Cell cell = f.form.grid.cell(f.form.grid.row(), f.form.grid.col());
     cell.text = text;
-    if (found)
+    if (found) {
         cell.backColor = kFoundGreen;
+        cell.found = true;
+    }
     f.form.grid.setCell(f.form.grid.row(), f.form.grid.col(), cell);
     f.grid.gotFocus();
     QCOMPARE(f.take(), heard);
