@@ -76,11 +76,9 @@ struct PlayProgress {
     ListSlots foundWords;
     qint16 foundCount = 0;
     bool puzzleComplete = false;
-    QString currentWord;
     bool directionDown = false;
     bool letterTyped = false;
     bool lettersEntered = false;
-    bool shiftDown = false;
     bool echoOnEnterCell = false;
     bool scrollPending = false;
     DoubleClickJumps jumps;

@@ -85,7 +85,7 @@ void GridPlay::enterCell() {
 // Each step of a selection made with Shift is heard as the letter it reaches, in the
 // second voice.
 void GridPlay::selectionChanged() {
-    if (!ctx_.doc.play.shiftDown || ctx_.shown.isCrossword() || ctx_.doc.building)
+    if (!shiftHeld_ || ctx_.shown.isCrossword() || ctx_.doc.building)
         return;
     const GridModel& grid = ctx_.grid();
     const QString text = grid.text(grid.selectionRow(), grid.selectionCol());
@@ -107,13 +107,13 @@ void GridPlay::keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     PlayProgress& play = ctx_.doc.play;
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     const QString selection = ctx_.grid().clipboardText();
-    // An arrow key's selection change comes after its key-down: it must find shiftDown
+    // An arrow key's selection change comes after its key-down: it must find shiftHeld_
     // set while Shift is held.
     if (isArrowKey(key)) {
         pendingArrow_ = key;
-        play.shiftDown = modifiers.testFlag(Qt::ShiftModifier);
+        shiftHeld_ = modifiers.testFlag(Qt::ShiftModifier);
     } else {
-        play.shiftDown = key == Qt::Key_Shift;
+        shiftHeld_ = key == Qt::Key_Shift;
     }
     const bool space = key == Qt::Key_Space && !alt;
     if (space && play.puzzleComplete)
@@ -154,7 +154,7 @@ void GridPlay::keyPress(int code) {
 
 void GridPlay::keyUp(Qt::Key key) {
     if (key == Qt::Key_Shift)
-        ctx_.doc.play.shiftDown = false;
+        shiftHeld_ = false;
 }
 
 bool GridPlay::arrowAgainstEdge(Qt::Key key, bool repeat) {

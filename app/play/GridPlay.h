@@ -52,6 +52,8 @@ private:
     PlayContext ctx_;
     // The arrow key pressed since the cell was last entered: it gives the direction.
     Qt::Key pendingArrow_ = Qt::Key_unknown;
+    // Shift held since its key-down: the selection's steps are heard.
+    bool shiftHeld_ = false;
 };
 
 bool isArrowKey(Qt::Key key);

@@ -16,9 +16,8 @@ bool foundBefore(const PlayContext& ctx, const QString& word) {
 }
 
 // In the crossword the word found is spelled between the sound and the praise.
-void goodNews(PlayContext& ctx) {
-    ctx.audio.announce(
-        Cue::goodNews(ctx.shown.isCrossword() ? ctx.doc.play.currentWord : QString()));
+void goodNews(PlayContext& ctx, const QString& word) {
+    ctx.audio.announce(Cue::goodNews(ctx.shown.isCrossword() ? word : QString()));
 }
 
 // What the session finds while it checks is heard: a right entry is counted and praised
@@ -26,14 +25,10 @@ void goodNews(PlayContext& ctx) {
 void checkOnSession(PlayContext& ctx, const std::function<void(PlaySession&)>& check) {
     PlaySession& session = ctx.session();
     QObject listening;
-    QObject::connect(&session, &PlaySession::wordFound, &listening, [&ctx](const Entry& entry) {
-        ctx.doc.play.currentWord = entry.answer;
-        recordFoundWord(ctx, entry.answer);
-    });
-    QObject::connect(&session, &PlaySession::wrongEntry, &listening, [&ctx](const Entry& entry) {
-        ctx.doc.play.currentWord = entry.answer;
-        ctx.audio.announce(Cue::badNews());
-    });
+    QObject::connect(&session, &PlaySession::wordFound, &listening,
+                     [&ctx](const Entry& entry) { recordFoundWord(ctx, entry.answer); });
+    QObject::connect(&session, &PlaySession::wrongEntry, &listening,
+                     [&ctx] { ctx.audio.announce(Cue::badNews()); });
     check(session);
 }
 
@@ -57,11 +52,11 @@ void recordFoundWord(PlayContext& ctx, const QString& word) {
     const bool feedback = ctx.feedbackOn();
     if (foundBefore(ctx, word)) {
         if (feedback)
-            goodNews(ctx);
+            goodNews(ctx, word);
         return;
     }
     if (feedback)
-        goodNews(ctx);
+        goodNews(ctx, word);
     if (play.foundCount < kListCapacity)
         play.foundWords[play.foundCount++] = word;
     ctx.form.sbStatusBar.setPanelText(0, progressText(play.foundCount, ctx.doc.puzzle.placedCount));
@@ -89,7 +84,7 @@ SelectionCheck checkSelectedWord(PlayContext& ctx, const QString& selectionText)
     // A word found again is met as in the crossword: the good news again, nothing counted.
     if (foundBefore(ctx, word)) {
         if (feedback)
-            goodNews(ctx);
+            goodNews(ctx, word);
         return SelectionCheck::AlreadyFound;
     }
     GridModel& grid = ctx.grid();
@@ -113,7 +108,7 @@ SelectionCheck checkSelectedWord(PlayContext& ctx, const QString& selectionText)
     // The text always follows the count; only the sounds depend on Feedback.
     ctx.form.sbStatusBar.setSimpleText(progressText(play.foundCount, puzzle.placedCount));
     if (feedback) {
-        goodNews(ctx);
+        goodNews(ctx, word);
         readStatusLine(ctx);
     }
     if (play.foundCount == puzzle.placedCount) {
