@@ -3,7 +3,8 @@
 folders' includes run in a circle.
 
 The program is built in floors: a folder may include its own headers and those of the
-floors below it, never one above. Folders on one floor may include each other as long as
+floors below it, never one above. A folder within one may have a floor of its own (the
+window above the rest of the shell). Folders on one floor may include each other as long as
 no circle forms. Tests, fuzzers and the shared test doubles drive whole programs and are
 not read. Benchmarks are read: one that needs the window lives beside the window.
 
@@ -25,9 +26,21 @@ FLOORS = {
     "audio": 3,
     "editor": 4,
     "shell": 5,
+    # The window: it only builds widgets and binds them to the app below it.
+    "shell/ui": 6,
 }
 NOT_READ = {"tests", "fuzz", "testing"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z0-9_]+)/([^"]+)"', re.MULTILINE)
+
+
+def floor_of(folder, rest):
+    """The floor a path under app/ is on: its first folder, or a folder within it that has
+    a floor of its own."""
+    if rest:
+        inner = f"{folder}/{rest[0]}"
+        if inner in FLOORS:
+            return inner
+    return folder
 
 
 def source_files(app):
@@ -37,7 +50,7 @@ def source_files(app):
         parts = path.relative_to(app).parts
         if len(parts) < 2 or NOT_READ.intersection(parts[:-1]):
             continue
-        yield parts[0], path
+        yield floor_of(parts[0], parts[1:-1]), path
 
 
 def read_includes(app):
@@ -45,7 +58,7 @@ def read_includes(app):
     found = []
     for folder, path in source_files(app):
         for match in INCLUDE.finditer(path.read_text(encoding="utf-8", errors="replace")):
-            target = match.group(1)
+            target = floor_of(match.group(1), match.group(2).split("/")[:-1])
             if target in FLOORS and target != folder:
                 found.append((folder, path.relative_to(app), target, match.group(0).strip()))
     return found

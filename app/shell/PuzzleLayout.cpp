@@ -156,4 +156,16 @@ PlacedGrid fitGridInPlace(const QRect& place, int rows, int cols, int frame, dou
     return {QRect(QPoint(std::max(0, (across - size.width()) / 2), place.top()), size), square};
 }
 
+int visibleColumns(const GridModel& grid) {
+    int count = 0;
+    for (int c = 0; c < grid.cols(); ++c)
+        count += grid.colWidth(c) > 0 ? 1 : 0;
+    return count;
+}
+
+bool puzzleFillsWindow(const ShownPuzzle& shown, const MainFormModel& form) {
+    return shown.anyShown() && form.gridControl.isVisible() && form.grid.rows() > 0 &&
+           visibleColumns(form.grid) > 0;
+}
+
 } // namespace quillory

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document/ShownPuzzle.h"
+#include "model/MainFormModel.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -62,5 +65,11 @@ struct PlacedGrid {
 };
 PlacedGrid fitGridInPlace(const QRect& place, int rows, int cols, int frame, double enlargement,
                           int across);
+
+// The columns of the grid on screen: those the trimmed grid hides have no width.
+int visibleColumns(const GridModel& grid);
+// A puzzle view with a grid to show fills the window; the editor and an empty window keep
+// the places the screen scaling gave them.
+bool puzzleFillsWindow(const ShownPuzzle& shown, const MainFormModel& form);
 
 } // namespace quillory

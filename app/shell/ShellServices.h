@@ -4,8 +4,8 @@
 
 namespace quillory {
 
-// What start-up and shutdown ask of the window and of the other subsystems. The window
-// implements it; tests record the calls.
+// What start-up and shutdown ask of the window and of the other subsystems. The app
+// implements it, asking its window for what needs widgets; tests record the calls.
 class ShellServices {
 public:
     virtual ~ShellServices() = default;

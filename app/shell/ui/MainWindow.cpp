@@ -2,7 +2,6 @@
 
 #include "shell/ui/WindowActivation.h"
 
-#include "shell/HelpCommands.h"
 #include "shell/ScreenScaling.h"
 #include "shell/speech/SpeechSettingsDialog.h"
 #include "shell/ui/WidgetBinding.h"
@@ -64,18 +63,10 @@ QListView* placeList(QWidget* parent, const QString& emptyName, ListControl& mod
 
 MainWindow::MainWindow(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& settings,
                        ModalDialogs& dialogs, AudioFactory audio)
-    : doc_(doc), shown_(shown), settings_(settings), dialogs_(dialogs), announcer_(dialogs),
-      routines_(doc, form_, settings, dialogs, *this, announcer_, std::move(audio)),
-      driver_(doc, shown, form_, dialogs), views_(doc, shown, form_, dialogs, driver_, announcer_),
-      files_(doc, form_, dialogs, settings, driver_, views_, announcer_),
-      editor_(doc, shown, form_, dialogs, driver_, views_, files_, announcer_),
-      output_(doc, shown, form_, dialogs, settings),
-      gridPlay_(doc, shown, form_, dialogs, announcer_),
-      listPlay_(doc, shown, form_, dialogs, announcer_), enlargement_(settings),
-      screenReader_(form_, settings, dialogs, announcer_) {
-    editor_.follow(files_);
-    output_.answersAllowed = [this] { return files_.listUnlocked() || files_.passListLock(); };
-    connect(&driver_, &GenerationDriver::gridTrimmed, this, &MainWindow::layoutPass);
+    : doc_(doc), shown_(shown), settings_(settings),
+      app_(doc, shown, settings, dialogs, std::move(audio), *this), form_(app_.form()) {
+    connect(&app_, &PuzzleApp::gridTrimmed, this, &MainWindow::layoutPass);
+    connect(&app_, &PuzzleApp::enlargementChanged, this, &MainWindow::applyEnlargement);
     setObjectName(QStringLiteral("frmQuillory"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-dictionary")));
     // Menus and dialogs take the window's font; each control has its own, which scales.
@@ -233,26 +224,19 @@ void MainWindow::buildMenuBar() {
 
 // The grid's keys must not act while a menu is open.
 void MainWindow::pauseHookWhileOpen(QMenu* menu) {
-    connect(menu, &QMenu::aboutToShow, this, [this] {
-        if (windowHooked_)
-            routines_.menuOpened();
-    });
-    connect(menu, &QMenu::aboutToHide, this, [this] {
-        if (windowHooked_)
-            routines_.menuClosed();
-    });
+    connect(menu, &QMenu::aboutToShow, &app_, &PuzzleApp::menuOpened);
+    connect(menu, &QMenu::aboutToHide, &app_, &PuzzleApp::menuClosed);
 }
 
 void MainWindow::start(const QStringList& arguments) {
-    routines_.startBeforeWindow(arguments);
-    installSpeechSettingsDialog(announcer_, settings_, this);
-    routines_.initializeWindow();
+    app_.startBeforeWindow(arguments);
+    installSpeechSettingsDialog(app_.announcer(), settings_, this);
+    app_.initializeWindow();
     showMaximized();
     started_ = true;
     // Asked once the window is active, so that the screen reader reads the question and
     // the keyboard comes back to the window when it closes.
-    runOnceActive(this, kActivationWaitMs,
-                  [this] { screenReader_.start(this, screenReaderProbe_); });
+    runOnceActive(this, kActivationWaitMs, [this] { app_.askWhoReadsGrid(this); });
 }
 
 void MainWindow::bringToFront(const QString& file) {
@@ -265,16 +249,12 @@ void MainWindow::bringToFront(const QString& file) {
     raise();
     activateWindow();
     if (!file.isEmpty())
-        files_.openHandedOverFile(file);
+        app_.openHandedOverFile(file);
 }
 
+// Closing is never cancelled.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing is never cancelled, and a close asked for while unloading is the same one.
-    if (!unloading_) {
-        unloading_ = true;
-        routines_.onCloseRequested();
-        routines_.unloadWindow();
-    }
+    app_.closeRequested();
     event->accept();
 }
 
@@ -295,8 +275,8 @@ void MainWindow::scaleForm() {
                        style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
                        menuBar()->sizeHint().height() - statusBar()->sizeHint().height();
     fitControlsToHeight(form_, scale_, usable * kTwipsPerPixel);
-    enlargeControls(enlargement_.factor(), form_);
-    gridView_->setEnlargement(enlargement_.factor());
+    enlargeControls(app_.enlargement(), form_);
+    gridView_->setEnlargement(app_.enlargement());
     const QRectF window = form_.formGeometry();
     resize(qRound(window.width() / kTwipsPerPixel), qRound(window.height() / kTwipsPerPixel));
     placeControls();
@@ -305,7 +285,7 @@ void MainWindow::scaleForm() {
 void MainWindow::layoutPass() {
     form_.setScaleWidth(scroller_->viewport()->width() * kTwipsPerPixel);
     quillory::layoutPass(form_, doc_, scale_, QSizeF(width(), height()) * kTwipsPerPixel,
-                         scroller_->viewport()->height() * kTwipsPerPixel, enlargement_.factor());
+                         scroller_->viewport()->height() * kTwipsPerPixel, app_.enlargement());
     placeControls();
 }
 
@@ -326,52 +306,10 @@ void MainWindow::fitFormArea() {
                  std::max(view.height(), bounds.bottom() + 1));
 }
 
-void MainWindow::connectSizeCommands() {
-    onCommand(form_.menu.mnuViewLarger, [this] {
-        if (changeEnlargement(+1, enlargement_, form_, announcer_, dialogs_)) {
-            gridView_->setEnlargement(enlargement_.factor());
-            placeControls();
-        }
-    });
-    onCommand(form_.menu.mnuViewSmaller, [this] {
-        if (changeEnlargement(-1, enlargement_, form_, announcer_, dialogs_)) {
-            gridView_->setEnlargement(enlargement_.factor());
-            placeControls();
-        }
-    });
-}
-
-void MainWindow::loadFeedbackSounds() {
-    announcer_.loadCatalogue();
-}
-
-void MainWindow::openPuzzleFile(const QString& path) {
-    files_.openPuzzleFile(path);
-}
-
-void MainWindow::showInstalledVersionMessage() {
-    dialogs_.messageBox(updatedMessage(), MessageButtons::Ok, MessageIcon::Information);
-}
-
-void MainWindow::hookWindow() {
-    windowHooked_ = true;
-}
-
-void MainWindow::unhookWindow() {
-    windowHooked_ = false;
-}
-
-// The grid's key filter is the window's own event filter, put on the grid as the window is
-// built; the key hook records the span in which start-up counts it installed.
-void MainWindow::installKeyboardHook() {}
-void MainWindow::removeKeyboardHook() {}
-
-void MainWindow::writeLastGame() {
-    files_.writeLastGame();
-}
-
-void MainWindow::askToSave() {
-    editor_.askToSave();
+// View > Larger or Smaller: the grid's squares follow the controls' new size.
+void MainWindow::applyEnlargement(double factor) {
+    gridView_->setEnlargement(factor);
+    placeControls();
 }
 
 bool MainWindow::closeAllForms(bool activeFormFirst) {

@@ -2,23 +2,13 @@
 
 #include "document/PuzzleDocument.h"
 #include "document/ShownPuzzle.h"
-#include "editor/WordListEditor.h"
-#include "files/PuzzleFiles.h"
-#include "model/MainFormModel.h"
-#include "output/OutputCommands.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
-#include "play/GridPlay.h"
-#include "play/ListPlay.h"
-#include "puzzle/GenerationDriver.h"
-#include "shell/Enlargement.h"
+#include "shell/AppWindow.h"
+#include "shell/PuzzleApp.h"
 #include "shell/ScreenScaling.h"
-#include "shell/ShellRoutines.h"
-#include "shell/ShellServices.h"
-#include "shell/UpdateComponent.h"
-#include "shell/a11y/ScreenReaderChoice.h"
-#include "shell/puzzleviews/PuzzleViews.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QMainWindow>
 
@@ -36,24 +26,25 @@ class QScrollArea;
 namespace quillory {
 
 // The main window frmQuillory: it builds one widget per control model, binds them and
-// routes menu commands and control events to the subsystems. It holds no puzzle logic.
-class MainWindow : public QMainWindow, private ShellServices {
+// hands menu commands and control events to the app below it. It holds no puzzle logic.
+class MainWindow : public QMainWindow, private AppWindow {
     Q_OBJECT
 public:
     MainWindow(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& settings,
                ModalDialogs& dialogs, AudioFactory audio);
     ~MainWindow() override;
 
-    MainFormModel& form() { return form_; }
-    ShellRoutines& routines() { return routines_; }
-    Announcer& announcer() { return announcer_; }
+    PuzzleApp& app() { return app_; }
+    MainFormModel& form() { return app_.form(); }
+    Announcer& announcer() { return app_.announcer(); }
 
     // Start-up from the command line to the shown window.
     void start(const QStringList& arguments);
     // How start-up finds out whether a screen reader is running (the desktop's own by
     // default; tests give their own).
-    void setScreenReaderProbe(ScreenReaderProbe probe) { screenReaderProbe_ = std::move(probe); }
-    // Another copy asked this one to come forward.
+    void setScreenReaderProbe(ScreenReaderProbe probe) {
+        app_.setScreenReaderProbe(std::move(probe));
+    }
     // Another start of the program: comes forward, and opens `file` (a handed-over path,
     // with the save question first) unless it is empty.
     void bringToFront(const QString& file = {});
@@ -72,19 +63,19 @@ private:
     void buildSampleMenu(QMenu* fileMenu);
     void pauseHookWhileOpen(QMenu* menu);
     void connectCommands();
-    void connectHelpCommands();
-    UpdateComponent& updater();
+    void connectUpdateCheck();
     void connectExportKey();
     void connectEditor();
     void connectPlay();
     bool gridKeyPress(QKeyEvent* key);
     bool playEvent(QObject* watched, QEvent* event);
     ListControl* playList(QObject* watched);
-    void onCommand(QAction* action, std::function<void()> handler);
+    bool focusMovedWithinWindow(QObject* watched, QEvent* event);
+    void focusEvent(QObject* watched, QEvent::Type type);
     void watchFocus(QWidget* widget);
-    void connectSizeCommands();
     void layoutPass();
     void fitFormArea();
+    void applyEnlargement(double factor);
     // MainWindowLayout.cpp: a puzzle view fills the window; the editor keeps its places.
     void schedulePlacement();
     void placeControls();
@@ -93,36 +84,16 @@ private:
     void fitGridToItsPlace();
     void scaleMenus();
 
-    // ShellServices
+    // AppWindow
     void scaleForm() override;
-    void loadFeedbackSounds() override;
-    void openPuzzleFile(const QString& path) override;
-    void showInstalledVersionMessage() override;
-    void hookWindow() override;
-    void unhookWindow() override;
-    void installKeyboardHook() override;
-    void removeKeyboardHook() override;
-    void writeLastGame() override;
-    void askToSave() override;
     bool closeAllForms(bool activeFormFirst) override;
 
     PuzzleDocument& doc_;
     ShownPuzzle& shown_;
     SettingsStore& settings_;
-    ModalDialogs& dialogs_;
-    // Every cue of the program goes to it; it holds the sound player and the speech.
-    Announcer announcer_;
-    MainFormModel form_;
-    ShellRoutines routines_;
-    GenerationDriver driver_;
-    PuzzleViews views_;
-    PuzzleFiles files_;
-    WordListEditor editor_;
-    OutputCommands output_;
-    GridPlay gridPlay_;
-    ListPlay listPlay_;
-    std::unique_ptr<UpdateComponent> updater_;
-    Enlargement enlargement_;
+    PuzzleApp app_;
+    // The models the widgets show, all held by the app.
+    MainFormModel& form_;
     WindowScale scale_;
     QScrollArea* scroller_ = nullptr;
     QObject* formViewport_ = nullptr; // compared only, never followed
@@ -142,10 +113,6 @@ private:
     } editorWidgets_;
     QHash<const QObject*, QWidget*> widgetsShowing_;
     bool placementPending_ = false;
-    ScreenReaderChoice screenReader_;
-    ScreenReaderProbe screenReaderProbe_ = probeScreenReader;
-    bool windowHooked_ = false;
-    bool unloading_ = false;
     bool started_ = false;
     // The control that had the focus when another window took it.
     QObject* focusLeftWithWindow_ = nullptr;

@@ -18,13 +18,6 @@
 namespace quillory {
 namespace {
 
-int visibleColumns(const GridModel& grid) {
-    int count = 0;
-    for (int c = 0; c < grid.cols(); ++c)
-        count += grid.colWidth(c) > 0 ? 1 : 0;
-    return count;
-}
-
 // A list's rows as the layout sees them at 100 %: the list's font without the student's
 // enlargement, which the layout applies itself.
 ListNeeds needsOf(QListView* list, double enlargement) {
@@ -66,9 +59,7 @@ void MainWindow::schedulePlacement() {
 }
 
 void MainWindow::placeControls() {
-    const bool puzzleShown = shown_.anyShown() && form_.gridControl.isVisible() &&
-                             form_.grid.rows() > 0 && visibleColumns(form_.grid) > 0;
-    if (puzzleShown)
+    if (puzzleFillsWindow(shown_, form_))
         placePuzzle();
     else
         placeAsModelled();
@@ -94,9 +85,8 @@ void MainWindow::fitGridToItsPlace() {
     if (!form_.gridControl.isVisible() || rows <= 0 || cols <= 0)
         return;
     const int across = scroller_->viewport()->width();
-    const PlacedGrid placed =
-        fitGridInPlace(gridView_->geometry(), rows, cols, 2 * gridView_->frameWidth(),
-                       enlargement_.factor(), across);
+    const PlacedGrid placed = fitGridInPlace(
+        gridView_->geometry(), rows, cols, 2 * gridView_->frameWidth(), app_.enlargement(), across);
     gridView_->setSquareSize(placed.square);
     gridView_->setGeometry(placed.grid);
     // Under a centred heading.
@@ -107,7 +97,7 @@ void MainWindow::fitGridToItsPlace() {
 // The grid and the lists share the whole window: the squares as large as the room
 // allows, each list at least a few whole rows.
 void MainWindow::placePuzzle() {
-    const double enlargement = enlargement_.factor();
+    const double enlargement = app_.enlargement();
     const QSize area = scroller_->viewport()->size();
     PuzzleLayoutInput input;
     input.area = area;

@@ -18,16 +18,12 @@ void MainWindow::buildSampleMenu(QMenu* file) {
         QAction* item = menu->addAction(sample.caption);
         item->setObjectName(QStringLiteral("sampleList") + sample.caption);
         const QString path = sample.path;
-        connect(item, &QAction::triggered, this, [this, path] { files_.openSampleList(path); });
+        connect(item, &QAction::triggered, &app_, [this, path] { app_.openSampleList(path); });
     }
     if (samples.isEmpty()) {
         QAction* none = menu->addAction(QStringLiteral("No sample lists installed"));
         none->setObjectName(QStringLiteral("sampleListNone"));
-        connect(none, &QAction::triggered, this, [this] {
-            dialogs_.messageBox(QStringLiteral("No sample lists were found in ") + sampleFolder() +
-                                    QStringLiteral("."),
-                                MessageButtons::Ok, MessageIcon::Information);
-        });
+        connect(none, &QAction::triggered, &app_, &PuzzleApp::sayNoSampleLists);
     }
     pauseHookWhileOpen(menu);
     QAction* open = form_.menu.mnuFileOpen;
