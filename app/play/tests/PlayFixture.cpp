@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 
+#include "play/Progress.h"
 #include "puzzle/CrosswordLists.h"
 #include "puzzle/CrosswordNumbering.h"
 
@@ -95,9 +96,13 @@ void PlayFixture::setSelfVoicing(bool on) {
 }
 
 void PlayFixture::buildCrossword() {
-    setList(doc, kCrosswordWords);
+    buildCrossword(kCrossword, kCrosswordWords);
+}
+
+void PlayFixture::buildCrossword(const QStringList& picture, const QStringList& words) {
+    setList(doc, words);
     doc.building = true;
-    fillGrid(form.grid, doc, kCrossword);
+    fillGrid(form.grid, doc, picture);
     const CrosswordNumbering numbering =
         numberCrossword(doc.puzzle.gridCells, doc.puzzle.placedWords, doc.puzzle.placedClues);
     storeCrosswordLists(doc.puzzle, numbering);
@@ -121,7 +126,7 @@ void PlayFixture::buildCrossword() {
     doc.puzzle.cellFontSize = 28;
     form.grid.setCursor(0, 1);
     doc.building = false;
-    form.sbStatusBar.setPanels({QStringLiteral("0 out of 5 words")});
+    form.sbStatusBar.setPanels({progressText(0, static_cast<int>(words.size()))});
     player->calls.clear();
 }
 

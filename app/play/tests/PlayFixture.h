@@ -38,6 +38,8 @@ struct PlayFixture {
     PlayFixture();
 
     void buildCrossword();
+    // Another crossword, drawn as rows of letters and "*", column 0 hidden as above.
+    void buildCrossword(const QStringList& picture, const QStringList& words);
     void buildWordSearch(bool withClues = false);
     // Sets the feedback item and self-voicing (the speech component follows it).
     void setFeedback(bool on);

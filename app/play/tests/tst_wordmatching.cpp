@@ -90,6 +90,7 @@ private slots:
     void aWrongEntryIsAnsweredEvenWithFeedbackOff();
     void aRepeatFindIsPraisedAndNotCounted();
     void lettersWrittenOutsideTheKeysAreChecked();
+    void onlyEntriesThroughTheSquareAreChecked();
     void crossingEntriesAreCheckedFirst();
     void noEntryAndTheEdgesAreQuiet();
     void wordSearchSelectionsAreFoundEitherWayRound();
@@ -167,6 +168,31 @@ void WordMatchingTest::lettersWrittenOutsideTheKeysAreChecked() {
     f.key(Qt::Key_Space);
     QCOMPARE(f.doc.play.foundCount, 1);
     QCOMPARE(f.take(), goodNews({L("43"), L("41"), L("54")}) + statusLine(1, 5));
+}
+
+// Space on a square of DOG alone, going Across: CAT, further along the row beyond a
+// blocked square, is not the student's entry there, however it is filled.
+//      0 1 2 3 4 5
+//   0  * * * * * D      1 Down DOG, 2 Across CAT
+//   1  * C A T * O
+//   2  * * * * * G
+void WordMatchingTest::onlyEntriesThroughTheSquareAreChecked() {
+    PlayFixture f;
+    f.buildCrossword({"*****D", "*CAT*O", "*****G"}, {"DOG", "CAT"});
+    f.form.grid.setCursor(1, 1);
+    f.type("car");
+    f.form.grid.setCursor(1, 5);
+    f.take();
+    f.key(Qt::Key_Space);
+    QVERIFY(f.take().isEmpty());
+    // Down, the same square is DOG's, and DOG filled in is found.
+    f.doc.play.directionDown = true;
+    f.form.grid.setCursor(0, 5);
+    f.type("dog");
+    f.form.grid.setCursor(1, 5);
+    f.take();
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.doc.play.foundWords[0], "DOG");
 }
 
 // Space on the last letter of ANT, below the O of DOT: the Down entry is checked first.
