@@ -1,7 +1,6 @@
 #include "play/ClueJumps.h"
 
 #include "play/CellTexts.h"
-#include "puzzle/CrosswordLists.h"
 
 namespace quillory {
 namespace {

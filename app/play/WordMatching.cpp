@@ -1,7 +1,6 @@
 #include "play/WordMatching.h"
 
 #include "play/Progress.h"
-#include "puzzle/CrosswordLists.h"
 
 #include <algorithm>
 #include <functional>
