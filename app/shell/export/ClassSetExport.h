@@ -28,7 +28,8 @@ struct HeadlessPuzzle {
     PuzzleViews views;
 };
 
-// The largest list the export reads: a full list of long clues takes a small part of it.
+// The largest list the export reads: 101 words with clues of 5,000 letters each fit in it,
+// enciphered at three bytes for two letters.
 inline constexpr qint64 kMaxListBytes = 1024 * 1024;
 
 // Asks for a list's password; nothing when it cannot be asked.
