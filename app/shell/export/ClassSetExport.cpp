@@ -8,14 +8,14 @@
 #include "output/LouisTranslator.h"
 #include "output/OutputCommands.h"
 #include "output/PuzzleOutput.h"
+#include "platform/BoundedFileRead.h"
 #include "platform/RuntimeError.h"
-#include "platform/WholeFileSave.h"
+#include "shell/export/ExportTarget.h"
 #include "shell/export/IpuzDocument.h"
 #include "shell/export/PdfBytes.h"
 #include "shell/export/TerminalPassword.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 
@@ -31,10 +31,13 @@ struct Stop {
 };
 
 std::optional<Stop> readList(const QString& path, const LockSettings& lock, PuzzleFileRead& read) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Stop{kExitUnreadable,
-                    path + QStringLiteral(" cannot be read: ") + file.errorString()};
+    // A named pipe or a device given as the list would hold the export or fill the memory.
+    const BoundedRead bytes = readRegularFile(path, kMaxListBytes);
+    if (!bytes.ok())
+        return Stop{kExitUnreadable, describeReadError(bytes.error, path, kMaxListBytes)};
+    QBuffer file;
+    file.setData(bytes.bytes);
+    file.open(QIODevice::ReadOnly);
     read = readPuzzleFile(file, lock.fixedKey);
     if (read.status == PuzzleFileRead::Status::NotPuzzleFile)
         return Stop{kExitUnreadable, path + QStringLiteral(" is not a puzzle file")};
@@ -75,9 +78,7 @@ std::optional<Stop> checkPassword(const ExportOptions& options, const PuzzleFile
         QString why;
         given = readPasswordFile(options.passwordFile, why);
         if (!given)
-            return Stop{kExitBadArguments, QStringLiteral("the password file ") +
-                                               options.passwordFile +
-                                               QStringLiteral(" cannot be read: ") + why};
+            return Stop{kExitBadArguments, QStringLiteral("--password-file: ") + why};
     } else {
         given = askPassword(QFileInfo(options.input).completeBaseName());
     }
@@ -145,10 +146,9 @@ std::optional<Stop> render(const ExportOptions& options, const HeadlessPuzzle& p
 }
 
 std::optional<Stop> writeOutput(const QString& path, const QByteArray& bytes) {
-    const std::optional<QString> failure = writeWholeFile(path, bytes);
-    if (!failure)
-        return std::nullopt;
-    return Stop{kExitNotWritable, path + QStringLiteral(" cannot be written: ") + *failure};
+    if (auto why = writeExport(path, bytes))
+        return Stop{kExitNotWritable, *why};
+    return std::nullopt;
 }
 
 quint32 clockSeed() {
@@ -161,6 +161,9 @@ std::optional<Stop> exportList(const ExportOptions& options, QTextStream& err,
     PuzzleFileRead read;
     if (auto stop = readList(options.input, lock, read))
         return stop;
+    // Before the password is asked: a teacher should not type it for nothing.
+    if (auto why = refusedOutput(options))
+        return Stop{kExitNotWritable, *why};
     const ExportView view = viewFor(options, read.list);
     if (view != ExportView::WordSearch && options.format != ExportFormat::Txt &&
         !read.list.hasClues())
@@ -225,22 +228,11 @@ int runExport(const ExportOptions& options, QTextStream& err, const PasswordProm
     if (!stop)
         return kExitDone;
     err << "wrenly: " << stop->why << Qt::endl;
-    if (stop->code == kExitBadArguments)
-        err << exportUsage();
     return stop->code;
 }
 
-int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    const ExportRequest request = parseExportArguments(arguments);
-    if (request.help) {
-        out << exportUsage() << Qt::flush;
-        return kExitDone;
-    }
-    if (!request.options) {
-        err << "wrenly: " << request.error << Qt::endl << exportUsage() << Qt::flush;
-        return kExitBadArguments;
-    }
-    return runExport(*request.options, err, [&err](const QString& listName) {
+int runExportAskingOnTerminal(const ExportOptions& options, QTextStream& err) {
+    return runExport(options, err, [&err](const QString& listName) {
         return askPasswordOnTerminal(listName, err);
     });
 }

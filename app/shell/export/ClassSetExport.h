@@ -28,6 +28,10 @@ struct HeadlessPuzzle {
     PuzzleViews views;
 };
 
+// The largest list the export reads: 101 words with clues of 5,000 letters each fit in it,
+// enciphered at three bytes for two letters.
+inline constexpr qint64 kMaxListBytes = 1024 * 1024;
+
 // Asks for a list's password; nothing when it cannot be asked.
 using PasswordPrompt = std::function<std::optional<QString>(const QString& listName)>;
 
@@ -35,8 +39,8 @@ using PasswordPrompt = std::function<std::optional<QString>(const QString& listN
 // said on `err`.
 int runExport(const ExportOptions& options, QTextStream& err, const PasswordPrompt& askPassword);
 
-// The whole command line of `wrenly --export` and `wrenly --help`, from the arguments
-// (without the program's name) to the exit code. Needs a QGuiApplication.
-int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// The export as the command line runs it: a locked list's password is asked on the
+// terminal when no password file is given. Needs a QGuiApplication.
+int runExportAskingOnTerminal(const ExportOptions& options, QTextStream& err);
 
 } // namespace quillory

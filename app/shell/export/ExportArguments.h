@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QCommandLineParser;
+
 namespace quillory {
 
 // The exit codes of the command line.
@@ -17,6 +19,9 @@ inline constexpr int kExitNotWritable = 5;
 enum class ExportFormat { Pdf, Brf, Ipuz, Txt };
 enum class ExportView { FromList, Crossword, WordSearchClues, WordSearch };
 
+// The output named "-" is the standard output, so a class set can be piped.
+inline const QString kStandardOutputName = QStringLiteral("-");
+
 struct ExportOptions {
     ExportFormat format = ExportFormat::Pdf;
     ExportView view = ExportView::FromList; // a crossword when the list has clues
@@ -28,19 +33,17 @@ struct ExportOptions {
     QString output;
 };
 
+// Puts every option of the export on the parser.
+void addExportOptions(QCommandLineParser& parser);
+
+// True when the parsed command line asks for the export: --export or any of its options.
+bool asksForExport(const QCommandLineParser& parser);
+
+// The export a parsed command line asks for, or why it cannot be done.
 struct ExportRequest {
-    bool help = false;
     std::optional<ExportOptions> options;
-    QString error; // why the arguments were refused
+    QString error;
 };
-
-// True when the arguments ask for the command line rather than the window: the first is
-// --export or --help.
-bool isCommandLineRequest(const QStringList& argumentsWithoutProgram);
-
-ExportRequest parseExportArguments(const QStringList& argumentsWithoutProgram);
-
-// The usage text of --help, listing every option.
-QString exportUsage();
+ExportRequest readExportRequest(const QCommandLineParser& parser);
 
 } // namespace quillory

@@ -1,6 +1,6 @@
 #include "shell/export/TerminalPassword.h"
 
-#include <QFile>
+#include "platform/BoundedFileRead.h"
 
 #include <iostream>
 #include <string>
@@ -55,12 +55,13 @@ std::optional<QString> askPasswordOnTerminal(const QString& listName, QTextStrea
 }
 
 std::optional<QString> readPasswordFile(const QString& path, QString& why) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
+    const BoundedRead read = readRegularFile(path, kMaxPasswordFileBytes);
+    if (!read.ok()) {
+        why = describeReadError(read.error, path, kMaxPasswordFileBytes);
         return std::nullopt;
     }
-    return withoutLineEnd(QString::fromUtf8(file.readLine()));
+    const qsizetype end = read.bytes.indexOf('\n');
+    return withoutLineEnd(QString::fromUtf8(end < 0 ? read.bytes : read.bytes.first(end)));
 }
 
 } // namespace quillory

@@ -11,16 +11,21 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    // A class set exported from the command line needs no window, no display and no
-    // other copy's leave.
-    if (quillory::wantsCommandLine(argc, argv))
-        return quillory::commandLineMain(argc, argv);
-    QApplication app(argc, argv);
+    // Every argument is read before anything starts: the help, the version, a refused
+    // argument and a class set exported from the command line need no window, no display
+    // and no other copy's leave.
+    const quillory::ProgramStart start =
+        quillory::readProgramArguments(quillory::programArguments(argc, argv));
+    if (start.mode != quillory::ProgramStart::Mode::Window)
+        return quillory::commandLineMain(argv, start);
+    // Qt reads none of them: a file to open whose name looks like one of Qt's own options
+    // still opens.
+    int qtArgumentCount = 1;
+    QApplication app(qtArgumentCount, argv);
     QApplication::setApplicationName(QStringLiteral("Quillory"));
     QApplication::setApplicationVersion(QString::fromLatin1(quillory::kProgramVersion));
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
+    const QStringList& arguments = start.windowArguments;
 
     quillory::SingleInstance instance;
     if (!quillory::becomeTheRunningCopy(instance, quillory::fileToHandOver(arguments)))

@@ -6,6 +6,7 @@ message. Run as: export_script_test.py WRENLY SAMPLEGEN SAMPLE_SOURCE.txt"""
 import json
 import os
 import re
+import stat
 import subprocess
 import sys
 import tempfile
@@ -21,13 +22,23 @@ def check(condition, what):
         print("FAIL:", what)
 
 
-def run(*args, stdin=subprocess.DEVNULL):
+def run(*args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True, timeout=120):
+    """Runs the program with no display; a run that outlasts the timeout is a failure
+    (exit code None) rather than a hang."""
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env["HOME"] = HOME
     env.pop("XDG_CONFIG_HOME", None)
-    return subprocess.run([WRENLY, *args], env=env, stdin=stdin, capture_output=True,
-                          text=True, timeout=120)
+    try:
+        return subprocess.run([WRENLY, *args], env=env, stdin=stdin, stdout=stdout,
+                              stderr=subprocess.PIPE, text=text, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return subprocess.CompletedProcess(args, None, "", f"still running after {timeout} s")
+
+
+def said(r):
+    """The lines the program itself wrote on stderr, without Qt's own notes."""
+    return [line for line in r.stderr.splitlines() if line.startswith("wrenly: ")]
 
 
 def read_pairs(path):
@@ -158,7 +169,7 @@ errors = [
     (("--export", "brf", "--width", "35", fixture, "-o", out("e2")), 2, "30 or 40"),
     (("--export", "pdf", "--seed", "many", fixture, "-o", out("e3")), 2, "seed"),
     (("--export", "ipuz", "--view", "wordsearch", fixture, "-o", out("e4")), 2, "crossword"),
-    (("--export", "pdf", out("missing.qyl"), "-o", out("e5")), 3, "cannot be read"),
+    (("--export", "pdf", out("missing.qyl"), "-o", out("e5")), 3, "cannot be opened"),
     (("--export", "pdf", password_file, "-o", out("e6")), 3, "not a puzzle file"),
     (("--export", "ipuz", "--password-file", wrong_file, locked, "-o", out("e7")), 4,
      "wrong password"),
@@ -171,16 +182,87 @@ for args, code, message in errors:
     r = run(*args)
     check(r.returncode == code, f"{args} exits {code}, got {r.returncode}: {r.stderr}")
     check(message in r.stderr, f"{args} says {message!r}: {r.stderr}")
-    if code == 2:
-        check("Usage:" in r.stderr, f"{args} shows the usage")
+    check(len(said(r)) == 1, f"{args} says why on one line: {r.stderr}")
     out_path = args[args.index("-o") + 1] if "-o" in args else None
     if out_path and code != 0:
         check(not os.path.exists(out_path), f"{args} writes nothing")
 
-# --help lists every option.
+# --help lists every option, and --version answers, with no display.
 r = run("--help")
-for option in ("--export", "--view", "--width", "--seed", "--answers", "--password-file", "-o"):
+for option in ("--export", "--view", "--width", "--seed", "--answers", "--password-file", "-o",
+               "--version"):
     check(r.returncode == 0 and option in r.stdout, f"--help lists {option}")
+r = run("--version")
+check(r.returncode == 0 and re.fullmatch(r"wrenly \(Quillory\) \d+\.\d+\.\d+\n", r.stdout),
+      f"--version gives the version with no display: {r.returncode} {r.stdout!r} {r.stderr}")
+
+# An unknown option is refused on one line, before any window or file is opened.
+for args in (("--colour",), ("-x", fixture), ("--export", "pdf", "--colour", fixture, "-o",
+                                                  out("e10"))):
+    r = run(*args)
+    check(r.returncode == 2 and r.stdout == "" and r.stderr.count("\n") == 1 and
+          "unknown option" in r.stderr, f"{args} is refused on one line: {r.returncode} "
+          f"{r.stderr!r}")
+    check(not os.path.exists(out("e10")), f"{args} writes nothing")
+
+
+def digest(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+# An output that would destroy a file is refused, and the list stays as it was: the list
+# itself by any path or link, the password file, and anything that is not a regular file.
+original = digest(fixture)
+os.symlink(fixture, out("link.qyl"))
+os.link(fixture, out("hard.qyl"))
+os.mkdir(out("folder"))
+os.mkfifo(out("fifo"))
+refused_outputs = [(fixture, "is the list"),
+                   (os.path.join(work, "folder", "..", "Animals.qyl"), "is the list"),
+                   (out("link.qyl"), "is the list"),
+                   (out("hard.qyl"), "is the list"),
+                   (password_file, "is the password file"),
+                   (out("folder"), "is a folder"),
+                   (out("fifo"), "is a named pipe"),
+                   ("/dev/full", "is a device")]
+for target, reason in refused_outputs:
+    r = run("--export", "pdf", "--seed", "7", "--password-file", password_file, fixture, "-o",
+            target, timeout=30)
+    check(r.returncode == 5 and len(said(r)) == 1 and reason in r.stderr,
+          f"-o {target} is refused with exit 5 ({reason}): {r.returncode} {r.stderr}")
+    check(digest(fixture) == original, f"-o {target} leaves the list as it was")
+check(stat.S_ISCHR(os.stat("/dev/full").st_mode), "/dev/full is still a device")
+check(digest(password_file) == b"tiger\n", "the password file is as it was")
+check(os.path.isdir(out("folder")) and stat.S_ISFIFO(os.stat(out("fifo")).st_mode),
+      "the folder and the named pipe are as they were")
+
+# -o - sends the export to the standard output, so a class set can be piped; but never
+# into the list itself.
+with open(out("piped.pdf"), "wb") as piped:
+    r = run("--export", "pdf", "--seed", "7", fixture, "-o", "-", stdout=piped, text=False)
+check(r.returncode == 0, f"-o - exits 0: {r.stderr}")
+check(digest(out("piped.pdf")) == digest(out("set.pdf")), "-o - gives the PDF of -o FILE")
+info = subprocess.run(["pdfinfo", out("piped.pdf")], capture_output=True, text=True)
+check(info.returncode == 0 and "Pages:" in info.stdout, "pdfinfo reads the piped PDF")
+r = run("--export", "txt", fixture, "-o", "-")
+check(r.returncode == 0 and r.stdout.splitlines()[:2] == list(pairs[0]),
+      f"-o - writes the word list: {r.stdout[:80]!r}")
+with open(fixture, "ab") as appended:
+    r = run("--export", "pdf", "--seed", "7", fixture, "-o", "-", stdout=appended, text=False)
+check(r.returncode == 5 and b"is the list" in r.stderr, f"-o - >> LIST is refused: {r.stderr}")
+check(digest(fixture) == original, "-o - >> LIST leaves the list as it was")
+
+# A named pipe or an endless device as the list or the password file is refused at once,
+# where reading it would wait for ever or fill the memory.
+for args in (("--export", "pdf", out("fifo"), "-o", out("e11")),
+             ("--export", "pdf", "/dev/zero", "-o", out("e11")),
+             ("--export", "txt", "--password-file", out("fifo"), locked, "-o", out("e11")),
+             ("--export", "txt", "--password-file", "/dev/zero", locked, "-o", out("e11"))):
+    r = run(*args, timeout=10)
+    check(r.returncode in (2, 3) and "is not a regular file" in r.stderr,
+          f"{args} is refused at once: {r.returncode} {r.stderr}")
+    check(not os.path.exists(out("e11")), f"{args} writes nothing")
 
 print(f"{len(failures)} failures")
 sys.exit(1 if failures else 0)

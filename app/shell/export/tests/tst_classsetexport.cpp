@@ -6,7 +6,10 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace quillory;
 
@@ -63,6 +66,8 @@ private slots:
     void ipuzAgreesWithTheCrosswordOnScreen();
     void crosswordKeyHoldsEveryAnswer();
     void wordSearchKeyKeepsOnlyTheWords();
+    void refusesAListThatIsNotAFile_data();
+    void refusesAListThatIsNotAFile();
 
 private:
     QTextStream err_{stderr};
@@ -179,6 +184,49 @@ void ClassSetExportTest::wordSearchKeyKeepsOnlyTheWords() {
         for (int c = first; c < grid.cols(); ++c)
             filled += grid.text(r, c) != " ";
     QVERIFY(filled > letters);
+}
+
+void ClassSetExportTest::refusesAListThatIsNotAFile_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("a named pipe") << "fifo"
+                                  << "is not a regular file";
+    QTest::addRow("an endless device") << "/dev/zero"
+                                       << "is not a regular file";
+    QTest::addRow("a folder") << "folder"
+                              << "is not a regular file";
+    QTest::addRow("larger than a list can be") << "huge.qyl"
+                                               << "is larger than 1 MiB";
+    QTest::addRow("no such file") << "missing.qyl"
+                                  << "cannot be opened";
+}
+
+// Each is refused at once with its reason, where reading it would wait for a writer that
+// never comes or fill the memory; and nothing is written.
+void ClassSetExportTest::refusesAListThatIsNotAFile() {
+    QFETCH(QString, list);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QDir here(dir.path());
+    QCOMPARE(::mkfifo(QFile::encodeName(here.filePath("fifo")).constData(), 0600), 0);
+    QVERIFY(here.mkdir("folder"));
+    QFile huge(here.filePath("huge.qyl"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.write("Password x\n") > 0 && huge.resize(kMaxListBytes + 1));
+    huge.close();
+
+    ExportOptions options;
+    options.format = ExportFormat::Txt;
+    options.input = list.startsWith(u'/') ? list : here.filePath(list);
+    options.output = here.filePath("out.txt");
+    QString said;
+    QTextStream err(&said);
+    const int code = runExport(options, err, [](const QString&) { return std::nullopt; });
+    QCOMPARE(code, kExitUnreadable);
+    QVERIFY2(said.startsWith("wrenly: ") && said.contains(options.input + u' ') &&
+                 said.contains(reason),
+             qPrintable(said));
+    QVERIFY(!QFile::exists(options.output));
 }
 
 QTEST_MAIN(ClassSetExportTest)
