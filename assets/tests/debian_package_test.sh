@@ -13,6 +13,11 @@ echo "built $(basename "$deb")"
 fields=$(dpkg-deb --field "$deb" Package Version Maintainer Depends Recommends)
 echo "$fields"
 grep -q '^Depends: .*libqt6widgets6' <<<"$fields" || fail "Depends not computed"
+# A line of the long description indented twice is shown as preformatted text by apt and
+# the software centres, unwrapped.
+if dpkg-deb --field "$deb" Description | grep -q '^  '; then
+    fail "the long description has lines indented twice"
+fi
 depends=$(dpkg-deb --field "$deb" Depends)
 
 # The packages that hold the engine plugins Qt's speech library loads, as this system's
