@@ -129,6 +129,12 @@ void WordListEditor::onDeleteClicked() {
         return;
     try {
         deleteWordAt(row);
+        // The grid beside the list and its count follow at once: a word deleted must not
+        // stay in the puzzle until the list box is left.
+        if (doc_.needsRegenerate) {
+            rebuildAfterChange(false);
+            doc_.needsRegenerate = false;
+        }
         selectRow(comboIndex_ == 0 ? 0 : comboIndex_ - 1);
         dialogs_.setFocus(form_.cboWordList);
         doc_.listModified = true;

@@ -268,22 +268,30 @@ void WordListEditorTest::anAddedWordCuesTheSpeechWhileSelfVoicing() {
     QCOMPARE(speech->calls.count(QStringLiteral("speechCue")), cues);
 }
 
+// The word goes from the list and at once from the grid beside it, and the count follows.
 void WordListEditorTest::deleteSelectsThePreviousRow() {
     Fixture f;
     f.add("cat");
     f.add("cow");
+    f.add("owl");
     f.clickWordRow(1);
     f.editor.onDeleteClicked();
-    QCOMPARE(f.list(), QStringList{"COW"});
-    QCOMPARE(f.doc.list.words[1], QString());
+    QCOMPARE(f.list(), (QStringList{"COW", "OWL"}));
+    QCOMPARE(f.doc.list.words[2], QString());
     QCOMPARE(f.form.cboWordList.currentIndex(), 0);
-    QCOMPARE(f.comboRows(), (QStringList{"List of Words", "COW"}));
-    QVERIFY(f.doc.needsRegenerate);
+    QCOMPARE(f.comboRows(), (QStringList{"List of Words", "COW", "OWL"}));
+    QStringList placed = f.doc.puzzle.placedWords; // in the order the layout shuffled them
+    placed.sort();
+    QCOMPARE(placed, (QStringList{"COW", "OWL"}));
+    QCOMPARE(f.form.sbStatusBar.text(), QStringLiteral("0 out of 2 words"));
+    QVERIFY(f.form.gridControl.isVisible());
+    QVERIFY(!f.doc.needsRegenerate);
+    QCOMPARE(f.dialogs.lastFocus(), QStringLiteral("cboWordList"));
 
     f.clickWordRow(0);
     f.dialogs.messages.clear();
     f.editor.onDeleteClicked(); // the heading row is never deleted, and Delete says why
-    QCOMPARE(f.list(), QStringList{"COW"});
+    QCOMPARE(f.list(), (QStringList{"COW", "OWL"}));
     QCOMPARE(f.dialogs.messageTexts(), QStringList{kChooseWordToDelete});
 }
 

@@ -188,8 +188,10 @@ void MainWindow::buildControls() {
     placeControls();
 }
 
-// A puzzle that appears is played in the grid: it gets the keyboard, rather than whichever
-// control the focus fell to while the view was built.
+// A puzzle view that appears is played in the grid: it gets the keyboard, rather than
+// whichever control the focus fell to while the view was built. The grid laid out again
+// beside the editor after each change is no view to play: the keyboard stays where the
+// teacher is typing the list.
 void MainWindow::focusGridWhenShown() {
     connect(&form_.gridControl, &ControlState::changed, this, [this, shown = false]() mutable {
         const bool showing = form_.gridControl.isVisible();
@@ -197,7 +199,7 @@ void MainWindow::focusGridWhenShown() {
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (gridView_->isVisible())
+                    if (shown_.anyShown() && gridView_->isVisible())
                         gridView_->setFocus(Qt::OtherFocusReason);
                 },
                 Qt::QueuedConnection);
