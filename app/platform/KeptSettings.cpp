@@ -47,8 +47,8 @@ void KeptSettings::refresh() {
         load();
 }
 
-// A named pipe or a device in the file's place is never opened for reading, and a file
-// too large to be settings is not read: either counts as damaged, and is kept aside.
+// A named pipe, a device or a folder in the file's place is never read, nor is a file too
+// large to be settings: each counts as damaged, and is kept aside on the first save.
 void KeptSettings::load() {
     stamp_ = FileStamp::of(filePath_);
     keys_.clear();
