@@ -13,15 +13,6 @@ QString withExtension(const QString& path, const QString& extension) {
     return stem + u'.' + extension;
 }
 
-std::optional<QString> notAFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() || info.isFile())
-        return std::nullopt;
-    if (info.isDir())
-        return QStringLiteral("it is a folder, not a file.");
-    return QStringLiteral("it is not a file but a named pipe, a device or a socket.");
-}
-
 // The dialogs open where the user last chose a file for the same command.
 QString PuzzleFiles::rememberedFolder(const TextSetting& key) const {
     const QString folder = settings_.value(key);

@@ -1,10 +1,11 @@
 #include "files/PuzzleFiles.h"
 #include "files/TextImport.h"
 #include "platform/AppPaths.h"
+#include "platform/BoundedFileRead.h"
 #include "platform/WholeFileSave.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 
 namespace quillory {
@@ -21,17 +22,20 @@ void PuzzleFiles::onImportTriggered() {
                                kTextFilter});
     if (!chosen || chosen->isEmpty())
         return;
-    if (const auto why = notAFile(*chosen)) {
-        dialogs_.messageBox(*chosen + QStringLiteral(" cannot be imported: ") + *why,
+    // Only a regular file of a text list's size is read: a named pipe would hold the
+    // window waiting for a writer, a device would never end.
+    const BoundedRead bytes = readRegularFile(*chosen, kImportFileSizeLimit);
+    if (!bytes.ok()) {
+        QString why = describeReadError(bytes.error, *chosen, kImportFileSizeLimit);
+        why.chop(1); // its full stop: the sentence goes on
+        dialogs_.messageBox(u'(' + why + QStringLiteral(") improper file format!"),
                             MessageButtons::Ok, MessageIcon::Critical);
         return;
     }
-    QFile file(*chosen);
-    TextImportRead read;
-    if (file.open(QIODevice::ReadOnly))
-        read = readTextImport(file);
-    else
-        read.readable = false;
+    QBuffer file;
+    file.setData(bytes.bytes);
+    file.open(QIODevice::ReadOnly);
+    const TextImportRead read = readTextImport(file);
     if (!read.readable) {
         dialogs_.messageBox(QStringLiteral("(") + file.errorString() +
                                 QStringLiteral(") improper file format!"),

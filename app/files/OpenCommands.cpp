@@ -2,10 +2,11 @@
 #include "files/PuzzleFile.h"
 #include "files/PuzzleFiles.h"
 #include "platform/AppPaths.h"
+#include "platform/BoundedFileRead.h"
 #include "platform/RuntimeError.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace quillory {
@@ -40,41 +41,60 @@ void PuzzleFiles::openHandedOverFile(const QString& path) {
     openChosenFile(path);
 }
 
-// The list on screen gives way (with the save question) to the one in the file.
+// The list on screen gives way (with the save question) to the one in the file. A file
+// that cannot be read at all is refused first, so the refusal costs the user nothing.
 void PuzzleFiles::replaceListWithFile(const QString& path) {
+    const BoundedRead bytes = readRegularFile(path, kPuzzleFileSizeLimit);
+    if (!bytes.ok()) {
+        dialogs_.messageBox(describeReadError(bytes.error, path, kPuzzleFileSizeLimit) +
+                                QStringLiteral("\n\nThe list on screen is unchanged."),
+                            MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
     askBeforeReplacing();
     doc_.puzzleFilePath = path;
     emit listReplaced();
     doc_.list = WordList();
     doc_.play.foundCount = 0;
     doc_.listPassword.clear();
-    openPuzzleFile(path);
+    beginOpen();
+    showPuzzleFrom(bytes.bytes);
 }
 
 void PuzzleFiles::openPuzzleFile(const QString& path) {
-    doc_.editing = false;
-    doc_.play.puzzleComplete = false;
-    form_.gridControl.hide();
-    doc_.building = true;
+    beginOpen();
     try {
         doc_.puzzleFilePath = chooseStartFile(path);
     } catch (const RuntimeError& error) {
         failOpen(error.description(), MessageIcon::None);
         return;
     }
-    // A folder or a named pipe is never opened: reading a pipe would wait for a writer
-    // that may never come, and hold the window with it.
-    if (const auto why = notAFile(doc_.puzzleFilePath)) {
-        failOpen(doc_.puzzleFilePath + QStringLiteral(" cannot be opened: ") + *why,
-                 MessageIcon::Exclamation);
-        return;
-    }
-    if (!QFileInfo(doc_.puzzleFilePath).isFile()) {
+    if (!QFileInfo::exists(doc_.puzzleFilePath)) {
         doc_.building = false;
         emit noListOpened();
         return;
     }
-    if (!loadPuzzle())
+    // Read only when it is a regular file of a puzzle's size: a named pipe would wait for
+    // a writer that may never come, a device would never end, and a huge file would fill
+    // the memory before it was found to be no puzzle.
+    const BoundedRead bytes = readRegularFile(doc_.puzzleFilePath, kPuzzleFileSizeLimit);
+    if (!bytes.ok()) {
+        failOpen(describeReadError(bytes.error, doc_.puzzleFilePath, kPuzzleFileSizeLimit),
+                 MessageIcon::Exclamation);
+        return;
+    }
+    showPuzzleFrom(bytes.bytes);
+}
+
+void PuzzleFiles::beginOpen() {
+    doc_.editing = false;
+    doc_.play.puzzleComplete = false;
+    form_.gridControl.hide();
+    doc_.building = true;
+}
+
+void PuzzleFiles::showPuzzleFrom(const QByteArray& bytes) {
+    if (!loadPuzzle(bytes))
         return;
     // A list with no words has no puzzle to lay out: the teacher fills it in the editor.
     if (doc_.list.wordCount == 0) {
@@ -94,14 +114,20 @@ void PuzzleFiles::openPuzzleFile(const QString& path) {
 QString PuzzleFiles::chooseStartFile(const QString& path) {
     if (!path.isEmpty())
         return path;
-    QFile lastGame(lastGamePath());
-    if (lastGame.exists()) {
-        if (!lastGame.open(QIODevice::ReadOnly))
-            throw RuntimeError::of(kErrPathFileAccess, lastGame.errorString());
+    const QString gamePath = lastGamePath();
+    if (QFileInfo::exists(gamePath)) {
+        const BoundedRead bytes = readRegularFile(gamePath, kLastGameFileSizeLimit);
+        if (!bytes.ok()) {
+            throw RuntimeError::of(kErrPathFileAccess, describeReadError(bytes.error, gamePath,
+                                                                         kLastGameFileSizeLimit));
+        }
+        QBuffer lastGame;
+        lastGame.setData(bytes.bytes);
+        lastGame.open(QIODevice::ReadOnly);
         const LastGameRead read = readLastGame(lastGame);
         if (read.status != LastGameRead::Status::Ok) {
             throw RuntimeError::of(kErrInvalidArgument,
-                                   lastGame.fileName() +
+                                   gamePath +
                                        QStringLiteral(" does not name a puzzle kind on line 2"));
         }
         doc_.puzzleKind = read.game.puzzleKind;
@@ -123,14 +149,10 @@ QString PuzzleFiles::firstPuzzleInFolder() const {
     return {};
 }
 
-bool PuzzleFiles::loadPuzzle() {
-    QFile file(doc_.puzzleFilePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failOpen(doc_.puzzleFilePath + QStringLiteral(" could not be opened: ") +
-                     file.errorString(),
-                 MessageIcon::None);
-        return false;
-    }
+bool PuzzleFiles::loadPuzzle(const QByteArray& bytes) {
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
     const PuzzleFileRead read = readPuzzleFile(file, lock_.fixedKey);
     if (read.status == PuzzleFileRead::Status::NotPuzzleFile) {
         failOpen(doc_.puzzleFilePath +

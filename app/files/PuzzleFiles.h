@@ -21,6 +21,13 @@ inline const QString kPuzzleFilter = QStringLiteral("Quillory (*.qyl)");
 inline const QString kTextFilter = QStringLiteral("Quillory (*.txt)");
 inline const QString kExportFileName = QStringLiteral("puzzlelist.txt");
 
+// Far more than any file the program writes or a teacher types (a list holds 101 words
+// and their clues), yet small enough that a wrong file is refused before it is read into
+// memory. A text import may be a long word list of which the first words are taken.
+inline constexpr qint64 kPuzzleFileSizeLimit = 1024 * 1024;
+inline constexpr qint64 kImportFileSizeLimit = 4 * 1024 * 1024;
+inline constexpr qint64 kLastGameFileSizeLimit = 64 * 1024;
+
 // The file commands: Open, Save, Save As, Import and the export, the start-up open and
 // the last-game file, and the list lock. It reads and writes through the readers and
 // writers of this folder and reports their failures to the user. What becomes of the list
@@ -78,7 +85,9 @@ private:
 
     QString chooseStartFile(const QString& path);
     QString firstPuzzleInFolder() const;
-    bool loadPuzzle();
+    void beginOpen();
+    void showPuzzleFrom(const QByteArray& bytes);
+    bool loadPuzzle(const QByteArray& bytes);
     void failOpen(const QString& message, MessageIcon icon);
     void buildChosenView();
     void askBeforeReplacing();
@@ -105,9 +114,5 @@ private:
 // The path with its extension replaced, or added when it has none: "words" becomes
 // "words.qyl" and "wotxt" becomes "wotxt.qyl".
 QString withExtension(const QString& path, const QString& extension);
-
-// Why the path cannot be read as a file although something is there (a folder, a named
-// pipe that would wait for a writer for ever, a device); nothing for a file or no entry.
-std::optional<QString> notAFile(const QString& path);
 
 } // namespace quillory

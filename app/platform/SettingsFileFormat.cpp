@@ -1,5 +1,6 @@
 #include "platform/SettingsFileFormat.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace quillory {
@@ -68,9 +69,14 @@ std::optional<SettingsStore::Value> parseValue(const QString& line) {
 
 } // namespace
 
+// One pass over the lines; a value is found again by its name in constant time, so a file
+// of many values reads in time that grows with its size, not with its square.
 SettingsStore::Keys parseSettingsFile(const QByteArray& content, bool* damaged) {
     SettingsStore::Keys keys;
+    // Where each value sits in its key's list, by key and case-folded name.
+    QHash<QString, QHash<QString, qsizetype>> places;
     SettingsStore::Key* current = nullptr;
+    QString currentId;
     bool bad = false;
     const QString text = QString::fromUtf8(content);
     for (QString line : text.split(u'\n')) {
@@ -79,7 +85,8 @@ SettingsStore::Keys parseSettingsFile(const QByteArray& content, bool* damaged) 
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']') && line.size() > 2) {
             const QString path = line.mid(1, line.size() - 2);
-            current = &keys[path.toLower()];
+            currentId = path.toLower();
+            current = &keys[currentId];
             current->path = path;
             continue;
         }
@@ -88,15 +95,14 @@ SettingsStore::Keys parseSettingsFile(const QByteArray& content, bool* damaged) 
             bad = true;
             continue;
         }
-        bool replaced = false;
-        for (auto& existing : current->values) {
-            if (existing.name.compare(value->name, Qt::CaseInsensitive) == 0) {
-                existing = *value;
-                replaced = true;
-            }
-        }
-        if (!replaced)
+        QHash<QString, qsizetype>& place = places[currentId];
+        const QString nameId = value->name.toCaseFolded();
+        if (const auto found = place.constFind(nameId); found != place.constEnd()) {
+            current->values[*found] = *value;
+        } else {
+            place.insert(nameId, current->values.size());
             current->values.append(*value);
+        }
     }
     if (content.contains('\0') || text.contains(QChar::ReplacementCharacter))
         bad = true;

@@ -1,12 +1,7 @@
 #include "platform/SettingsStore.h"
 
-#include "platform/SettingsFileFormat.h"
-#include "platform/WholeFileSave.h"
+#include "platform/KeptSettings.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -15,96 +10,69 @@
 
 namespace quillory {
 
-SettingsStore::SettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
+SettingsStore::SettingsStore(QString filePath)
+    : filePath_(std::move(filePath)), kept_(KeptSettings::of(filePath_)) {}
 
 QString SettingsStore::defaultFilePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/quillory/settings.reg");
 }
 
-SettingsStore::Keys SettingsStore::load(bool* damaged) const {
-    QFile file(filePath_);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return parseSettingsFile(file.readAll(), damaged);
-}
-
-void SettingsStore::save(const Keys& keys, bool damaged) const {
-    const QFileInfo info(filePath_);
-    QDir().mkpath(info.absolutePath());
-    QFile::setPermissions(info.absolutePath(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // A file we could not read is kept aside rather than silently overwritten.
-    if (damaged) {
-        const QString aside = filePath_ + QStringLiteral(".damaged");
-        QFile::remove(aside);
-        if (QFile::rename(filePath_, aside))
-            movedAside_ = aside;
-    }
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(formatSettingsFile(keys));
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    commitWhole(file);
-}
-
-QString SettingsStore::takeDamagedNotice() {
-    return std::exchange(movedAside_, QString());
+std::optional<DamagedSettingsNotice> SettingsStore::takeDamagedNotice() {
+    return kept_->takeDamagedNotice();
 }
 
 void SettingsStore::createSettingsKey(const QString& path) {
-    bool damaged = false;
-    Keys keys = load(&damaged);
-    const QString id = path.toLower();
-    if (keys.contains(id) && !damaged)
-        return;
-    if (!keys.contains(id))
+    kept_->change([&path](Keys& keys) {
+        const QString id = path.toLower();
+        if (keys.contains(id))
+            return false;
         keys.insert(id, Key{path, {}});
-    save(keys, damaged);
+        return true;
+    });
 }
 
 void SettingsStore::readSetting(const QString& path, const QString& name,
                                 QVariant& regValue) const {
-    const Keys keys = load();
-    const auto key = keys.constFind(path.toLower());
-    if (key == keys.constEnd())
-        return;
-    for (const Value& value : key->values) {
-        if (value.name.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        if (value.type == REG_SZ)
-            regValue = value.text;
-        else if (value.type == REG_DWORD)
-            regValue = value.number;
-        return;
-    }
+    kept_->read([&](const Keys& keys) {
+        const auto key = keys.constFind(path.toLower());
+        if (key == keys.constEnd())
+            return;
+        for (const Value& value : key->values) {
+            if (value.name.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (value.type == REG_SZ)
+                regValue = value.text;
+            else if (value.type == REG_DWORD)
+                regValue = value.number;
+            return;
+        }
+    });
 }
 
 void SettingsStore::writeSetting(const QString& path, const QString& name, const QVariant& value,
                                  int type) {
     if (type != REG_SZ && type != REG_DWORD)
         return;
-    bool damaged = false;
-    Keys keys = load(&damaged);
-    Key& key = keys[path.toLower()];
-    if (key.path.isEmpty())
-        key.path = path;
     Value stored{name, type, {}, 0};
     if (type == REG_SZ)
         stored.text = value.toString();
     else
         stored.number = value.toUInt();
-    for (Value& existing : key.values) {
-        if (existing.name.compare(name, Qt::CaseInsensitive) == 0) {
-            stored.name = existing.name;
-            existing = stored;
-            save(keys, damaged);
-            return;
+    kept_->change([&](Keys& keys) {
+        Key& key = keys[path.toLower()];
+        if (key.path.isEmpty())
+            key.path = path;
+        for (Value& existing : key.values) {
+            if (existing.name.compare(name, Qt::CaseInsensitive) == 0) {
+                stored.name = existing.name;
+                existing = stored;
+                return true;
+            }
         }
-    }
-    key.values.append(stored);
-    save(keys, damaged);
+        key.values.append(stored);
+        return true;
+    });
 }
 
 std::optional<bool> SettingsStore::stored(const BooleanSetting& key) const {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace quillory {
@@ -15,10 +16,20 @@ enum RegType : int { REG_SZ = 1, REG_DWORD = 4 };
 
 inline const QString kSettingsKey = QStringLiteral("Software\\Pellaro\\Quillory\\Settings");
 
+class KeptSettings;
+
+// A settings file that could not be read: why, and where it went so that nothing in it is
+// lost.
+struct DamagedSettingsNotice {
+    QString reason; // a sentence; empty when the file held lines that could not be read
+    QString keptAs; // the damaged file's new name; empty when it could not be moved
+};
+
 // The per-user settings: keys named by their registry-style path, each holding string
 // and 32-bit number values whose names are compared without regard to case. Kept in
-// a small text file only the user can read; every call reads the file afresh, as
-// opening a key would, so two copies of the program never hold stale values.
+// a small text file only the user can read. The file is read once, when the first store
+// of it is made, and kept in memory; every change is written through at once. Copies of a
+// store, and other stores of the same file, share what was read.
 class SettingsStore {
 public:
     explicit SettingsStore(QString filePath = defaultFilePath());
@@ -50,9 +61,9 @@ public:
     void setValue(const NumberSetting& key, int value);
     void setValue(const FractionSetting& key, double value);
 
-    // Where a settings file that could not be read was moved aside, the first time it is
-    // asked after the move; empty otherwise. The program tells the user once.
-    QString takeDamagedNotice();
+    // Why a settings file could not be read and where it was moved aside, the first time
+    // it is asked after the move; nothing otherwise. The program tells the user once.
+    std::optional<DamagedSettingsNotice> takeDamagedNotice();
 
     struct Value {
         QString name; // as first stored
@@ -67,11 +78,8 @@ public:
     using Keys = QMap<QString, Key>; // by lower-cased path
 
 private:
-    Keys load(bool* damaged = nullptr) const;
-    void save(const Keys& keys, bool damaged) const;
-
     QString filePath_;
-    mutable QString movedAside_;
+    std::shared_ptr<KeptSettings> kept_;
 };
 
 // Reads a "True"/"False" value the way start-up does: from an empty regValue, and

@@ -1,6 +1,7 @@
 #include "shell/FeedUpdateComponent.h"
 
-#include <QFile>
+#include "platform/BoundedFileRead.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -10,6 +11,15 @@ namespace {
 
 constexpr qint32 kPageHandle = 1;
 constexpr qint32 kNoAnswer = -1;
+
+// "The file X cannot be opened." as the end of "The check for updates could not be made:".
+QString asReason(QString sentence) {
+    if (sentence.startsWith(QLatin1String("The ")))
+        sentence[0] = u't';
+    if (sentence.endsWith(u'.'))
+        sentence.chop(1);
+    return sentence;
+}
 
 QString seconds(std::chrono::milliseconds time) {
     return QString::number(double(time.count()) / 1000.0) + QStringLiteral(" s");
@@ -70,11 +80,14 @@ private:
 std::unique_ptr<QObject> readFeed(const QUrl& feed, FeedUpdateComponent::FeedDone done,
                                   std::chrono::milliseconds timeout) {
     if (feed.isLocalFile()) {
-        QFile file(feed.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly))
-            done({}, file.errorString());
+        const QString path = feed.toLocalFile();
+        const BoundedRead read = readRegularFile(path, kFeedSizeLimit);
+        if (read.error == FileReadError::TooLarge)
+            done({}, feedTooLong());
+        else if (!read.ok())
+            done({}, asReason(describeReadError(read.error, path, kFeedSizeLimit)));
         else
-            done(file.read(kFeedSizeLimit + 1), {});
+            done(read.bytes, {});
         return nullptr;
     }
     if (feed.scheme() == QLatin1String("https"))

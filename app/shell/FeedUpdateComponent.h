@@ -61,9 +61,10 @@ private:
 
 inline constexpr std::chrono::milliseconds kFeedTimeout{10000};
 
-// Reads a local feed file at once and an https feed in the background, giving up after
-// `timeout` without an answer; any other scheme is refused, so a setting cannot point
-// the check at something else.
+// Reads a local feed file at once, only when it is a regular file within the size limit, so
+// a named pipe or a device named as the feed never holds the window; reads an https feed
+// in the background, giving up after `timeout` without an answer. Any other scheme is
+// refused, so a setting cannot point the check at something else.
 std::unique_ptr<QObject> readFeed(const QUrl& feed, FeedUpdateComponent::FeedDone done,
                                   std::chrono::milliseconds timeout = kFeedTimeout);
 

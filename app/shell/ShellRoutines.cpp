@@ -72,14 +72,21 @@ void ShellRoutines::speechLost() {
     saySpeechUnavailable();
 }
 
+// Nothing of the old file is lost: it is kept under another name, and the user hears
+// where, and why it was not read when that is known.
 void ShellRoutines::sayDamagedSettings() {
-    const QString aside = settings_.takeDamagedNotice();
-    if (aside.isEmpty())
+    const std::optional<DamagedSettingsNotice> notice = settings_.takeDamagedNotice();
+    if (!notice)
         return;
-    dialogs_.messageBox(QStringLiteral("The settings file could not be read, so Quillory starts "
-                                       "with its usual settings. The damaged file was kept as ") +
-                            aside,
-                        MessageButtons::Ok, MessageIcon::Exclamation);
+    QString text = QStringLiteral("The settings file could not be read, so Quillory starts "
+                                  "with its usual settings.");
+    if (!notice->reason.isEmpty())
+        text += u' ' + notice->reason;
+    if (notice->keptAs.isEmpty())
+        text += QStringLiteral(" Settings you change now will not be kept.");
+    else
+        text += QStringLiteral(" The damaged file was kept as ") + notice->keptAs;
+    dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void ShellRoutines::ensureDocumentsFolder() {

@@ -6,6 +6,7 @@
 #include "files/PuzzleFiles.h"
 #include "platform/AppPaths.h"
 #include "platform/TextCodec.h"
+#include "testing/CallDeadline.h"
 #include "testing/RecordingBuildServices.h"
 #include "testing/ScriptedDialogs.h"
 
@@ -225,8 +226,8 @@ private slots:
     void importThatKeepsNoWordLeavesTheList();
     void utf8ImportNamesRefusedCharactersAsTyped();
     void exportImportsBackAndSaysWhere();
-    void folderOrPipeIsNotOpened_data();
-    void folderOrPipeIsNotOpened();
+    void fileThatIsNoListIsRefusedAtOnce_data();
+    void fileThatIsNoListIsRefusedAtOnce();
     void listStoredWithoutPasswordIsOpen();
     void documentedFileOpens_data();
     void documentedFileOpens();
@@ -840,43 +841,78 @@ void FileCommandsTest::exportImportsBackAndSaysWhere() {
     QCOMPARE(s.form.windowTitle(), QStringLiteral("puzzlelist - Imported File - Quillory"));
 }
 
-void FileCommandsTest::folderOrPipeIsNotOpened_data() {
-    QTest::addColumn<bool>("pipe");
-    QTest::addColumn<QString>("why");
-    QTest::addRow("folder") << false << "it is a folder, not a file.";
-    QTest::addRow("named pipe") << true
-                                << "it is not a file but a named pipe, a device or a socket.";
+void FileCommandsTest::fileThatIsNoListIsRefusedAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("openReason");   // %1: the file
+    QTest::addColumn<QString>("importReason"); // %1: the file
+    const QString notRegular = QStringLiteral("%1 is not a regular file");
+    QTest::addRow("named pipe") << "fifo" << notRegular << notRegular;
+    QTest::addRow("endless device") << "device" << notRegular << notRegular;
+    QTest::addRow("folder") << "folder" << notRegular << notRegular;
+    QTest::addRow("60 MB") << "oversize"
+                           << "The file %1 is larger than 1 MiB, too large to be read"
+                           << "The file %1 is larger than 4 MiB, too large to be read";
 }
 
-// A named pipe would wait for a writer for ever; it is never opened, on the command line,
-// in Open or in Import.
-void FileCommandsTest::folderOrPipeIsNotOpened() {
-    QFETCH(bool, pipe);
-    QFETCH(QString, why);
+// A named pipe would wait for a writer for ever, a device never ends and a huge file would
+// fill the memory: none is read, whether named at start-up, by the last-game file, in Open
+// or in Import. Each is refused at once with the reason, and the list on screen stays.
+void FileCommandsTest::fileThatIsNoListIsRefusedAtOnce() {
+    QFETCH(QString, kind);
+    QFETCH(QString, openReason);
+    QFETCH(QString, importReason);
     Session s;
     const QString path = s.path("list.qyl");
-    if (pipe)
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else
-        QVERIFY(QDir().mkpath(path));
+    const auto makeHostile = [&kind](const QString& at) {
+        const QByteArray native = QFile::encodeName(at);
+        if (kind == "fifo")
+            return mkfifo(native.constData(), 0600) == 0;
+        if (kind == "device")
+            return symlink("/dev/zero", native.constData()) == 0;
+        if (kind == "folder")
+            return QDir().mkpath(at);
+        QFile big(at);
+        return big.open(QIODevice::WriteOnly) && big.resize(60 * 1024 * 1024);
+    };
+    QVERIFY(makeHostile(path));
+    const testing::CallDeadline deadline("a file command");
+
     s.clearSeen();
     s.files.openPuzzleFile(path);
-    QCOMPARE(s.dialogs.messageTexts(), QStringList{path + " cannot be opened: " + why});
+    QCOMPARE(s.dialogs.messageTexts(), QStringList{openReason.arg(path) + "."});
     QVERIFY(s.doc.editing);
     QVERIFY(s.doc.puzzleFilePath.isEmpty());
 
-    typeAnimals(s);
-    s.saveAs(s.path("a.qyl"));
+    QDir().mkpath(userCacheFolder());
+    QVERIFY(makeHostile(PuzzleFiles::lastGamePath()));
     s.clearSeen();
-    s.open(path);
-    QCOMPARE(s.dialogs.messageTexts(), QStringList{path + " cannot be opened: " + why});
+    s.files.openPuzzleFile({});
+    const QString lastGameReason = kind == "oversize"
+                                       ? "The file %1 is larger than 64 KiB, too large to be read."
+                                       : "%1 is not a regular file.";
+    QCOMPARE(
+        s.dialogs.messageTexts(),
+        QStringList{"Path/File access error: " + lastGameReason.arg(PuzzleFiles::lastGamePath())});
+    QVERIFY(s.doc.editing);
 
     typeAnimals(s);
+    s.saveAs(s.path("a.qyl"));
+    s.add("DEER", "Has antlers");
+    const QStringList typed = s.pairs();
+    s.clearSeen();
+    s.open(path);
+    QCOMPARE(s.dialogs.messageTexts(),
+             QStringList{openReason.arg(path) + ".\n\nThe list on screen is unchanged."});
+    QCOMPARE(s.pairs(), typed);
+    QCOMPARE(s.doc.puzzleFilePath, s.path("a.qyl"));
+    QVERIFY(s.doc.listModified);
+
     s.clearSeen();
     s.dialogs.fileNames.push_back(path);
     s.files.onImportTriggered();
-    QCOMPARE(s.dialogs.messageTexts(), QStringList{path + " cannot be imported: " + why});
-    QCOMPARE(s.pairs(), kAnimals);
+    QCOMPARE(s.dialogs.messageTexts(),
+             QStringList{'(' + importReason.arg(path) + ") improper file format!"});
+    QCOMPARE(s.pairs(), typed);
 }
 
 // "Password " with nothing after it: no password was set, so the list is open.

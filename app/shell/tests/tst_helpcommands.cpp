@@ -2,12 +2,16 @@
 #include "shell/HelpCommands.h"
 #include "shell/ShellServices.h"
 #include "shell/VersionInfo.h"
+#include "testing/CallDeadline.h"
 #include "testing/ScriptedDialogs.h"
 
+#include <QDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace quillory;
 
@@ -80,6 +84,8 @@ class HelpCommandsTest : public QObject {
 private slots:
     void updateCheckAgainstAFeed_data();
     void updateCheckAgainstAFeed();
+    void aFeedThatIsNoFileIsRefusedAtOnce_data();
+    void aFeedThatIsNoFileIsRefusedAtOnce();
     void updateReadyToInstallClosesTheProgram();
     void anUnansweredCheckSaysWhyWithoutHoldingTheWindow_data();
     void anUnansweredCheckSaysWhyWithoutHoldingTheWindow();
@@ -133,10 +139,10 @@ void HelpCommandsTest::updateCheckAgainstAFeed_data() {
                                 << "The check for updates could not be made: the update source "
                                    "names no version."
                                 << "";
-    QTest::addRow("feed missing") << "-"
-                                  << "The check for updates could not be made: No such file or "
-                                     "directory."
-                                  << "";
+    QTest::addRow("feed missing")
+        << "-"
+        << "The check for updates could not be made: the file FEED cannot be opened."
+        << "";
 }
 
 void HelpCommandsTest::updateCheckAgainstAFeed() {
@@ -160,7 +166,7 @@ void HelpCommandsTest::updateCheckAgainstAFeed() {
             dialogs.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
         });
     runUpdateCheck(true, updater, dialogs, services);
-    QCOMPARE(dialogs.messageTexts(), QStringList{message});
+    QCOMPARE(dialogs.messageTexts(), QStringList{message.replace("FEED", path)});
     QCOMPARE(pages, opened.isEmpty() ? QStringList{} : QStringList{opened});
     QVERIFY(services.closed.isEmpty());
 
@@ -168,6 +174,52 @@ void HelpCommandsTest::updateCheckAgainstAFeed() {
     testing::ScriptedDialogs quiet;
     runUpdateCheck(false, updater, quiet, services);
     QVERIFY(quiet.messages.isEmpty());
+}
+
+void HelpCommandsTest::aFeedThatIsNoFileIsRefusedAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // FEED: the feed's path
+    QTest::addRow("named pipe") << "fifo"
+                                << "FEED is not a regular file";
+    QTest::addRow("endless device") << "device"
+                                    << "FEED is not a regular file";
+    QTest::addRow("folder") << "folder"
+                            << "FEED is not a regular file";
+    QTest::addRow("60 MB") << "oversize"
+                           << "the update source sent more than 64 KB";
+}
+
+// A feed setting that names a named pipe, a device, a folder or a huge file: Check for
+// Updates answers at once with the reason and the window goes on.
+void HelpCommandsTest::aFeedThatIsNoFileIsRefusedAtOnce() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString path = dir.filePath("feed");
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == "fifo") {
+        QCOMPARE(mkfifo(native.constData(), 0600), 0);
+    } else if (kind == "device") {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(60 * 1024 * 1024)); // sparse: only reading it would take time
+    }
+    testing::ScriptedDialogs dialogs;
+    ClosingServices services;
+    FeedUpdateComponent updater(
+        QUrl::fromLocalFile(path), readerWithin(kFeedTimeout), [](const QUrl&) {},
+        [](const QString&) {});
+    {
+        const testing::CallDeadline deadline("the update check");
+        runUpdateCheck(true, updater, dialogs, services);
+    }
+    QCOMPARE(dialogs.messageTexts(), QStringList{"The check for updates could not be made: " +
+                                                 reason.replace("FEED", path) + "."});
+    QVERIFY(!updater.checking());
 }
 
 void HelpCommandsTest::updateReadyToInstallClosesTheProgram() {

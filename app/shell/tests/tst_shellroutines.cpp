@@ -2,12 +2,15 @@
 #include "audio/Speech.h"
 #include "platform/AppPaths.h"
 #include "shell/ShellRoutines.h"
+#include "testing/CallDeadline.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace quillory;
 
@@ -104,6 +107,7 @@ private slots:
     void pathWithSpacesOpensWhole();
     void shutdownOrder();
     void menuFilterFollowsGridFocus();
+    void damagedSettingsAreToldOnce_data();
     void damagedSettingsAreToldOnce();
 
 private:
@@ -286,21 +290,37 @@ void ShellRoutinesTest::menuFilterFollowsGridFocus() {
     QVERIFY(!f.dialogs.keyHook().active());
 }
 
-// Settings that cannot be read give way to the defaults; the user hears that once, with
-// where the old file went, and the next start is quiet.
-void ShellRoutinesTest::damagedSettingsAreToldOnce() {
-    QFile junk(settingsPath());
-    QVERIFY(junk.open(QIODevice::WriteOnly));
-    junk.write(QByteArray("\x00\xff junk \"SelfVoice\"=\"Fal", 20));
-    junk.close();
-    Fixture f(settingsPath());
-    f.start();
-    QCOMPARE(f.dialogs.messageTexts(),
-             QStringList{"The settings file could not be read, so Quillory starts with its usual "
-                         "settings. The damaged file was kept as " +
-                         settingsPath() + ".damaged"});
-    QVERIFY(f.audio.selfVoicing);
+void ShellRoutinesTest::damagedSettingsAreToldOnce_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<QString>("reason"); // %1: the settings file
+    QTest::addRow("lines that cannot be read") << false << "";
+    QTest::addRow("named pipe") << true << " %1 is not a regular file.";
+}
 
+// Settings that cannot be read give way to the defaults; the user hears that once, with
+// why and where the old file went, and the next start is quiet. A named pipe in the
+// file's place, which nothing may ever write to, does not hold the start.
+void ShellRoutinesTest::damagedSettingsAreToldOnce() {
+    QFETCH(bool, pipe);
+    QFETCH(QString, reason);
+    if (pipe) {
+        QCOMPARE(mkfifo(QFile::encodeName(settingsPath()).constData(), 0600), 0);
+    } else {
+        QFile junk(settingsPath());
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray("\x00\xff junk \"SelfVoice\"=\"Fal", 20));
+    }
+    {
+        const testing::CallDeadline deadline("start-up");
+        Fixture f(settingsPath());
+        f.start();
+        QCOMPARE(f.dialogs.messageTexts(),
+                 QStringList{"The settings file could not be read, so Quillory starts with its "
+                             "usual settings." +
+                             reason.arg(settingsPath()) + " The damaged file was kept as " +
+                             settingsPath() + ".damaged"});
+        QVERIFY(f.audio.selfVoicing);
+    }
     Fixture next(settingsPath());
     next.start();
     QVERIFY(next.dialogs.messages.isEmpty());
