@@ -437,7 +437,7 @@ void FileCommandsTest::startUpFallsBackToThePuzzleFolder() {
     s.doc.puzzleKind = kWordSearchCluesKind;
     s.files.writeLastGame();
     QCOMPARE(Session::bytesOf(PuzzleFiles::lastGamePath()),
-             toCodePage(s.path("gone.qyl") + "\r\n10\r\n"));
+             "\xEF\xBB\xBF" + (s.path("gone.qyl") + "\r\n10\r\n").toUtf8());
     QFile::remove(s.path("gone.qyl"));
 
     Session next({}, s.home());
@@ -731,7 +731,11 @@ void FileCommandsTest::nonLatinPathComesBackAtTheNextStart_data() {
     QTest::addColumn<bool>("olderFile");
     QTest::addRow("Cyrillic") << QString::fromUtf8("Загадки/звери") << false;
     QTest::addRow("Greek and CJK") << QString::fromUtf8("Γρίφοι/谜语") << false;
+    QTest::addRow("Latin") << QString::fromUtf8("Énigmes/bêtes") << false;
+    QTest::addRow("code page text that reads as UTF-8")
+        << QString::fromUtf8("CafÃ©/animaux") << false;
     QTest::addRow("Latin, as older copies wrote it") << QString::fromUtf8("Énigmes/bêtes") << true;
+    QTest::addRow("CafÃ©, as older copies wrote it") << QString::fromUtf8("CafÃ©/animaux") << true;
 }
 
 void FileCommandsTest::nonLatinPathComesBackAtTheNextStart() {
@@ -744,9 +748,13 @@ void FileCommandsTest::nonLatinPathComesBackAtTheNextStart() {
     s.saveAs(file);
     s.doc.puzzleKind = kCrosswordKind;
     s.files.writeLastGame();
-    const QByteArray written = Session::bytesOf(PuzzleFiles::lastGamePath());
-    // A path the code page holds is written as older copies wrote it and read it.
-    QCOMPARE(written == toCodePage(file + "\r\n5\r\n"), olderFile);
+    QCOMPARE(Session::bytesOf(PuzzleFiles::lastGamePath()),
+             "\xEF\xBB\xBF" + (file + "\r\n5\r\n").toUtf8());
+    if (olderFile) {
+        QFile older(PuzzleFiles::lastGamePath());
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write(toCodePage(file + "\r\n5\r\n"));
+    }
 
     Session next({}, s.home());
     next.files.openPuzzleFile({});
