@@ -18,6 +18,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quillory;
 
@@ -124,8 +125,8 @@ const QStringList kAnimals{"KANGAROO", "It hops", "BEE", "It buzzes", "PIGEON", 
 class FullDisk {
 public:
     FullDisk() {
-        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir_.path()}) !=
-            0)
+        if (geteuid() != 0 || QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs",
+                                                          dir_.path()}) != 0)
             return;
         mounted_ = true;
     }
@@ -677,22 +678,27 @@ void FileCommandsTest::cipherKeyAndMasterValueComeFromSettings() {
 
 void FileCommandsTest::fullDiskKeepsTheOldFileAndTheList_data() {
     QTest::addColumn<bool>("realDisk");
-    QTest::addRow("full tmpfs") << true;
     QTest::addRow("file size limit") << false;
+    // The limit fails writes as a full disk does, for any user; a real full file system is
+    // checked too where one can be mounted, which takes root.
+    if (!FullDisk().folder().isEmpty())
+        QTest::addRow("full tmpfs") << true;
 }
 
 // Save on a full disk: the old file stays whole, the user is told why, the list stays
 // modified, and closing offers to save it elsewhere.
 void FileCommandsTest::fullDiskKeepsTheOldFileAndTheList() {
     QFETCH(bool, realDisk);
-    FullDisk disk;
-    if (realDisk && disk.folder().isEmpty())
-        QSKIP("a tmpfs cannot be mounted here; the file size limit row checks the same");
+    std::optional<FullDisk> disk;
+    if (realDisk) {
+        disk.emplace();
+        QVERIFY2(!disk->folder().isEmpty(), "the tmpfs mounted a moment ago cannot be again");
+    }
     Session s;
     typeAnimals(s);
     s.add("DEER", "Has antlers");
     s.add("OWL", "Hoots");
-    const QString file = realDisk ? disk.folder() + "/list.qyl" : s.path("list.qyl");
+    const QString file = realDisk ? disk->folder() + "/list.qyl" : s.path("list.qyl");
     s.saveAs(file);
     const QByteArray before = Session::bytesOf(file);
     QVERIFY(before.size() > 100);
@@ -703,7 +709,7 @@ void FileCommandsTest::fullDiskKeepsTheOldFileAndTheList() {
     {
         std::optional<FileSizeLimit> limit;
         if (realDisk)
-            disk.fill();
+            disk->fill();
         else
             limit.emplace(64);
         s.files.onSaveTriggered();
