@@ -20,8 +20,12 @@ bool hasHighBytes(const QByteArray& bytes) {
 } // namespace
 
 QString decodeText(const QByteArray& bytes, Unmarked unmarked) {
-    if (bytes.startsWith(kUtf8Mark))
-        return QString::fromUtf8(bytes.mid(kUtf8Mark.size()));
+    if (bytes.startsWith(kUtf8Mark)) {
+        // Only the one mark goes: a second one is a character of the text (a name can
+        // start with it), which QString::fromUtf8 would drop as well.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(bytes).sliced(kUtf8Mark.size()));
+    }
     if (unmarked == Unmarked::MayBeUtf8 && hasHighBytes(bytes)) {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         const QString text = utf8(bytes);

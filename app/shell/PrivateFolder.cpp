@@ -16,8 +16,9 @@ bool isPrivateFolder(const QString& path) {
 }
 
 QString privateRuntimeFolder() {
+    // A relative runtime folder is no folder at all, as the base directory rules say.
     const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (isPrivateFolder(session))
+    if (QDir::isAbsolutePath(session) && isPrivateFolder(session))
         return session;
     const QString own = QDir::tempPath() + QStringLiteral("/quillory-") + QString::number(getuid());
     const QByteArray name = QFile::encodeName(own);

@@ -156,7 +156,8 @@ void TextImportTest::lastGameReadsBackWhatWasWritten_data() {
     QTest::addRow("code page text that reads as UTF-8") << QString::fromUtf8("/home/t/CafÃ©/a.qyl");
     QTest::addRow("euro sign") << QString::fromUtf8("/home/t/€ prices.qyl");
     QTest::addRow("beyond the code page") << QString::fromUtf8("/home/t/Загадки/谜语.qyl");
-    QTest::addRow("starts with a byte-order mark") << QString::fromUtf8("\uFEFFlists/a.qyl");
+    QTest::addRow("starts with a byte-order mark") << QChar(0xFEFF) + QStringLiteral("lists/a.qyl");
+    QTest::addRow("only byte-order marks") << QString(3, QChar(0xFEFF));
 }
 
 // The next start reopens exactly the puzzle of the last run, whatever its folder is named.
