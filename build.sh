@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs Quillory on Debian 12.
 #   ./build.sh run [ARGUMENTS...]   build and start the program wrenly
-#   ./build.sh test                 build and run the whole test suite headless
+#   ./build.sh test                 build and run the whole test suite headless, then a
+#                                   short run of every fuzz target, in build-fuzz/
 #   ./build.sh sanitize             the same suite built with AddressSanitizer and
 #                                   UndefinedBehaviorSanitizer, in build-asan/
 set -euo pipefail
@@ -26,6 +27,8 @@ packages=(
     python3-brlapi python3-cairo python3-louis python3-speechd gsettings-desktop-schemas xkbset
     # icons drawn at build time, and the checks of the install tree and the package
     librsvg2-bin desktop-file-utils appstream libxml2-utils man-db dpkg-dev lintian
+    # the fuzz targets: clang with libFuzzer and the sanitizers' runtimes
+    clang-14 libclang-rt-14-dev
 )
 
 # Only the running program needs a speech server; the tests use stand-ins.
@@ -70,6 +73,16 @@ build() {
     cmake --build build -j2
 }
 
+# Every reader of outside input has a fuzz target; a short run of each, from its seed corpus,
+# with the sanitizers watching, in a build of its own that holds the fuzz targets alone.
+fuzz() {
+    CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQUILLORY_FUZZ=ON -DQUILLORY_SANITIZE=ON >/dev/null
+    cmake --build build-fuzz -j2 --target fuzzers
+    (cd build-fuzz && HOME="$1" XDG_CONFIG_HOME="$1/.config" XDG_RUNTIME_DIR="$1/run" \
+        QT_QPA_PLATFORM=offscreen ctest -j2 --output-on-failure --no-tests=error -R '^fuzz_run_')
+}
+
 install_missing_packages "${packages[@]}"
 case "${1:-}" in
 run)
@@ -97,6 +110,8 @@ test)
         echo "A test was skipped although every tool is installed: the suite fails." >&2
         exit 1
     fi
+    cd ..
+    fuzz "$home"
     ;;
 sanitize)
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_SANITIZE=ON \

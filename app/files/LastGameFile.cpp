@@ -5,7 +5,7 @@
 namespace quillory {
 
 LastGameRead readLastGame(QIODevice& device) {
-    const std::optional<QStringList> lines = readTextLines(device);
+    const std::optional<QStringList> lines = readTextLines(device, Unmarked::CodePage);
     if (!lines)
         return {LastGameRead::Status::Unreadable, {}};
     LastGameRead read;
@@ -18,13 +18,12 @@ LastGameRead readLastGame(QIODevice& device) {
     return read;
 }
 
-// A path the code page can hold is written as before, so an older copy of the program
-// still finds it; any other (a folder named in Cyrillic, say) is written as marked UTF-8,
-// which the reader knows by its mark.
+// Always marked UTF-8, whatever the path: code page bytes of a path can also read as
+// UTF-8 (a folder named "CafÃ©" would come back as "Café"), so only the mark tells the
+// reader for certain. Files without it are those older copies wrote in the code page.
 bool writeLastGame(QIODevice& device, const LastGame& game) {
-    const QStringList lines{game.puzzleFilePath, QString::number(game.puzzleKind)};
-    return writeTextLines(
-        device, lines, fitsCodePage(lines) ? TextEncoding::CodePage : TextEncoding::Utf8WithMark);
+    return writeTextLines(device, {game.puzzleFilePath, QString::number(game.puzzleKind)},
+                          TextEncoding::Utf8WithMark);
 }
 
 } // namespace quillory

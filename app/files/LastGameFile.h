@@ -22,7 +22,8 @@ struct LastGameRead {
     LastGame game;
 };
 
-// A missing second line, or one that is not a whole number, is BadKind.
+// A missing second line, or one that is not a whole number, is BadKind. What was written
+// reads back exactly, for any path; a file of an older copy, in the code page, still reads.
 LastGameRead readLastGame(QIODevice& device);
 bool writeLastGame(QIODevice& device, const LastGame& game);
 

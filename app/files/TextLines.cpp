@@ -19,10 +19,14 @@ bool hasHighBytes(const QByteArray& bytes) {
 
 } // namespace
 
-QString decodeText(const QByteArray& bytes) {
-    if (bytes.startsWith(kUtf8Mark))
-        return QString::fromUtf8(bytes.mid(kUtf8Mark.size()));
-    if (hasHighBytes(bytes)) {
+QString decodeText(const QByteArray& bytes, Unmarked unmarked) {
+    if (bytes.startsWith(kUtf8Mark)) {
+        // Only the one mark goes: a second one is a character of the text (a name can
+        // start with it), which QString::fromUtf8 would drop as well.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(bytes).sliced(kUtf8Mark.size()));
+    }
+    if (unmarked == Unmarked::MayBeUtf8 && hasHighBytes(bytes)) {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         const QString text = utf8(bytes);
         if (!utf8.hasError())
@@ -31,10 +35,10 @@ QString decodeText(const QByteArray& bytes) {
     return fromCodePage(bytes);
 }
 
-std::optional<QStringList> readTextLines(QIODevice& device) {
+std::optional<QStringList> readTextLines(QIODevice& device, Unmarked unmarked) {
     if (!device.isReadable())
         return std::nullopt;
-    const QString text = decodeText(device.readAll());
+    const QString text = decodeText(device.readAll(), unmarked);
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -57,14 +61,6 @@ bool writeTextLines(QIODevice& device, const QStringList& lines, TextEncoding en
         bytes += "\r\n";
     }
     return device.write(bytes) == bytes.size();
-}
-
-bool fitsCodePage(const QStringList& lines) {
-    for (const QString& line : lines) {
-        if (fromCodePage(toCodePage(line)) != line)
-            return false;
-    }
-    return true;
 }
 
 } // namespace quillory

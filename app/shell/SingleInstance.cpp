@@ -1,10 +1,10 @@
 #include "shell/SingleInstance.h"
 
+#include "shell/PrivateFolder.h"
+
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 
 namespace quillory {
@@ -31,18 +31,16 @@ QString requestedFile(const QByteArray& line) {
     return {};
 }
 
-QString runtimeFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder;
+QString socketPath(const QString& id) {
+    const QString folder = privateRuntimeFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/quillory-") + id;
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& id, QObject* parent)
-    : QObject(parent), serverName_(runtimeFolder() + QStringLiteral("/quillory-") + id),
-      lock_(serverName_ + QStringLiteral(".lock")) {
+    : QObject(parent), serverName_(socketPath(id)),
+      lock_(serverName_.isEmpty() ? QString() : serverName_ + QStringLiteral(".lock")) {
     // A lock is stale only when the copy that took it is gone, however long it has run.
     lock_.setStaleLockTime(0);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
@@ -50,6 +48,8 @@ SingleInstance::SingleInstance(const QString& id, QObject* parent)
 }
 
 SingleInstance::Previous SingleInstance::activatePrevInstance(const QString& file, int timeoutMs) {
+    if (!isPrivate())
+        return Previous::None;
     QLocalSocket socket;
     socket.connectToServer(serverName_);
     // A local socket connects at once when a copy listens, even one that has not yet
@@ -71,6 +71,8 @@ SingleInstance::Previous SingleInstance::activatePrevInstance(const QString& fil
 // The socket is put in place by renaming, which would silently replace another copy's,
 // so only the holder of the lock may create it.
 bool SingleInstance::listen() {
+    if (!isPrivate())
+        return false;
     if (!lock_.isLocked() && !lock_.tryLock(0))
         return false;
     QLocalServer::removeServer(serverName_);
@@ -79,6 +81,13 @@ bool SingleInstance::listen() {
 
 bool becomeTheRunningCopy(SingleInstance& instance, const QString& file) {
     using Previous = SingleInstance::Previous;
+    if (!instance.isPrivate()) {
+        // Whatever waits in a folder others can write is not asked to take the file; and
+        // refusing to start would let another user keep the student out of the program.
+        qWarning("Quillory found no folder of this user's alone for its single-copy check; "
+                 "it runs without one, so a later start opens a window of its own.");
+        return true;
+    }
     if (instance.listen())
         return true;
     // Another copy holds the lock; between taking it and listening it has no socket yet,

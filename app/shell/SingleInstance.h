@@ -10,7 +10,7 @@ namespace quillory {
 inline const QString kInstanceId = QStringLiteral("C751F11D-B0A2-41f2-9BE0-D7AD27858E98");
 
 // Keeps the program to one running copy per user. The first copy listens on a local
-// socket in the user's runtime folder, readable by the user alone; a later copy asks it
+// socket in a folder of the user's alone (see privateRuntimeFolder); a later copy asks it
 // to bring its window forward, handing it the file it was started with, and then ends.
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -27,7 +27,10 @@ public:
     // answer is awaited for a few seconds rather than taken as a crash.
     static constexpr int kAnswerTimeoutMs = 5000;
 
+    // Empty when no folder of the user's alone could be found: then no copy is asked
+    // forward and none listens.
     QString serverName() const { return serverName_; }
+    bool isPrivate() const { return !serverName_.isEmpty(); }
     // `file` (an absolute path, or empty) is for the running copy to open.
     Previous activatePrevInstance(const QString& file = {}, int timeoutMs = kAnswerTimeoutMs);
     // Becomes the running copy: takes the lock file beside the socket, which a copy holds
@@ -50,7 +53,8 @@ private:
 // Exactly one copy keeps running: true when this copy is it, now listening; false when
 // another copy runs (brought forward, or still starting and to come forward once it can),
 // and this copy must end without showing a window. `file`, the file this copy was started
-// with (empty for none), goes to the running copy.
+// with (empty for none), goes to the running copy. Without a private folder this copy
+// runs on its own, unregistered: true, and nothing is handed to anyone.
 bool becomeTheRunningCopy(SingleInstance& instance, const QString& file = {});
 
 // The file a start's arguments name, as an absolute path the running copy can open from

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quillory;
 
@@ -125,8 +126,8 @@ const QStringList kAnimals{"KANGAROO", "It hops", "BEE", "It buzzes", "PIGEON", 
 class FullDisk {
 public:
     FullDisk() {
-        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir_.path()}) !=
-            0)
+        if (geteuid() != 0 || QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs",
+                                                          dir_.path()}) != 0)
             return;
         mounted_ = true;
     }
@@ -438,7 +439,7 @@ void FileCommandsTest::startUpFallsBackToThePuzzleFolder() {
     s.doc.puzzleKind = kWordSearchCluesKind;
     s.files.writeLastGame();
     QCOMPARE(Session::bytesOf(PuzzleFiles::lastGamePath()),
-             toCodePage(s.path("gone.qyl") + "\r\n10\r\n"));
+             "\xEF\xBB\xBF" + (s.path("gone.qyl") + "\r\n10\r\n").toUtf8());
     QFile::remove(s.path("gone.qyl"));
 
     Session next({}, s.home());
@@ -678,22 +679,27 @@ void FileCommandsTest::cipherKeyAndMasterValueComeFromSettings() {
 
 void FileCommandsTest::fullDiskKeepsTheOldFileAndTheList_data() {
     QTest::addColumn<bool>("realDisk");
-    QTest::addRow("full tmpfs") << true;
     QTest::addRow("file size limit") << false;
+    // The limit fails writes as a full disk does, for any user; a real full file system is
+    // checked too where one can be mounted, which takes root.
+    if (!FullDisk().folder().isEmpty())
+        QTest::addRow("full tmpfs") << true;
 }
 
 // Save on a full disk: the old file stays whole, the user is told why, the list stays
 // modified, and closing offers to save it elsewhere.
 void FileCommandsTest::fullDiskKeepsTheOldFileAndTheList() {
     QFETCH(bool, realDisk);
-    FullDisk disk;
-    if (realDisk && disk.folder().isEmpty())
-        QSKIP("a tmpfs cannot be mounted here; the file size limit row checks the same");
+    std::optional<FullDisk> disk;
+    if (realDisk) {
+        disk.emplace();
+        QVERIFY2(!disk->folder().isEmpty(), "the tmpfs mounted a moment ago cannot be again");
+    }
     Session s;
     typeAnimals(s);
     s.add("DEER", "Has antlers");
     s.add("OWL", "Hoots");
-    const QString file = realDisk ? disk.folder() + "/list.qyl" : s.path("list.qyl");
+    const QString file = realDisk ? disk->folder() + "/list.qyl" : s.path("list.qyl");
     s.saveAs(file);
     const QByteArray before = Session::bytesOf(file);
     QVERIFY(before.size() > 100);
@@ -704,7 +710,7 @@ void FileCommandsTest::fullDiskKeepsTheOldFileAndTheList() {
     {
         std::optional<FileSizeLimit> limit;
         if (realDisk)
-            disk.fill();
+            disk->fill();
         else
             limit.emplace(64);
         s.files.onSaveTriggered();
@@ -732,7 +738,11 @@ void FileCommandsTest::nonLatinPathComesBackAtTheNextStart_data() {
     QTest::addColumn<bool>("olderFile");
     QTest::addRow("Cyrillic") << QString::fromUtf8("Загадки/звери") << false;
     QTest::addRow("Greek and CJK") << QString::fromUtf8("Γρίφοι/谜语") << false;
+    QTest::addRow("Latin") << QString::fromUtf8("Énigmes/bêtes") << false;
+    QTest::addRow("code page text that reads as UTF-8")
+        << QString::fromUtf8("CafÃ©/animaux") << false;
     QTest::addRow("Latin, as older copies wrote it") << QString::fromUtf8("Énigmes/bêtes") << true;
+    QTest::addRow("CafÃ©, as older copies wrote it") << QString::fromUtf8("CafÃ©/animaux") << true;
 }
 
 void FileCommandsTest::nonLatinPathComesBackAtTheNextStart() {
@@ -745,9 +755,13 @@ void FileCommandsTest::nonLatinPathComesBackAtTheNextStart() {
     s.saveAs(file);
     s.doc.puzzleKind = kCrosswordKind;
     s.files.writeLastGame();
-    const QByteArray written = Session::bytesOf(PuzzleFiles::lastGamePath());
-    // A path the code page holds is written as older copies wrote it and read it.
-    QCOMPARE(written == toCodePage(file + "\r\n5\r\n"), olderFile);
+    QCOMPARE(Session::bytesOf(PuzzleFiles::lastGamePath()),
+             "\xEF\xBB\xBF" + (file + "\r\n5\r\n").toUtf8());
+    if (olderFile) {
+        QFile older(PuzzleFiles::lastGamePath());
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write(toCodePage(file + "\r\n5\r\n"));
+    }
 
     Session next({}, s.home());
     next.files.openPuzzleFile({});

@@ -33,6 +33,8 @@ private slots:
     void moreThanTheListHolds();
     void exportsReadableText_data();
     void exportsReadableText();
+    void lastGameReadsBackWhatWasWritten_data();
+    void lastGameReadsBackWhatWasWritten();
     void lastGameRoundTrip_data();
     void lastGameRoundTrip();
 };
@@ -146,23 +148,53 @@ void TextImportTest::exportsReadableText() {
     QCOMPARE(buffer.data(), bytes);
 }
 
+void TextImportTest::lastGameReadsBackWhatWasWritten_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addRow("plain ASCII") << "/home/t/Animals.qyl";
+    QTest::addRow("accent") << QString::fromUtf8("/home/t/Café/a.qyl");
+    // Its code page bytes, C3 A9, also read as UTF-8 "é".
+    QTest::addRow("code page text that reads as UTF-8") << QString::fromUtf8("/home/t/CafÃ©/a.qyl");
+    QTest::addRow("euro sign") << QString::fromUtf8("/home/t/€ prices.qyl");
+    QTest::addRow("beyond the code page") << QString::fromUtf8("/home/t/Загадки/谜语.qyl");
+    QTest::addRow("starts with a byte-order mark") << QChar(0xFEFF) + QStringLiteral("lists/a.qyl");
+    QTest::addRow("only byte-order marks") << QString(3, QChar(0xFEFF));
+}
+
+// The next start reopens exactly the puzzle of the last run, whatever its folder is named.
+void TextImportTest::lastGameReadsBackWhatWasWritten() {
+    QFETCH(QString, path);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QVERIFY(writeLastGame(file, {path, 10}));
+    file.close();
+    file.open(QIODevice::ReadOnly);
+    const LastGameRead read = readLastGame(file);
+    QCOMPARE(read.status, LastGameRead::Status::Ok);
+    QCOMPARE(read.game.puzzleFilePath, path);
+    QCOMPARE(read.game.puzzleKind, 10);
+}
+
 void TextImportTest::lastGameRoundTrip_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("kind");
-    QTest::addRow("crossword") << QByteArray("/home/t/Animals.qyl\r\n5\r\n") << true
-                               << "/home/t/Animals.qyl" << 5;
+    QTest::addRow("older file, ASCII")
+        << QByteArray("/home/t/Animals.qyl\r\n5\r\n") << true << "/home/t/Animals.qyl" << 5;
     QTest::addRow("lone LF, no view yet") << QByteArray("/p/a.qyl\n0\n") << true << "/p/a.qyl" << 0;
     QTest::addRow("kind not a number") << QByteArray("/p/a.qyl\r\nfive\r\n") << false << "" << 0;
     QTest::addRow("no second line") << QByteArray("/p/a.qyl\r\n") << false << "" << 0;
-    QTest::addRow("older file, 8-bit path") << QByteArray("/p/\xC9nigmes.qyl\r\n10\r\n") << true
-                                            << QString::fromUtf8("/p/Énigmes.qyl") << 10;
-    QTest::addRow("path beyond the code page, marked UTF-8")
-        << QByteArray("\xEF\xBB\xBF/p/\xD0\x97\xD0\xB0.qyl\r\n15\r\n") << true
-        << QString::fromUtf8("/p/За.qyl") << 15;
+    QTest::addRow("older file, 8-bit path") << QByteArray("/p/\xC9nigmes \x80.qyl\r\n10\r\n")
+                                            << true << QString::fromUtf8("/p/Énigmes €.qyl") << 10;
+    QTest::addRow("older file, 8-bit path that also reads as UTF-8")
+        << QByteArray("/p/Caf\xC3\xA9.qyl\r\n5\r\n") << true << QString::fromUtf8("/p/CafÃ©.qyl")
+        << 5;
+    QTest::addRow("marked UTF-8")
+        << QByteArray("\xEF\xBB\xBF/p/\xD0\x97\xD0\xB0 Caf\xC3\xA9.qyl\r\n15\r\n") << true
+        << QString::fromUtf8("/p/За Café.qyl") << 15;
 }
 
+// Files as they lie on disk, from this copy or an older one; written again, each is marked.
 void TextImportTest::lastGameRoundTrip() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, ok);
@@ -179,9 +211,8 @@ void TextImportTest::lastGameRoundTrip() {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     QVERIFY(writeLastGame(out, read.game));
-    const QString lines = path + "\r\n" + QString::number(kind) + "\r\n";
-    QCOMPARE(out.data(), fromCodePage(toCodePage(path)) == path ? toCodePage(lines)
-                                                                : "\xEF\xBB\xBF" + lines.toUtf8());
+    QCOMPARE(out.data(),
+             "\xEF\xBB\xBF" + (path + "\r\n" + QString::number(kind) + "\r\n").toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TextImportTest)

@@ -1,12 +1,18 @@
 #include "shell/SingleInstance.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLockFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quillory;
 
@@ -23,17 +29,22 @@ private slots:
     void firstCopyThatNeverAnswersStillKeepsItOne();
     void staleSocketDoesNotStopTheNextStart();
     void socketIsTheUsersAlone();
+    void withoutARuntimeFolderTheCopiesStillMeet();
+    void folderOthersCouldWriteIsNotTrusted_data();
+    void folderOthersCouldWriteIsNotTrusted();
 
 private:
     void startServer(int delayMs = 0);
     QByteArray startSecondCopy(int waitMs, const QStringList& arguments = {},
                                const QString& folder = {});
     QString id_;
+    QProcessEnvironment environment_;
     QProcess server_;
 };
 
 void SingleInstanceTest::init() {
     id_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    environment_ = QProcessEnvironment::systemEnvironment();
 }
 
 void SingleInstanceTest::cleanup() {
@@ -44,6 +55,7 @@ void SingleInstanceTest::cleanup() {
 }
 
 void SingleInstanceTest::startServer(int delayMs) {
+    server_.setProcessEnvironment(environment_);
     server_.start(QStringLiteral(PROBE_PATH),
                   {QStringLiteral("serve"), id_, QString::number(delayMs)});
     QVERIFY(server_.waitForStarted());
@@ -55,6 +67,7 @@ QByteArray SingleInstanceTest::startSecondCopy(int waitMs, const QStringList& ar
                                                const QString& folder) {
     QProcess second;
     second.setWorkingDirectory(folder);
+    second.setProcessEnvironment(environment_);
     second.start(QStringLiteral(PROBE_PATH), QStringList{QStringLiteral("start"), id_} + arguments);
     if (!second.waitForFinished(waitMs)) {
         second.kill();
@@ -152,6 +165,80 @@ void SingleInstanceTest::socketIsTheUsersAlone() {
     QVERIFY(permissions & QFileDevice::WriteOwner);
     QVERIFY(!(permissions & (QFileDevice::WriteGroup | QFileDevice::WriteOther |
                              QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+}
+
+// A session without a runtime folder (su, some remote and lab logins): the copies meet in
+// a folder made for the user in the temporary folder, which nobody else may enter.
+void SingleInstanceTest::withoutARuntimeFolderTheCopiesStillMeet() {
+    QTemporaryDir temporary;
+    environment_.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment_.insert(QStringLiteral("TMPDIR"), temporary.path());
+    startServer();
+    QCOMPARE(startSecondCopy(5000, {QStringLiteral("/lists/animals.qyl")}), QByteArray("ended"));
+    QVERIFY(server_.waitForFinished(5000));
+    QCOMPARE(server_.readAllStandardOutput().trimmed(), QByteArray("activated /lists/animals.qyl"));
+    struct stat made {};
+    const QString folder = temporary.filePath(QStringLiteral("quillory-%1").arg(getuid()));
+    QCOMPARE(lstat(QFile::encodeName(folder).constData(), &made), 0);
+    QVERIFY(S_ISDIR(made.st_mode));
+    QCOMPARE(made.st_mode & 07777, 0700u);
+}
+
+namespace {
+
+bool makeFolder(const QString& path, mode_t mode) {
+    return QDir().mkpath(path) && chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+} // namespace
+
+void SingleInstanceTest::folderOthersCouldWriteIsNotTrusted_data() {
+    QTest::addColumn<QString>("runtime");  // relative to a fresh folder; empty for none
+    QTest::addColumn<QString>("squatted"); // the folder where another user's socket waits
+    QTest::addColumn<uint>("mode");        // of the squatted folder
+    QTest::addColumn<QString>("link");     // made a link to the squatted folder, if given
+    QTest::addColumn<bool>("otherOwner");  // the squatted folder given to another user
+    const QString own = QStringLiteral("tmp/quillory-%1").arg(getuid());
+    QTest::addRow("runtime folder anyone may write") << "run"
+                                                     << "run" << 0777u << "" << false;
+    QTest::addRow("own folder anyone may write") << "" << own << 0777u << "" << false;
+    QTest::addRow("own folder a link to a private one") << ""
+                                                        << "elsewhere" << 0700u << own << false;
+    // Only root can give a folder to another user.
+    if (getuid() == 0)
+        QTest::addRow("own folder another user made") << "" << own << 0700u << "" << true;
+}
+
+// Another local user made the folder first and waits in it with a socket of their own:
+// this copy starts on its own and hands them nothing, not even which file it opens.
+void SingleInstanceTest::folderOthersCouldWriteIsNotTrusted() {
+    QFETCH(QString, runtime);
+    QFETCH(QString, squatted);
+    QFETCH(uint, mode);
+    QFETCH(QString, link);
+    QFETCH(bool, otherOwner);
+    QTemporaryDir root;
+    QVERIFY(makeFolder(root.filePath(QStringLiteral("tmp")), 0777));
+    QVERIFY(makeFolder(root.filePath(squatted), mode));
+    if (!link.isEmpty())
+        QVERIFY(QFile::link(root.filePath(squatted), root.filePath(link)));
+    // The squatter holds the lock a running copy holds, and listens where it would.
+    const QString socket = root.filePath(squatted) + QStringLiteral("/quillory-") + id_;
+    QLockFile lock(socket + QStringLiteral(".lock"));
+    QVERIFY(lock.tryLock(0));
+    QLocalServer squatter;
+    QVERIFY(squatter.listen(socket));
+    if (otherOwner)
+        QCOMPARE(chown(QFile::encodeName(root.filePath(squatted)).constData(), 65534, 65534), 0);
+    environment_.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty())
+        environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(runtime));
+    environment_.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
+
+    QCOMPARE(startSecondCopy(SingleInstance::kAnswerTimeoutMs + 3000,
+                             {QStringLiteral("/lists/private.qyl")}),
+             QByteArray("running"));
+    QVERIFY(!squatter.waitForNewConnection(100));
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceTest)
