@@ -34,6 +34,14 @@ EmbossInput wordSearch(const QStringList& words) {
     return input;
 }
 
+// A braille page as embossed: its lines, blank lines filling it out, and its number at the
+// right of its last line.
+QString page(const QString& text, int number, int width = 40, int length = 25) {
+    const auto used = static_cast<int>(text.count(QStringLiteral("\r\n")));
+    return text + QStringLiteral("\r\n").repeated(length - 1 - used) +
+           QString::number(number).rightJustified(width) + QStringLiteral("\r\n");
+}
+
 QStringList lines(const QByteArray& bytes) {
     return QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
 }
@@ -110,19 +118,21 @@ void EmbossDocumentTest::crosswordByteForByte() {
     input.gridRows = {QStringLiteral("----"), QStringLiteral("=---"), QStringLiteral("=-=-")};
     PlainTranslator plain;
     const QString title = QString(19, u' ') + QStringLiteral("ZOO"); // 21 - 1.5 = 19.5 -> 20
-    const QString expected = title +
-                             "\r\n\r\n"
-                             "= blocked square, full cell\r\n- open square, dots 3 and 6\r\n"
-                             "Rows are numbered at the left; the top\r\n"
-                             "  line counts columns.\r\n\r\n"
-                             "ACROSS\r\n"
-                             "1. ACROSS: Big cat (4 letters, row 1,\r\n  column 1)\r\n"
-                             "3. ACROSS: Pet (3 letters, row 2,\r\n  column 2)\r\n\r\n\r\n"
-                             "DOWN\r\n"
-                             "2. DOWN: Farm bird (2 letters, row 1,\r\n  column 4)\r\n"
-                             "\r\n\r\n\r\n" +
-                             title + "\r\n\r\n\r\n  1234\r\n1 ----\r\n2 =---\r\n3 =-=-\r\n\r\n";
-    QCOMPARE(QString::fromLatin1(embossDocument(input, plain, {40, 100})), expected);
+    const QString first = title + "\r\n\r\n"
+                                  "      @.<= blocked square, full cell\r\n"
+                                  "      - open square, dots 3 and 6\r\n"
+                                  "      Rows are numbered at the left; the\r\n"
+                                  "    top line counts columns.@.>\r\n\r\n"
+                                  "ACROSS\r\n"
+                                  "1. ACROSS: Big cat (4 letters, row 1,\r\n  column 1)\r\n"
+                                  "3. ACROSS: Pet (3 letters, row 2,\r\n  column 2)\r\n\r\n\r\n"
+                                  "DOWN\r\n"
+                                  "2. DOWN: Farm bird (2 letters, row 1,\r\n  column 4)\r\n"
+                                  "\r\n\r\n\r\n";
+    // The grid and its title do not fit under the lists: they start page 2.
+    const QString second = title + "\r\n\r\n\r\n  1234\r\n1 ----\r\n2 =---\r\n3 =-=-\r\n\r\n";
+    const QString expected = page(first, 1) + u'\f' + page(second, 2);
+    QCOMPARE(QString::fromLatin1(embossDocument(input, plain, {40, 25})), expected);
 }
 
 void EmbossDocumentTest::wordSearchOneColumnByteForByte_data() {
@@ -132,17 +142,19 @@ void EmbossDocumentTest::wordSearchOneColumnByteForByte_data() {
     const QString title30 = QString(13, u' ') + QStringLiteral("ZOO"); // 16 - 1.5 = 14.5 -> 14
     const QString grid = "  123\r\n1 CAT\r\n2 DOG\r\n\r\n";
     QTest::addRow("40 cells") << 40
-                              << title40 +
-                                     "\r\n\r\nRows are numbered at the left; the top\r\n"
-                                     "  line counts columns.\r\n\r\n" +
-                                     grid +
-                                     "Words to find, letter by letter:\r\nW01\r\nW02\r\n\r\n";
+                              << page(title40 +
+                                          "\r\n\r\n      @.<Rows are numbered at the left;\r\n"
+                                          "    the top line counts columns.@.>\r\n\r\n" +
+                                          grid +
+                                          "Words to find, letter by letter:\r\nW01\r\nW02\r\n\r\n",
+                                      1, 40);
     QTest::addRow("30 cells: the empty row past the end")
         << 30
-        << title30 +
-               "\r\n\r\nRows are numbered at the left;\r\n"
-               "  the top line counts columns.\r\n\r\n" +
-               grid + "Words to find, letter by\r\n  letter:\r\nW01\r\nW02\r\n\r\n\r\n";
+        << page(title30 +
+                    "\r\n\r\n      @.<Rows are numbered at\r\n    the left; the top line\r\n"
+                    "    counts columns.@.>\r\n\r\n" +
+                    grid + "Words to find, letter by\r\n  letter:\r\nW01\r\nW02\r\n\r\n\r\n",
+                1, 30);
 }
 
 // The grid comes first, its rows numbered, then the words to find, uncontracted.
@@ -310,10 +322,10 @@ void EmbossDocumentTest::tooWideGridComesInNumberedParts() {
 void EmbossDocumentTest::gridStartsANewPageWhenItDoesNotFit_data() {
     QTest::addColumn<int>("gridRows");
     QTest::addColumn<bool>("newPage");
-    // The key and the lists take 34 lines: the grid's title and two blank lines start line
-    // 10 of page 2, then come the column guide and the rows.
-    QTest::addRow("12 rows fit") << 12 << false;
-    QTest::addRow("13 rows do not") << 13 << true;
+    // The key and the lists take 34 lines, 24 on page 1 and 10 on page 2, which leaves 14
+    // lines on page 2 for the grid's title, two blank lines, the column guide and the rows.
+    QTest::addRow("10 rows fit") << 10 << false;
+    QTest::addRow("11 rows do not") << 11 << true;
 }
 
 void EmbossDocumentTest::gridStartsANewPageWhenItDoesNotFit() {
@@ -328,10 +340,14 @@ void EmbossDocumentTest::gridStartsANewPageWhenItDoesNotFit() {
     }
     input.gridRows = QStringList(gridRows, QStringLiteral("ABC"));
     PlainTranslator plain;
-    const QByteArray bytes = embossDocument(input, plain, {40, 25});
-    QCOMPARE(bytes.count('\f'), newPage ? 1 : 0);
-    const QStringList all = lines(bytes);
-    QCOMPARE(all[34], QString(newPage ? "\f" : "") + QString(19, u' ') + QStringLiteral("ZOO"));
+    const QStringList pages =
+        QString::fromLatin1(embossDocument(input, plain, {40, 25})).split(u'\f');
+    QCOMPARE(pages.size(), newPage ? 3 : 2);
+    const QString title = QString(19, u' ') + QStringLiteral("ZOO");
+    const QStringList last = pages.last().split(QStringLiteral("\r\n"));
+    QCOMPARE(last.indexOf(title), newPage ? 0 : 10);
+    QCOMPARE(last.count(QStringLiteral(" 1 ABC")), 1);
+    QCOMPARE(last.count(QStringLiteral("%1 ABC").arg(gridRows, 2)), 1);
 }
 
 void EmbossDocumentTest::lineWidthAnswers_data() {

@@ -41,16 +41,24 @@ QString backTranslate(const QString& cells) {
     return text;
 }
 
-// The document's lines in blocks, as the blank lines part them; form feeds dropped.
+// The document's lines in blocks, as the blank lines part them, the braille pages read as
+// one: each page's last line holds its number and nothing else.
 QList<QStringList> blocksOf(const QByteArray& bytes) {
     QList<QStringList> blocks{{}};
-    for (QString line : QString::fromLatin1(bytes).split(QStringLiteral("\r\n"))) {
-        line.remove(u'\f');
-        if (line.trimmed().isEmpty()) {
-            if (!blocks.last().isEmpty())
-                blocks.append(QStringList{});
-        } else {
-            blocks.last().append(line);
+    const QStringList pages = QString::fromLatin1(bytes).split(u'\f');
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QStringList lines = pages[p].split(QStringLiteral("\r\n"));
+        if (lines.last().isEmpty())
+            lines.removeLast(); // after the last line end
+        if (backTranslate(lines.takeLast().trimmed()) != QString::number(p + 1))
+            return {};
+        for (const QString& line : lines) {
+            if (line.trimmed().isEmpty()) {
+                if (!blocks.last().isEmpty())
+                    blocks.append(QStringList{});
+            } else {
+                blocks.last().append(line);
+            }
         }
     }
     if (blocks.last().isEmpty())

@@ -164,7 +164,7 @@ QList<Page> PrintLayoutTest::print(const PrintInput& input) {
 // 400 twips a cell are 20 points on paper; the grid is centred, 1.25 inches down from the
 // top of the printable area (the title is half an inch down).
 void PrintLayoutTest::narrowGridAtItsScreenSize() {
-    const QList<Page> pages = print({"ZOO", {}, &grid_, 0, 12});
+    const QList<Page> pages = print({"ZOO", {}, &grid_, 0, 12, {}, false});
     QCOMPARE(pages.size(), 2);
     const Page& first = pages[0];
     QVERIFY(first.height > first.width);
@@ -186,7 +186,7 @@ void PrintLayoutTest::narrowGridAtItsScreenSize() {
 void PrintLayoutTest::wideGridTurnsTheFirstPageAndFits() {
     GridModel wide;
     fillGrid(wide, 12, 26, 1000);
-    const QList<Page> pages = print({"ZOO", {}, &wide, 2, 12});
+    const QList<Page> pages = print({"ZOO", {}, &wide, 2, 12, {}, false});
     QCOMPARE(pages.size(), 2);
     QVERIFY(pages[0].width > pages[0].height);
     QVERIFY(pages[1].height > pages[1].width);
@@ -203,15 +203,17 @@ void PrintLayoutTest::wideGridTurnsTheFirstPageAndFits() {
 }
 
 void PrintLayoutTest::titleCentredAndUntitled() {
-    const QList<Page> pages = print({"ANIMALS", {}, &grid_, 0, 12});
+    const QList<Page> pages = print({"ANIMALS", {}, &grid_, 0, 12, {}, false});
     for (const Page& page : pages) {
         const Word* title = page.find("ANIMALS");
         QVERIFY(title);
         QVERIFY(qAbs((title->x0 + title->x1) / 2 - page.width / 2) < 2);
         QVERIFY2(title->y1 - title->y0 > 16, "18-point title");
     }
-    const QList<Page> untitled = print({"", {}, &grid_, 0, 12});
-    QCOMPARE(untitled[0].lines().first(), QStringLiteral("A0 B0 C0 D0 E0 F0 G0 H0 I0 J0"));
+    const QList<Page> untitled = print({"", {}, &grid_, 0, 12, {}, false});
+    // The worksheet head, then the grid.
+    QCOMPARE(untitled[0].lines().mid(0, 3),
+             (QStringList{"Name Date", "0 words", "A0 B0 C0 D0 E0 F0 G0 H0 I0 J0"}));
     QCOMPARE(untitled[0].find("A0")->y0, pages[0].find("A0")->y0);
 }
 
@@ -228,7 +230,7 @@ void PrintLayoutTest::wordLists() {
     QFETCH(int, leftColumn);
     OutputLists lists;
     lists.entries = words(count);
-    const QList<Page> pages = print({"ZOO", lists, &grid_, 0, 12});
+    const QList<Page> pages = print({"ZOO", lists, &grid_, 0, 12, {}, false});
     QCOMPARE(pages.size(), 2);
     const Page& page = pages[1];
     const Word* first = page.find("WORD1");
@@ -257,7 +259,7 @@ void PrintLayoutTest::crosswordLists() {
     lists.acrossRows = {"1. ACROSS: Has antlers", "4. ACROSS: It hops"};
     lists.acrossPlaces = {{1, 1, 5}, {3, 2, 8}};
     lists.downRows = {"2. DOWN: It buzzes"};
-    const QList<Page> pages = print({"ANIMALS", lists, &grid_, 0, 12});
+    const QList<Page> pages = print({"ANIMALS", lists, &grid_, 0, 12, {}, false});
     QCOMPARE(pages[1].lines(), (QStringList{"ANIMALS", "Across",
                                             "1. ACROSS: Has antlers (5 letters, row 1, column 1)",
                                             "4. ACROSS: It hops (8 letters, row 3, column 2)",
@@ -283,7 +285,7 @@ void PrintLayoutTest::listFontRounded() {
     lists.entries = {"WORD"};
     const auto height = [&](double size) {
         // The pages are kept while the word found on them is read.
-        const QList<Page> pages = print({"ZOO", lists, &grid_, 0, size});
+        const QList<Page> pages = print({"ZOO", lists, &grid_, 0, size, {}, false});
         const Word* word = pages.size() > 1 ? pages[1].find("WORD") : nullptr;
         return word ? word->y1 - word->y0 : 0.0;
     };
@@ -300,7 +302,7 @@ void PrintLayoutTest::longListsWrapAndRunOn() {
         lists.entries << QStringLiteral("Clue%1 is a long clue that takes much more than half "
                                         "the width of a page to say")
                              .arg(i);
-    const QList<Page> pages = print({"ZOO", lists, &grid_, 0, 12});
+    const QList<Page> pages = print({"ZOO", lists, &grid_, 0, 12, {}, false});
     QVERIFY(pages.size() >= 3);
     int found = 0;
     for (const Page& page : pages.mid(1)) {
@@ -325,7 +327,7 @@ void PrintLayoutTest::everyPageKeepsHalfAnInchClear() {
     printer.setOutputFileName(path);
     OutputLists lists;
     lists.entries = words(100);
-    QVERIFY(printPuzzle(printer, {"ZOO", lists, &wide, 0, 12}));
+    QVERIFY(printPuzzle(printer, {"ZOO", lists, &wide, 0, 12, {}, false}));
     const QList<QImage> pages = renderPdf(path);
     QVERIFY(pages.size() >= 3);
     QVERIFY(pages[0].width() > pages[0].height());

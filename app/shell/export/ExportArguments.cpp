@@ -85,6 +85,27 @@ bool readOption(ArgumentReader& reader, const QString& arg, ExportOptions& optio
         options.width = value->toInt();
         return true;
     }
+    if (isOption(arg, QStringLiteral("--print-size"))) {
+        const auto value = reader.valueOf(QStringLiteral("--print-size"), error);
+        const auto size = value ? printSizeNamed(*value) : std::nullopt;
+        if (value && !size)
+            error = QStringLiteral("unknown print size \"") + *value +
+                    QStringLiteral("\": use standard, large or extra-large");
+        if (size)
+            options.printSize = *size;
+        return size.has_value();
+    }
+    if (isOption(arg, QStringLiteral("--lines"))) {
+        const auto value = reader.valueOf(QStringLiteral("--lines"), error);
+        bool number = false;
+        const int lines = value ? value->toInt(&number) : 0;
+        if (value && (!number || lines < kLeastBrailleLines || lines > kMostBrailleLines))
+            error = QStringLiteral("a braille page has 20 to 28 lines, not \"") + *value + u'"';
+        if (!error.isEmpty())
+            return false;
+        options.lines = lines;
+        return true;
+    }
     if (isOption(arg, QStringLiteral("--seed"))) {
         const auto value = reader.valueOf(QStringLiteral("--seed"), error);
         bool number = false;
@@ -160,7 +181,8 @@ ExportRequest parseExportArguments(const QStringList& args) {
 QString exportUsage() {
     return QStringLiteral(
         "Usage: wrenly [LIST.qyl]\n"
-        "       wrenly --export FORMAT [--view VIEW] [--width 30|40] [--seed N] [--answers]\n"
+        "       wrenly --export FORMAT [--view VIEW] [--width 30|40] [--lines N]\n"
+        "              [--print-size SIZE] [--seed N] [--answers]\n"
         "              [--password-file FILE] LIST.qyl -o OUT\n"
         "\n"
         "Without --export the program opens its window, with LIST.qyl if given.\n"
@@ -176,6 +198,12 @@ QString exportUsage() {
         "                        clues makes a crossword unless told otherwise, a list\n"
         "                        without clues a word search\n"
         "  --width 30|40         braille cells a line (brf; 40 unless given)\n"
+        "  --lines N             lines of a braille page, 20 to 28, its page number\n"
+        "                        line included (brf; as File > Braille Page Length\n"
+        "                        keeps it unless given, else 25)\n"
+        "  --print-size SIZE     standard, large (18 point clues, 12 mm squares) or\n"
+        "                        extra-large (24 point, 14 mm) (pdf; as the File menu\n"
+        "                        keeps it unless given)\n"
         "  --seed N              lay the puzzle out from the seed N (0 to 4294967295): the\n"
         "                        same seed gives the same puzzle and the same file\n"
         "  --answers             an answer key: the same pages with the letters filled in,\n"
