@@ -77,7 +77,8 @@ public:
                           ? metrics_.textPoints
                           // The printer's size, rounded as whole points are (halves to even).
                           : std::nearbyint(input_.printerFontSize));
-        labelFont_ = pointFont(metrics_.numberPoints);
+        if (metrics_.numberPoints > 0)
+            labelFont_ = pointFont(metrics_.numberPoints);
     }
 
     bool run() {

@@ -7,7 +7,7 @@ namespace {
 
 // Twips of a length in millimetres, rounded up so that a square is never under it.
 constexpr int twipsOfMm(int mm) {
-    return (mm * 1440 + 253) / 254;
+    return (mm * 14400 + 253) / 254;
 }
 
 } // namespace
