@@ -7,6 +7,7 @@
 #include "output/LouisTranslator.h"
 #include "output/OutputCommands.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace quillory;
@@ -57,6 +58,43 @@ qsizetype firstWordLine(const QStringList& all) {
     return i;
 }
 
+// A crossword of 101 clues, long enough to take several pages at any width.
+EmbossInput longCrossword(int gridRows) {
+    EmbossInput input;
+    input.title = QStringLiteral("ZOO");
+    input.lists.crossword = true;
+    for (int i = 1; i <= 101; ++i) {
+        QStringList& rows = i % 2 ? input.lists.acrossRows : input.lists.downRows;
+        QVector<EntryPlace>& places = i % 2 ? input.lists.acrossPlaces : input.lists.downPlaces;
+        rows << QStringLiteral("%1. ACROSS: clue %1 of a list that runs over").arg(i);
+        places << EntryPlace{i % 10 + 1, i % 20 + 1, 5};
+    }
+    for (int r = 0; r < gridRows; ++r)
+        input.gridRows << QStringLiteral("=-A-").repeated(5);
+    return input;
+}
+
+// The pages of a document, each as its lines, the last being its number line.
+QList<QStringList> pagesOf(const QByteArray& bytes) {
+    QList<QStringList> pages;
+    for (const QString& page : QString::fromLatin1(bytes).split(u'\f')) {
+        QStringList lines = page.split(QStringLiteral("\r\n"));
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        pages << lines;
+    }
+    return pages;
+}
+
+QStringList withoutBlanks(const QList<QStringList>& pages) {
+    QStringList text;
+    for (const QStringList& page : pages)
+        for (const QString& line : page.mid(0, page.size() - 1))
+            if (!line.trimmed().isEmpty())
+                text << line;
+    return text;
+}
+
 } // namespace
 
 class EmbossDocumentTest : public QObject {
@@ -77,6 +115,10 @@ private slots:
     void tooWideGridComesInNumberedParts();
     void gridStartsANewPageWhenItDoesNotFit_data();
     void gridStartsANewPageWhenItDoesNotFit();
+    void everyPageHasItsLengthAndNumber_data();
+    void everyPageHasItsLengthAndNumber();
+    void keyIsATranscribersNote();
+    void tallGridRunsOnUnderItsGuide();
     void lineWidthAnswers_data();
     void lineWidthAnswers();
     void brailleFileNames_data();
@@ -348,6 +390,82 @@ void EmbossDocumentTest::gridStartsANewPageWhenItDoesNotFit() {
     QCOMPARE(last.indexOf(title), newPage ? 0 : 10);
     QCOMPARE(last.count(QStringLiteral(" 1 ABC")), 1);
     QCOMPARE(last.count(QStringLiteral("%1 ABC").arg(gridRows, 2)), 1);
+}
+
+void EmbossDocumentTest::everyPageHasItsLengthAndNumber_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("length");
+    QTest::addRow("40 cells, 25 lines") << 40 << 25;
+    QTest::addRow("30 cells, 25 lines") << 30 << 25;
+    QTest::addRow("40 cells, 20 lines") << 40 << 20;
+    QTest::addRow("30 cells, 28 lines") << 30 << 28;
+}
+
+// Every page exactly as long as set, no line past the width, a form feed between pages,
+// the page's number at the right of its last line; and every line of the document the same
+// as on one endless page, in the same order.
+void EmbossDocumentTest::everyPageHasItsLengthAndNumber() {
+    QFETCH(int, width);
+    QFETCH(int, length);
+    PlainTranslator plain;
+    const QByteArray bytes = embossDocument(longCrossword(10), plain, {width, length});
+    const QList<QStringList> pages = pagesOf(bytes);
+    QVERIFY(pages.size() >= 8);
+    QCOMPARE(bytes.count('\f'), pages.size() - 1);
+    QVERIFY(!bytes.endsWith('\f'));
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QCOMPARE(pages[p].size(), length);
+        QCOMPARE(pages[p].last(), QString::number(p + 1).rightJustified(width));
+        for (const QString& line : pages[p])
+            QVERIFY2(line.size() <= width, qPrintable(line));
+    }
+    const QList<QStringList> endless =
+        pagesOf(embossDocument(longCrossword(10), plain, {width, 2000}));
+    QCOMPARE(endless.size(), 1);
+    QCOMPARE(withoutBlanks(pages), withoutBlanks(endless));
+}
+
+// The key to the grid opens with the transcriber's note indicator and closes with its own,
+// starts in cell 7 and runs over in cell 5.
+void EmbossDocumentTest::keyIsATranscribersNote() {
+    PlainTranslator plain;
+    const QStringList all = lines(embossDocument(longCrossword(3), plain, {30, 25}));
+    const qsizetype open = all.indexOf(QRegularExpression(QStringLiteral(" {6}@\\.<\\S.*")));
+    const qsizetype close = all.indexOf(QRegularExpression(QStringLiteral(".*@\\.>")));
+    QCOMPARE(open, 2);
+    QVERIFY(close > open + 2);
+    QCOMPARE(all[open], QStringLiteral("      @.<= blocked square,"));
+    for (qsizetype i = open + 1; i <= close; ++i) {
+        const qsizetype lead = all[i].indexOf(QRegularExpression(QStringLiteral("\\S")));
+        QVERIFY2(lead == 4 || lead == 6, qPrintable(all[i]));
+    }
+    QCOMPARE(all.join(u' ').count(kNoteOpening), 1);
+    QCOMPARE(all.join(u' ').count(kNoteClosing), 1);
+}
+
+// A grid of 24 rows cannot stand on a page of 20 lines: the key says it runs on, and the
+// rows go on on the next page under the column guide again, every row embossed once.
+void EmbossDocumentTest::tallGridRunsOnUnderItsGuide() {
+    PlainTranslator plain;
+    const QByteArray bytes = embossDocument(longCrossword(24), plain, {40, 20});
+    QVERIFY(QString::fromLatin1(bytes).simplified().contains(
+        QStringLiteral("The grid runs on to the next page, under its line of columns again.")));
+    const QString guide = QStringLiteral("   12345678901234567890");
+    int rows = 0;
+    int guides = 0;
+    for (const QStringList& page : pagesOf(bytes)) {
+        bool guided = false;
+        for (const QString& line : page) {
+            guided = guided || line == guide;
+            guides += line == guide;
+            if (line.endsWith(QStringLiteral("=-A-").repeated(5))) {
+                QVERIFY2(guided, qPrintable(line));
+                QCOMPARE(line.left(2).trimmed().toInt(), ++rows);
+            }
+        }
+    }
+    QCOMPARE(rows, 24);
+    QCOMPARE(guides, 2);
 }
 
 void EmbossDocumentTest::lineWidthAnswers_data() {
