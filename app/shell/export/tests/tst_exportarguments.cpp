@@ -37,13 +37,16 @@ void ExportArgumentsTest::onlyTheCommandLineFlagsLeaveTheWindow() {
 
 void ExportArgumentsTest::readsEveryOption() {
     const ExportRequest request = parseExportArguments(
-        {"--export", "brf", "--view=wordsearch-clues", "--width", "30", "--seed", "4294967295",
-         "--answers", "--password-file", "pw", "my list.qyl", "--output", "out.brf"});
+        {"--export", "brf", "--view=wordsearch-clues", "--width", "30", "--lines", "20",
+         "--print-size=extra-large", "--seed", "4294967295", "--answers", "--password-file", "pw",
+         "my list.qyl", "--output", "out.brf"});
     QVERIFY2(request.options, qPrintable(request.error));
     const ExportOptions& o = *request.options;
     QCOMPARE(o.format, ExportFormat::Brf);
     QCOMPARE(o.view, ExportView::WordSearchClues);
     QCOMPARE(o.width, 30);
+    QCOMPARE(o.lines.value_or(0), 20);
+    QCOMPARE(o.printSize.value_or(PrintSize::Standard), PrintSize::ExtraLarge);
     QCOMPARE(o.seed.value_or(0), 4294967295u);
     QVERIFY(o.answers);
     QCOMPARE(o.passwordFile, QString("pw"));
@@ -55,6 +58,9 @@ void ExportArgumentsTest::readsEveryOption() {
     QCOMPARE(plain.options->width, 40);
     QVERIFY(!plain.options->seed);
     QVERIFY(!plain.options->answers);
+    // The window's remembered choices hold unless given.
+    QVERIFY(!plain.options->lines);
+    QVERIFY(!plain.options->printSize);
 }
 
 void ExportArgumentsTest::refusesWhatCannotBeDone_data() {
@@ -69,6 +75,16 @@ void ExportArgumentsTest::refusesWhatCannotBeDone_data() {
         << "unknown view \"maze\": use crossword, wordsearch-clues or wordsearch";
     QTest::addRow("width 35") << QStringList{"--export", "brf", "--width", "35", "a.qyl", "-o", "x"}
                               << "the braille width is 30 or 40 cells, not \"35\"";
+    QTest::addRow("19 lines") << QStringList{"--export", "brf", "--lines", "19", "a.qyl", "-o", "x"}
+                              << "a braille page has 20 to 28 lines, not \"19\"";
+    QTest::addRow("29 lines") << QStringList{"--export", "brf", "--lines=29", "a.qyl", "-o", "x"}
+                              << "a braille page has 20 to 28 lines, not \"29\"";
+    QTest::addRow("lines not a number")
+        << QStringList{"--export", "brf", "--lines", "many", "a.qyl", "-o", "x"}
+        << "a braille page has 20 to 28 lines, not \"many\"";
+    QTest::addRow("unknown print size")
+        << QStringList{"--export", "pdf", "--print-size", "huge", "a.qyl", "-o", "x"}
+        << "unknown print size \"huge\": use standard, large or extra-large";
     QTest::addRow("negative seed")
         << QStringList{"--export", "pdf", "--seed", "-1", "a.qyl", "-o", "x"}
         << "the seed is a whole number from 0 to 4294967295, not \"-1\"";
@@ -102,10 +118,26 @@ void ExportArgumentsTest::refusesWhatCannotBeDone() {
 void ExportArgumentsTest::helpListsEveryOption() {
     QVERIFY(parseExportArguments({"--export", "pdf", "--help"}).help);
     const QString usage = exportUsage();
-    for (const char* option :
-         {"--export FORMAT", "--view VIEW", "--width 30|40", "--seed N", "--answers",
-          "--password-file FILE", "-o, --output OUT", "-h, --help", "pdf", "brf", "ipuz", "txt",
-          "crossword", "wordsearch-clues", "wordsearch"})
+    for (const char* option : {"--export FORMAT",
+                               "--view VIEW",
+                               "--width 30|40",
+                               "--lines N",
+                               "--print-size SIZE",
+                               "standard",
+                               "large",
+                               "extra-large",
+                               "--seed N",
+                               "--answers",
+                               "--password-file FILE",
+                               "-o, --output OUT",
+                               "-h, --help",
+                               "pdf",
+                               "brf",
+                               "ipuz",
+                               "txt",
+                               "crossword",
+                               "wordsearch-clues",
+                               "wordsearch"})
         QVERIFY2(usage.contains(QLatin1String(option)), option);
 }
 
