@@ -154,16 +154,23 @@ private:
         writer_.print(block(width_ == 40 ? cells : cells + QStringList{QString()}));
     }
 
+    // `lines` on one page when they fit on one; else at least the first `least` of them.
+    void keepTogether(int lines, int least) {
+        writer_.keepTogether(lines <= writer_.linesPerPageBody() ? lines : least);
+    }
+
     int gridLines(const QString& heading) const {
         const int headingLines = heading.isEmpty() ? 0 : writer_.linesNeeded(heading);
         return headingLines + static_cast<int>(grid_.lines.size());
     }
 
-    // The grid on a page of its own when it fits on one with its heading; else part by
-    // part, each starting a page when it fits on one, and rows running over to the next
-    // page under the part's column guide again.
+    // The grid on one page with its heading when it fits there; else part by part, each
+    // starting a page when it fits on one, and rows running over to the next page under the
+    // part's column guide again.
     void grid(const QString& heading) {
-        writer_.keepTogether(gridLines(heading));
+        // A grid too long for any page starts a page of its own, so that most of it is read
+        // on one page.
+        writer_.keepTogether(std::min(gridLines(heading), writer_.linesPerPageBody()));
         if (!heading.isEmpty())
             writer_.print(heading);
         if (grid_.parts == 0 || static_cast<int>(grid_.lines.size()) <= writer_.linesLeft()) {
@@ -174,7 +181,9 @@ private:
             const NumberedGridPart& part = grid_.partList[i];
             const int heads = part.heading.isEmpty() ? 1 : 2;
             const int blank = i > 0 ? 1 : 0;
-            writer_.keepTogether(blank + heads + static_cast<int>(part.rows.size()));
+            // The first part stays with the grid's heading.
+            if (i > 0)
+                keepTogether(blank + heads + static_cast<int>(part.rows.size()), blank + heads + 1);
             if (blank > 0 && writer_.linesLeft() < writer_.linesPerPageBody())
                 writer_.print(QString());
             if (!part.heading.isEmpty())
