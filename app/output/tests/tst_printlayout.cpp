@@ -438,10 +438,16 @@ void PrintLayoutTest::largePrintKeepsItsLeastSizes() {
     QVERIFY(name && name->y1 - name->y0 >= textHeight);
     // The numbers over the columns, then the clue numbers in the squares under them.
     const Word* one = pages[0].find("1");
-    const Word* two = pages[0].find("2");
-    QVERIFY(one && two);
-    const double squarePoints = (two->x0 + two->x1) / 2 - (one->x0 + one->x1) / 2;
-    QVERIFY2(squarePoints >= squareMm * 72 / 25.4, qPrintable(QString::number(squarePoints)));
+    QVERIFY(one);
+    QList<double> columns; // the centres of the numbers on the line over the columns
+    for (const Word& word : pages[0].words)
+        if (qAbs(word.y0 - one->y0) < 0.5 && isNumber(word.text))
+            columns << (word.x0 + word.x1) / 2;
+    QCOMPARE(columns.size(), 10);
+    for (qsizetype c = 1; c < columns.size(); ++c)
+        QVERIFY2(columns[c] - columns[c - 1] >= squareMm * 72 / 25.4,
+                 qPrintable(QString::number(columns[c] - columns[c - 1])));
+    qInfo("squares of %.2f mm", (columns[1] - columns[0]) * 25.4 / 72);
     int numbersInSquares = 0;
     for (const Word& word : pages[0].words) {
         if (isNumber(word.text) && word.y0 > one->y1) {
