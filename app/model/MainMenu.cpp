@@ -42,6 +42,7 @@ const QList<MenuSpec>& menuTable() {
            "Ctrl+Shift+P", true, false, false},
           {&MainMenu::mnuFilePrintAnswerKey, "mnuFilePrintAnswerKey", "Print Answer &Key...",
            "Ctrl+Alt+P", true, false, false},
+          kSeparator,
           {&MainMenu::mnuFilePrintStandard, "mnuFilePrintStandard", "Standard P&rint", "", true,
            true, true},
           {&MainMenu::mnuFilePrintLarge, "mnuFilePrintLarge", "Lar&ge Print (18 point)", "", true,
