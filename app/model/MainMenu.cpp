@@ -1,5 +1,7 @@
 #include "model/MainMenu.h"
 
+#include <QActionGroup>
+
 namespace quillory {
 namespace {
 
@@ -41,7 +43,18 @@ const QList<MenuSpec>& menuTable() {
           {&MainMenu::mnuFilePrintAnswerKey, "mnuFilePrintAnswerKey", "Print Answer &Key...",
            "Ctrl+Alt+P", true, false, false},
           kSeparator,
+          {&MainMenu::mnuFilePrintStandard, "mnuFilePrintStandard", "Standard P&rint", "", true,
+           true, true},
+          {&MainMenu::mnuFilePrintLarge, "mnuFilePrintLarge", "Lar&ge Print (18 point)", "", true,
+           true, false},
+          {&MainMenu::mnuFilePrintExtraLarge, "mnuFilePrintExtraLarge",
+           "E&xtra Large Print (24 point)", "", true, true, false},
+          {&MainMenu::mnuFilePrintSolidBlocks, "mnuFilePrintSolidBlocks",
+           "Solid &Black Blocked Squares", "", true, true, false},
+          kSeparator,
           {&MainMenu::mnuFileEmboss, "mnuFileEmboss", "&Emboss...", "Ctrl+E", true, false, false},
+          {&MainMenu::mnuFileBrailleLines, "mnuFileBrailleLines", "Braille Page Leng&th...", "",
+           true, false, false},
           kSeparator,
           {&MainMenu::mnuFileClose, "mnuFileClose", "&Close", "", true, false, false}}},
         {"mnuEdit",
@@ -127,6 +140,10 @@ MainMenu::MainMenu(QObject* parent) : QObject(parent) {
         }
         menus_.append(menu);
     }
+    // The print sizes are one choice: a radio group.
+    auto* printSizes = new QActionGroup(this);
+    for (QAction* size : {mnuFilePrintStandard, mnuFilePrintLarge, mnuFilePrintExtraLarge})
+        printSizes->addAction(size);
     // On most keyboards Plus needs Shift; the key that carries it works without.
     mnuViewLarger->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});

@@ -35,7 +35,12 @@ public:
     QAction* mnuFilePrint = nullptr;
     QAction* mnuFilePrintPreview = nullptr;
     QAction* mnuFilePrintAnswerKey = nullptr;
+    QAction* mnuFilePrintStandard = nullptr;
+    QAction* mnuFilePrintLarge = nullptr;
+    QAction* mnuFilePrintExtraLarge = nullptr;
+    QAction* mnuFilePrintSolidBlocks = nullptr;
     QAction* mnuFileEmboss = nullptr;
+    QAction* mnuFileBrailleLines = nullptr;
     QAction* mnuFileClose = nullptr;
     QAction* mnuToolsEditList = nullptr;
     QAction* mnuViewCrossWord = nullptr;

@@ -43,15 +43,21 @@ NumberedGrid numberedGrid(const QStringList& rows, int width, BrailleTranslator&
         const QString guide = columnGuide(first + 1, last + 1, margin, translator);
         if (guide.isEmpty())
             return {};
+        NumberedGridPart part;
+        if (perPart < columns)
+            part.heading = translator.translate(
+                QStringLiteral("columns %1 to %2").arg(first + 1).arg(last + 1));
+        part.guide = guide;
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            part.rows.append(numbers[r].rightJustified(margin) + u' ' +
+                             rows[r].mid(first, last - first + 1));
         if (first > 0)
             grid.lines.append(QString());
-        if (perPart < columns)
-            grid.lines.append(translator.translate(
-                QStringLiteral("columns %1 to %2").arg(first + 1).arg(last + 1)));
-        grid.lines.append(guide);
-        for (qsizetype r = 0; r < rows.size(); ++r)
-            grid.lines.append(numbers[r].rightJustified(margin) + u' ' +
-                              rows[r].mid(first, last - first + 1));
+        if (!part.heading.isEmpty())
+            grid.lines.append(part.heading);
+        grid.lines.append(part.guide);
+        grid.lines += part.rows;
+        grid.partList.append(part);
         ++grid.parts;
     }
     return grid;

@@ -6,7 +6,6 @@ namespace quillory {
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
-constexpr int kRunoverIndent = 2;
 
 // Where to cut a line that is too long: after the last blank within the width that comes
 // after the first cell of text, or at the width itself.
@@ -30,7 +29,7 @@ int titleLead(int titleCells, int width) {
     return std::max(lead, 0);
 }
 
-QStringList wrapCells(const QString& line, int width) {
+QStringList wrapCells(const QString& line, int width, int runoverIndent) {
     QStringList lines;
     QString rest = line;
     while (rest.size() > width) {
@@ -42,7 +41,7 @@ QStringList wrapCells(const QString& line, int width) {
         QString tail = rest.mid(cut);
         while (tail.startsWith(u' '))
             tail.remove(0, 1);
-        rest = QString(kRunoverIndent, u' ') + tail;
+        rest = QString(runoverIndent, u' ') + tail;
     }
     lines.append(rest);
     return lines;
@@ -61,12 +60,12 @@ QStringList twoColumnLines(const QStringList& left, const QStringList& right, in
     return lines;
 }
 
-BrailleWriter::BrailleWriter(int width, int linesPerPage)
-    : width_(width), linesPerPage_(std::max(linesPerPage, 1)) {}
+BrailleWriter::BrailleWriter(int width, int linesPerPage, std::function<QString(int)> pageNumber)
+    : width_(width), body_(std::max(linesPerPage - 1, 1)), pageNumber_(std::move(pageNumber)) {}
 
-void BrailleWriter::print(const QString& text) {
+void BrailleWriter::print(const QString& text, int runoverIndent) {
     for (const QString& line : text.split(kLineEnd)) {
-        for (const QString& cells : wrapCells(line, width_))
+        for (const QString& cells : wrapCells(line, width_, runoverIndent))
             writeLine(cells);
     }
 }
@@ -79,19 +78,41 @@ int BrailleWriter::linesNeeded(const QString& text) const {
 }
 
 void BrailleWriter::keepTogether(int lines) {
-    if (lineOnPage_ > 0 && lineOnPage_ + lines > linesPerPage_)
-        formFeedPending_ = true;
+    if (lineOnPage_ > 0 && lineOnPage_ + lines > body_)
+        newPagePending_ = true;
 }
 
 void BrailleWriter::writeLine(const QString& cells) {
-    if (formFeedPending_) {
+    if (newPagePending_ || lineOnPage_ >= body_) {
+        endPage();
+        pageStart_ = bytes_.size();
         bytes_ += '\f';
-        lineOnPage_ = 0;
-        formFeedPending_ = false;
+        newPagePending_ = false;
     }
+    textOnPage_ = textOnPage_ || !cells.trimmed().isEmpty();
     bytes_ += QString(cells).replace(kUnbreakableBlank, u' ').toLatin1();
     bytes_ += "\r\n";
-    lineOnPage_ = (lineOnPage_ + 1) % linesPerPage_;
+    ++lineOnPage_;
+}
+
+// The page filled out with blank lines, so that its number is on its last line.
+void BrailleWriter::endPage() {
+    for (; lineOnPage_ < body_; ++lineOnPage_)
+        bytes_ += "\r\n";
+    const QString number = pageNumber_ ? pageNumber_(page_) : QString::number(page_);
+    bytes_ += number.rightJustified(width_).toLatin1();
+    bytes_ += "\r\n";
+    ++page_;
+    lineOnPage_ = 0;
+    textOnPage_ = false;
+}
+
+QByteArray BrailleWriter::finish() {
+    if (page_ > 1 && !textOnPage_)
+        bytes_.truncate(pageStart_);
+    else
+        endPage();
+    return bytes_;
 }
 
 } // namespace quillory

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace quillory {
 
 // A blank that lines are never broken at, so that a number stays with its word ("row 12");
@@ -16,9 +18,9 @@ inline constexpr QChar kUnbreakableBlank = QChar(0x00A0);
 int titleLead(int titleCells, int width);
 
 // A line cut into lines of at most `width` cells: at the last blank that fits, else right
-// at the width; the lines after the first are indented by two cells so that a reader can
-// tell a runover from a new entry.
-QStringList wrapCells(const QString& line, int width);
+// at the width; the lines after the first are indented by `runoverIndent` cells so that a
+// reader can tell a runover from a new entry.
+QStringList wrapCells(const QString& line, int width, int runoverIndent = 2);
 
 // Two columns side by side, the second starting at cell `column`: empty when a left entry
 // would touch the right one (at least one blank between them) or a right entry would pass
@@ -26,27 +28,39 @@ QStringList wrapCells(const QString& line, int width);
 QStringList twoColumnLines(const QStringList& left, const QStringList& right, int column,
                            int width);
 
-// Writes the embossed document a line at a time, CR LF after each, wrapping at the width
-// and keeping count of the lines on the current page.
+// Writes the embossed document a line at a time, CR LF after each, wrapping at the width,
+// in braille pages: each page holds `linesPerPage` lines, the last of them its page number
+// at the right margin, and a form feed parts one page from the next.
 class BrailleWriter {
 public:
-    BrailleWriter(int width, int linesPerPage);
+    // `pageNumber` gives the cells of a page's number.
+    BrailleWriter(int width, int linesPerPage, std::function<QString(int)> pageNumber);
 
     // The text, then the end of its line; each CR LF inside it ends a line as well.
-    void print(const QString& text);
-    // Starts a new page (form feed) unless `lines` more lines fit on this one, or this one
-    // is still empty.
+    void print(const QString& text, int runoverIndent = 2);
+    // Starts a new page unless `lines` more lines fit on this one, or this one is still
+    // empty.
     void keepTogether(int lines);
     int linesNeeded(const QString& text) const;
-    const QByteArray& bytes() const { return bytes_; }
+    // The lines of text a page holds, and those still free on this one.
+    int linesPerPageBody() const { return body_; }
+    int linesLeft() const { return newPagePending_ ? body_ : body_ - lineOnPage_; }
+    // The document with its last page filled out and numbered; a last page that would
+    // hold only blank lines is left out.
+    QByteArray finish();
 
 private:
     void writeLine(const QString& cells);
+    void endPage();
 
     int width_;
-    int linesPerPage_;
+    int body_;
+    std::function<QString(int)> pageNumber_;
+    int page_ = 1;
     int lineOnPage_ = 0;
-    bool formFeedPending_ = false;
+    bool textOnPage_ = false;
+    qsizetype pageStart_ = 0; // where the page's form feed is
+    bool newPagePending_ = false;
     QByteArray bytes_;
 };
 

@@ -9,6 +9,9 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 // A list this long takes two columns, each at least this many lines.
 constexpr int kColumnLines = 25;
+// A transcriber's note starts in cell 7 and runs over in cell 5.
+constexpr int kNoteIndent = 6;
+constexpr int kNoteRunover = 4;
 
 // Every line followed by CR LF.
 QString block(const QStringList& lines) {
@@ -22,7 +25,8 @@ class Embosser {
 public:
     Embosser(const EmbossInput& input, BrailleTranslator& translator, const EmbossLayout& layout)
         : input_(input), t_(translator), width_(layout.width),
-          writer_(layout.width, layout.linesPerPage),
+          writer_(layout.width, layout.linesPerPage,
+                  [&translator](int page) { return translator.translate(QString::number(page)); }),
           grid_(numberedGrid(input.gridRows, layout.width, translator)) {
         const QString title = t_.translate(input.title);
         titleLine_ = QString(titleLead(static_cast<int>(title.size()), width_), u' ') + title;
@@ -32,21 +36,23 @@ public:
 
     QByteArray run() {
         writer_.print(titleLine_ + kCrLf);
-        writer_.print(block(key()));
+        const QString heading = input_.lists.crossword ? titleLine_ + kCrLf + kCrLf : QString();
+        note(key(gridLines(heading) > writer_.linesPerPageBody()));
+        writer_.print(QString());
         if (input_.lists.crossword) {
             crosswordLists();
-            grid(titleLine_ + kCrLf + kCrLf);
+            grid(heading);
         } else {
-            grid(QString());
+            grid(heading);
             wordSearchList();
         }
-        return writer_.bytes();
+        return writer_.finish();
     }
 
 private:
     // What the reader needs before the puzzle: the cells of the squares, and how to count
     // to a square. Each clue row says where its entry is in words of its own.
-    QStringList key() {
+    QStringList key(bool runsOver) {
         QStringList lines;
         // A cell standing alone would read as a word: its dots say which it is.
         if (input_.lists.crossword) {
@@ -55,6 +61,9 @@ private:
                   << QString(kOpenSquareCell) + u' ' +
                          t_.translate(QStringLiteral("open square, dots 3 and 6"));
         }
+        if (runsOver)
+            lines << t_.translate(QStringLiteral(
+                "The grid runs on to the next page, under its line of columns again."));
         if (grid_.parts == 0)
             lines << t_.translate(QStringLiteral("Count rows and columns from the top left."));
         else if (grid_.parts == 1)
@@ -68,6 +77,17 @@ private:
                     "part counts its columns.")
                     .arg(grid_.parts));
         return lines;
+    }
+
+    // The key as a transcriber's note: each paragraph from cell 7, running over in cell 5,
+    // the opening indicator before its first word and the closing one after its last.
+    void note(QStringList paragraphs) {
+        if (paragraphs.isEmpty())
+            return;
+        paragraphs.first().prepend(kNoteOpening);
+        paragraphs.last().append(kNoteClosing);
+        for (const QString& paragraph : paragraphs)
+            writer_.print(QString(kNoteIndent, u' ') + paragraph, kNoteRunover);
     }
 
     // Translated, with its blanks kept from being broken at.
@@ -134,13 +154,51 @@ private:
         writer_.print(block(width_ == 40 ? cells : cells + QStringList{QString()}));
     }
 
-    // The grid starts on a fresh page when it and its heading would not fit on this one.
-    void grid(const QString& heading) {
+    // `lines` on one page when they fit on one; else at least the first `least` of them.
+    void keepTogether(int lines, int least) {
+        writer_.keepTogether(lines <= writer_.linesPerPageBody() ? lines : least);
+    }
+
+    int gridLines(const QString& heading) const {
         const int headingLines = heading.isEmpty() ? 0 : writer_.linesNeeded(heading);
-        writer_.keepTogether(headingLines + static_cast<int>(grid_.lines.size()));
+        return headingLines + static_cast<int>(grid_.lines.size());
+    }
+
+    // The grid on one page with its heading when it fits there; else part by part, each
+    // starting a page when it fits on one, and rows running over to the next page under the
+    // part's column guide again.
+    void grid(const QString& heading) {
+        // A grid too long for any page starts a page of its own, so that most of it is read
+        // on one page.
+        writer_.keepTogether(std::min(gridLines(heading), writer_.linesPerPageBody()));
         if (!heading.isEmpty())
             writer_.print(heading);
-        writer_.print(block(grid_.lines));
+        if (grid_.parts == 0 || static_cast<int>(grid_.lines.size()) <= writer_.linesLeft()) {
+            writer_.print(block(grid_.lines));
+            return;
+        }
+        for (qsizetype i = 0; i < grid_.partList.size(); ++i) {
+            const NumberedGridPart& part = grid_.partList[i];
+            const int heads = part.heading.isEmpty() ? 1 : 2;
+            const int blank = i > 0 ? 1 : 0;
+            // The first part stays with the grid's heading.
+            if (i > 0)
+                keepTogether(blank + heads + static_cast<int>(part.rows.size()), blank + heads + 1);
+            if (blank > 0 && writer_.linesLeft() < writer_.linesPerPageBody())
+                writer_.print(QString());
+            if (!part.heading.isEmpty())
+                writer_.print(part.heading);
+            writer_.keepTogether(2);
+            writer_.print(part.guide);
+            for (const QString& row : part.rows) {
+                if (writer_.linesLeft() == 0) {
+                    writer_.keepTogether(2);
+                    writer_.print(part.guide);
+                }
+                writer_.print(row);
+            }
+        }
+        writer_.print(QString());
     }
 
     const EmbossInput& input_;

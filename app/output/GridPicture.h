@@ -2,19 +2,36 @@
 
 #include "model/GridModel.h"
 
+#include <QRect>
 #include <QSize>
 
 class QPainter;
 
 namespace quillory {
 
+// How the printed grid is drawn.
+struct GridInk {
+    // The side of every square in twips; 0 draws each square as wide and high as on screen.
+    int squareTwips = 0;
+    // The clue numbers in the squares, in points; 0 makes them two fifths of the square.
+    qreal numberPoints = 0;
+    // Blocked squares in solid black; otherwise hatched in grey, which takes a fraction of
+    // the ink and still tells them from open squares without relying on shade.
+    bool solidBlocks = false;
+};
+
 // The size of the visible grid in twips: the rows and the columns from the first visible
 // one, at the heights and widths the screen shows them.
 QSize gridSizeTwips(const GridModel& grid, int firstGridCol);
 
-// Draws the grid as the screen shows it (cells, letters, clue numbers and colours) with its
-// top-left corner at the painter's origin, one unit being a twip. Drawn from the model,
-// never grabbed from the screen, so that it is sharp at any printer's resolution.
-void paintGridPicture(QPainter& painter, const GridModel& grid, int firstGridCol);
+// Draws the grid (cells, letters, clue numbers and colours) with its top-left corner at the
+// painter's origin, one unit being a twip. Drawn from the model, never grabbed from the
+// screen, so that it is sharp at any printer's resolution.
+void paintGridPicture(QPainter& painter, const GridModel& grid, int firstGridCol,
+                      const GridInk& ink = {});
+
+// Draws the squares of `part` (rows and columns of the grid model) at the ink's square
+// size, the part's top-left square at the painter's origin.
+void paintGridPart(QPainter& painter, const GridModel& grid, const QRect& part, const GridInk& ink);
 
 } // namespace quillory

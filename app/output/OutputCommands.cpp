@@ -49,7 +49,9 @@ QString brailleFilePath(const QString& chosen) {
 OutputCommands::OutputCommands(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
                                ModalDialogs& dialogs, SettingsStore& settings, QObject* parent)
     : QObject(parent), doc_(doc), shown_(shown), form_(form), dialogs_(dialogs),
-      settings_(settings) {}
+      settings_(settings) {
+    showPrintChoices();
+}
 
 // A job still being handed over is let finish: it is bounded by the server's time limit.
 OutputCommands::~OutputCommands() {
@@ -86,7 +88,8 @@ void OutputCommands::onPrintAnswerKeyTriggered() {
 void OutputCommands::onPrintPreviewTriggered() {
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to preview.")))
         return;
-    const PrintInput input = printInputFor(doc_, shown_, form_.grid);
+    const PrintInput input =
+        printInputFor(doc_, shown_, form_.grid, false, printStyleSetting(settings_));
     dialogs_.printPreview(jobTitle(input.title),
                           [input](QPrinter& printer) { printPuzzle(printer, input); });
 }
@@ -100,8 +103,8 @@ void OutputCommands::printPages(bool answerKey) {
     GridModel keyGrid;
     if (answerKey)
         makeAnswerGrid(doc_, shown_, form_.grid, keyGrid);
-    const PrintInput input =
-        printInputFor(doc_, shown_, answerKey ? keyGrid : form_.grid, answerKey);
+    const PrintInput input = printInputFor(doc_, shown_, answerKey ? keyGrid : form_.grid,
+                                           answerKey, printStyleSetting(settings_));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setDocName(jobTitle(input.title));
@@ -162,13 +165,44 @@ LouisTranslator* OutputCommands::readyTranslator() {
     return nullptr;
 }
 
-int embossLinesPerPage(const SettingsStore& settings) {
-    const int lines = settings.value(settings::kEmbossLinesPerPage);
-    return lines > 0 ? lines : settings::kEmbossLinesPerPage.fallback;
+void OutputCommands::showPrintChoices() {
+    const PrintStyle style = printStyleSetting(settings_);
+    MainMenu& menu = form_.menu;
+    menu.mnuFilePrintStandard->setChecked(style.size == PrintSize::Standard);
+    menu.mnuFilePrintLarge->setChecked(style.size == PrintSize::Large);
+    menu.mnuFilePrintExtraLarge->setChecked(style.size == PrintSize::ExtraLarge);
+    menu.mnuFilePrintSolidBlocks->setChecked(style.solidBlocks);
 }
 
-int OutputCommands::linesPerPage() const {
-    return embossLinesPerPage(settings_);
+QString OutputCommands::choosePrintSize(PrintSize size) {
+    settings_.setValue(settings::kPrintSize, printSizeName(size));
+    showPrintChoices();
+    return printSizeAnnouncement(size);
+}
+
+QString OutputCommands::toggleSolidBlocks() {
+    const bool solid = !printStyleSetting(settings_).solidBlocks;
+    settings_.setValue(settings::kPrintSolidBlocks, solid);
+    showPrintChoices();
+    return solid ? QStringLiteral("Blocked squares print solid black.")
+                 : QStringLiteral("Blocked squares print hatched in grey.");
+}
+
+std::optional<QString> OutputCommands::askBrailleLines() {
+    for (;;) {
+        const int answer = lineWidthAnswer(
+            dialogs_.inputBox(QStringLiteral("Enter number of lines per braille page (20 to 28)"),
+                              QStringLiteral("Lines Per Braille Page"),
+                              QString::number(brailleLinesSetting(settings_)), false));
+        if (answer == 0)
+            return std::nullopt;
+        if (answer >= kLeastBrailleLines && answer <= kMostBrailleLines) {
+            settings_.setValue(settings::kEmbossLinesPerPage, answer);
+            return QStringLiteral("Braille pages of %1 lines.").arg(answer);
+        }
+        dialogs_.messageBox(QStringLiteral("Please enter a number from 20 to 28"),
+                            MessageButtons::Ok, MessageIcon::Exclamation);
+    }
 }
 
 void OutputCommands::onEmbossTriggered() {
@@ -190,8 +224,8 @@ void OutputCommands::onEmbossTriggered() {
     LouisTranslator* translator = readyTranslator();
     if (!translator)
         return;
-    const QByteArray bytes =
-        embossedPuzzle(doc_, shown_, form_.grid, *translator, {width, linesPerPage()});
+    const QByteArray bytes = embossedPuzzle(doc_, shown_, form_.grid, *translator,
+                                            {width, brailleLinesSetting(settings_)});
     if (!choice->outputFileName.isEmpty()) {
         writeBrailleFile(brailleFilePath(choice->outputFileName), bytes);
         return;

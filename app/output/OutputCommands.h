@@ -5,6 +5,7 @@
 #include "model/MainFormModel.h"
 #include "output/CupsJob.h"
 #include "output/LouisTranslator.h"
+#include "output/PrintStyle.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
 
@@ -24,16 +25,13 @@ inline constexpr qreal kPrinterFontSize = 12;
 // How long the print server may take over each step of handing over a job.
 inline constexpr int kJobTimeoutMs = 20000;
 
-// The answer to the line-width question as a whole number, a fraction rounded (halves to
-// even); 0 for a cancelled box or an empty, zero or non-numeric answer.
+// The answer to the line-width or the page-length question as a whole number, a fraction rounded
+// (halves to even); 0 for a cancelled box or an empty, zero or non-numeric answer.
 int lineWidthAnswer(const std::optional<QString>& answer);
 
 // The braille file written when the user prints to a file: a PDF name, or a name without
 // an extension, gets ".brf"; a name with another extension is kept.
 QString brailleFilePath(const QString& chosen);
-
-// The lines an embosser's page holds, from the settings (25 unless set).
-int embossLinesPerPage(const SettingsStore& settings);
 
 // File > Print and File > Emboss. The pages and the braille document are made from the
 // document and the grid model; a job for a print queue is handed to the print server on a
@@ -49,6 +47,14 @@ public:
     void onPrintAnswerKeyTriggered();
     void onPrintPreviewTriggered();
     void onEmbossTriggered();
+
+    // The print size and the blocked squares' fill: each remembered, its menu item checked,
+    // and what the user is to be told returned.
+    QString choosePrintSize(PrintSize size);
+    QString toggleSolidBlocks();
+    // Asks how many lines a braille page holds and remembers the answer; what the user is
+    // to be told, or nothing when the question was cancelled.
+    std::optional<QString> askBrailleLines();
 
     // Whether the answers may be printed: an unlocked list, or its password given.
     std::function<bool()> answersAllowed;
@@ -66,7 +72,7 @@ private:
     void printPages(bool answerKey);
     int askLineWidth();
     LouisTranslator* readyTranslator();
-    int linesPerPage() const;
+    void showPrintChoices();
     void writeBrailleFile(const QString& path, const QByteArray& bytes);
     void sendInBackground(const CupsJob& job, const QString& sentText);
     void tell(const QString& text, MessageIcon icon = MessageIcon::Information);

@@ -13,18 +13,19 @@ namespace {
 
 constexpr qreal kTwipsPerInch = 1440;
 constexpr qreal kTwipsPerPoint = 20;
-constexpr qreal kTitlePoints = 18;
 constexpr qreal kTitleTop = 720;    // half an inch
 constexpr qreal kGridTop = 1800;    // an inch and a quarter
 constexpr qreal kListTop = 1440;    // an inch
 constexpr qreal kColumnGap = 240;   // between the two columns of a long word list
+constexpr qreal kHeadGap = 60;      // between the worksheet head and the grid
 constexpr int kColumnLines = 25;    // a long list takes two columns of at least this many lines
 constexpr int kTwoColumnsFrom = 30; // words
 constexpr qreal kLeastMarginPoints = 36; // half an inch: what school printers print inside
 
-QFont pointFont(qreal points) {
+QFont pointFont(qreal points, bool bold = false) {
     QFont font;
     font.setPixelSize(qRound(points * kTwipsPerPoint));
+    font.setBold(bold);
     return font;
 }
 
@@ -54,27 +55,46 @@ QStringList wrapToWidth(const QString& text, const QFontMetricsF& metrics, qreal
     return lines;
 }
 
+qsizetype ceilDiv(qsizetype a, qsizetype b) {
+    return (a + b - 1) / b;
+}
+
+// The grid's pages: in standard print one picture as on screen, scaled down when it does
+// not fit; in large print squares of one size, in parts of whole rows and columns.
+struct GridPlan {
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    qreal scale = 1;
+    int square = 0;
+    QList<QRect> parts; // rows and columns of the grid model, one part a page
+};
+
 class PagePrinter {
 public:
-    PagePrinter(QPrinter& printer, const PrintInput& input) : printer_(printer), input_(input) {}
+    PagePrinter(QPrinter& printer, const PrintInput& input)
+        : printer_(printer), input_(input), metrics_(printMetrics(input.style.size)) {
+        listFont_ =
+            pointFont(metrics_.textPoints > 0
+                          ? metrics_.textPoints
+                          // The printer's size, rounded as whole points are (halves to even).
+                          : std::nearbyint(input_.printerFontSize));
+        if (metrics_.numberPoints > 0)
+            labelFont_ = pointFont(metrics_.numberPoints);
+    }
 
     bool run() {
         keepLeastMargins();
-        const QSize grid = input_.grid ? gridSizeTwips(*input_.grid, input_.firstGridCol) : QSize();
-        // A printer that refuses the orientation still prints, in the one it has.
-        printer_.setPageOrientation(QPageLayout::Portrait);
-        if (printable().width() < grid.width())
-            printer_.setPageOrientation(QPageLayout::Landscape);
+        const GridPlan plan = planGrid();
+        printer_.setPageOrientation(plan.orientation);
         if (!painter_.begin(&printer_))
             return false;
         const qreal unitsPerTwip = printer_.resolution() / kTwipsPerInch;
         painter_.scale(unitsPerTwip, unitsPerTwip);
-        printTitle(kTitleTop);
-        printGrid(grid);
+        printGridPages(plan);
+        // A printer that refuses the orientation still prints, in the one it has.
         printer_.setPageOrientation(QPageLayout::Portrait);
         newPage();
         printTitle(0);
-        y_ = kListTop;
+        y_ = std::max(kListTop, titleHeight() + lineHeight());
         printLists();
         return painter_.end();
     }
@@ -99,6 +119,11 @@ private:
                       rect.height() * scale);
     }
 
+    QRectF printableIn(QPageLayout::Orientation orientation) {
+        printer_.setPageOrientation(orientation);
+        return printable();
+    }
+
     qreal paperWidth() const {
         const int dpi = printer_.resolution();
         return printer_.pageLayout().fullRectPixels(dpi).width() * kTwipsPerInch / dpi;
@@ -109,11 +134,111 @@ private:
         y_ = 0;
     }
 
+    bool largePrint() const { return metrics_.leastSquare > 0; }
+    int visibleCols() const { return input_.grid->cols() - std::max(input_.firstGridCol, 0); }
+    qreal lineHeight() const { return QFontMetricsF(listFont_).lineSpacing(); }
+    qreal titleHeight() const {
+        return QFontMetricsF(pointFont(metrics_.titlePoints)).lineSpacing();
+    }
+    qreal rowLabelWidth() const {
+        return largePrint()
+                   ? QFontMetricsF(labelFont_).horizontalAdvance(QStringLiteral("88")) + kHeadGap
+                   : 0;
+    }
+    qreal colLabelHeight() const {
+        return largePrint() ? QFontMetricsF(labelFont_).lineSpacing() : 0;
+    }
+
+    // Under the title: the lines for a name and a date (not on an answer key), then the
+    // number of words.
+    qreal headBottom() const {
+        const int lines = input_.answerKey ? 1 : 2;
+        return kTitleTop + titleHeight() + lines * lineHeight();
+    }
+
+    qreal gridTop(bool inParts) const {
+        const qreal partLine = inParts ? lineHeight() : 0;
+        return std::max(kGridTop, headBottom() + partLine + kHeadGap) + colLabelHeight();
+    }
+
+    GridPlan planGrid() {
+        GridPlan plan;
+        if (!input_.grid || input_.grid->rows() <= 0 || visibleCols() <= 0)
+            return plan;
+        if (!largePrint()) {
+            const QSize grid = gridSizeTwips(*input_.grid, input_.firstGridCol);
+            if (printableIn(QPageLayout::Portrait).width() < grid.width())
+                plan.orientation = QPageLayout::Landscape;
+            plan.parts = {QRect(input_.firstGridCol, 0, visibleCols(), input_.grid->rows())};
+            return plan;
+        }
+        for (auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            const QRectF area = printableIn(orientation);
+            const int side = static_cast<int>(std::min(
+                {qreal(metrics_.mostSquare), (area.width() - rowLabelWidth()) / visibleCols(),
+                 (area.height() - gridTop(false)) / input_.grid->rows()}));
+            if (side >= metrics_.leastSquare) {
+                plan.orientation = orientation;
+                plan.square = side;
+                plan.parts = {QRect(input_.firstGridCol, 0, visibleCols(), input_.grid->rows())};
+                return plan;
+            }
+        }
+        return planParts();
+    }
+
+    // At the least square size, on whichever orientation takes fewer pages.
+    GridPlan planParts() {
+        GridPlan best;
+        for (auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            const QRectF area = printableIn(orientation);
+            const qsizetype across = std::max<qsizetype>(
+                1, static_cast<qsizetype>((area.width() - rowLabelWidth()) / metrics_.leastSquare));
+            const qsizetype down = std::max<qsizetype>(
+                1, static_cast<qsizetype>((area.height() - gridTop(true)) / metrics_.leastSquare));
+            // Parts as even as the page allows.
+            const qsizetype colParts = ceilDiv(visibleCols(), across);
+            const qsizetype rowParts = ceilDiv(input_.grid->rows(), down);
+            const int cols = static_cast<int>(ceilDiv(visibleCols(), colParts));
+            const int rows = static_cast<int>(ceilDiv(input_.grid->rows(), rowParts));
+            GridPlan plan{orientation, 1, metrics_.leastSquare, {}};
+            for (int c = 0; c < visibleCols(); c += cols)
+                for (int r = 0; r < input_.grid->rows(); r += rows)
+                    plan.parts.append(QRect(input_.firstGridCol + c, r,
+                                            std::min(cols, visibleCols() - c),
+                                            std::min(rows, input_.grid->rows() - r)));
+            if (best.parts.isEmpty() || plan.parts.size() < best.parts.size())
+                best = plan;
+        }
+        return best;
+    }
+
+    void printGridPages(const GridPlan& plan) {
+        if (plan.parts.isEmpty()) {
+            printTitle(kTitleTop);
+            printHead();
+            return;
+        }
+        for (qsizetype i = 0; i < plan.parts.size(); ++i) {
+            if (i > 0)
+                newPage();
+            printTitle(kTitleTop);
+            if (i == 0)
+                printHead();
+            if (plan.parts.size() > 1)
+                printPartLine(plan, i);
+            if (largePrint())
+                printGridPart(plan, plan.parts[i]);
+            else
+                printScreenGrid();
+        }
+    }
+
     // Centred between margins of an inch on each side of the paper.
     void printTitle(qreal top) {
         if (input_.title.isEmpty())
             return;
-        const QFont font = pointFont(kTitlePoints);
+        const QFont font = pointFont(metrics_.titlePoints);
         const QFontMetricsF metrics(font);
         const qreal w = std::floor(paperWidth()) - 2 * kTwipsPerInch;
         const qreal t = std::round(metrics.horizontalAdvance(input_.title));
@@ -123,35 +248,106 @@ private:
         painter_.drawText(QPointF(x, top + metrics.ascent()), input_.title);
     }
 
+    qreal baseline(qreal top) const { return top + QFontMetricsF(listFont_).ascent(); }
+
+    // "Name" and "Date", each followed by a line to write on, then the number of words.
+    void printHead() {
+        painter_.setFont(listFont_);
+        painter_.setPen(Qt::black);
+        const QFontMetricsF metrics(listFont_);
+        qreal top = kTitleTop + titleHeight();
+        if (!input_.answerKey) {
+            const qreal width = printable().width();
+            const qreal gap = metrics.horizontalAdvance(QStringLiteral("  "));
+            writeOnLine(QStringLiteral("Name"), 0, width * 0.6 - gap, top);
+            writeOnLine(QStringLiteral("Date"), width * 0.6, width, top);
+            top += lineHeight();
+        }
+        const OutputLists& lists = input_.lists;
+        const qsizetype words = lists.crossword ? lists.acrossRows.size() + lists.downRows.size()
+                                                : lists.entries.size();
+        painter_.drawText(QPointF(0, baseline(top)), wordCountText(static_cast<int>(words)));
+    }
+
+    void writeOnLine(const QString& label, qreal from, qreal to, qreal top) {
+        const QFontMetricsF metrics(listFont_);
+        painter_.drawText(QPointF(from, baseline(top)), label);
+        const qreal start = from + metrics.horizontalAdvance(label + u' ');
+        painter_.setPen(QPen(Qt::black, kTwipsPerPoint));
+        painter_.drawLine(QPointF(start, baseline(top)), QPointF(to, baseline(top)));
+        painter_.setPen(Qt::black);
+    }
+
+    void printPartLine(const GridPlan& plan, qsizetype i) {
+        const QRect& part = plan.parts[i];
+        const int first = std::max(input_.firstGridCol, 0);
+        const QString text = QStringLiteral("Grid, part %1 of %2: rows %3 to %4, columns %5 to %6")
+                                 .arg(i + 1)
+                                 .arg(plan.parts.size())
+                                 .arg(part.top() + 1)
+                                 .arg(part.bottom() + 1)
+                                 .arg(part.left() - first + 1)
+                                 .arg(part.right() - first + 1);
+        painter_.setFont(listFont_);
+        painter_.setPen(Qt::black);
+        painter_.drawText(QPointF(0, baseline(headBottom())), text);
+    }
+
+    GridInk ink(int square) const {
+        return {square, metrics_.numberPoints, input_.style.solidBlocks};
+    }
+
     // At its size on screen when it fits, else scaled down to the printable area.
-    void printGrid(const QSize& grid) {
-        if (!input_.grid || grid.isEmpty())
-            return;
+    void printScreenGrid() {
+        const QSize grid = gridSizeTwips(*input_.grid, input_.firstGridCol);
         const QRectF area = printable();
-        const qreal scale = std::min(
-            {1.0, area.width() / grid.width(), (area.height() - kGridTop) / grid.height()});
+        const qreal top = gridTop(false);
+        const qreal scale =
+            std::min({1.0, area.width() / grid.width(), (area.height() - top) / grid.height()});
         if (scale <= 0)
             return;
         painter_.save();
-        painter_.translate(std::round((area.width() - grid.width() * scale) / 2), kGridTop);
+        painter_.translate(std::round((area.width() - grid.width() * scale) / 2), top);
         painter_.scale(scale, scale);
-        paintGridPicture(painter_, *input_.grid, input_.firstGridCol);
+        paintGridPicture(painter_, *input_.grid, input_.firstGridCol, ink(0));
+        painter_.restore();
+    }
+
+    // The squares of the part, centred, with the numbers of their rows at the left and of
+    // their columns above, counted as the clue list counts them.
+    void printGridPart(const GridPlan& plan, const QRect& part) {
+        const qreal width = rowLabelWidth() + part.width() * plan.square;
+        const qreal left = std::round((printable().width() - width) / 2) + rowLabelWidth();
+        const qreal top = gridTop(plan.parts.size() > 1);
+        const int first = std::max(input_.firstGridCol, 0);
+        painter_.setFont(labelFont_);
+        painter_.setPen(Qt::black);
+        const int centred = Qt::AlignHCenter | Qt::AlignBottom;
+        for (int c = part.left(); c <= part.right(); ++c)
+            painter_.drawText(QRectF(left + (c - part.left()) * plan.square, top - colLabelHeight(),
+                                     plan.square, colLabelHeight()),
+                              centred, QString::number(c - first + 1));
+        for (int r = part.top(); r <= part.bottom(); ++r)
+            painter_.drawText(QRectF(left - rowLabelWidth(), top + (r - part.top()) * plan.square,
+                                     rowLabelWidth() - kHeadGap / 2, plan.square),
+                              Qt::AlignRight | Qt::AlignVCenter, QString::number(r + 1));
+        painter_.save();
+        painter_.translate(left, top);
+        paintGridPart(painter_, *input_.grid, part, ink(plan.square));
         painter_.restore();
     }
 
     void printLists() {
-        // The printer's font size, rounded as a whole number of points is (halves to even).
-        listFont_ = pointFont(std::nearbyint(input_.printerFontSize));
-        painter_.setFont(listFont_);
         const OutputLists& lists = input_.lists;
+        painter_.setFont(listFont_);
         if (lists.crossword) {
-            line(QStringLiteral("Across"));
+            heading(QStringLiteral("Across"));
             line({});
             for (qsizetype i = 0; i < lists.acrossRows.size(); ++i)
                 line(placedClueRow(lists.acrossRows[i], lists.acrossPlaces.value(i)));
             for (int i = 0; i < 3; ++i)
                 line({});
-            line(QStringLiteral("Down"));
+            heading(QStringLiteral("Down"));
             line({});
             for (qsizetype i = 0; i < lists.downRows.size(); ++i)
                 line(placedClueRow(lists.downRows[i], lists.downPlaces.value(i)));
@@ -163,7 +359,14 @@ private:
         }
     }
 
-    qreal lineHeight() const { return QFontMetricsF(listFont_).lineSpacing(); }
+    // A heading stays with the first lines under it; in large print it is bold as well.
+    void heading(const QString& text) {
+        makeRoom(3);
+        if (largePrint())
+            painter_.setFont(pointFont(metrics_.textPoints, true));
+        line(text);
+        painter_.setFont(listFont_);
+    }
 
     // Starts a new page when `lines` more lines would run past the printable area.
     void makeRoom(qsizetype lines) {
@@ -204,8 +407,10 @@ private:
 
     QPrinter& printer_;
     const PrintInput& input_;
+    PrintMetrics metrics_;
     QPainter painter_;
     QFont listFont_;
+    QFont labelFont_;
     qreal y_ = 0;
 };
 
@@ -213,6 +418,10 @@ private:
 
 bool printPuzzle(QPrinter& printer, const PrintInput& input) {
     return PagePrinter(printer, input).run();
+}
+
+QString wordCountText(int words) {
+    return words == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(words);
 }
 
 } // namespace quillory

@@ -17,9 +17,14 @@ QString titleFor(const PuzzleDocument& doc, bool answerKey) {
 } // namespace
 
 PrintInput printInputFor(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& grid,
-                         bool answerKey) {
-    return PrintInput{titleFor(doc, answerKey), outputLists(doc, shown, grid), &grid,
-                      shown.firstGridCol, kPrinterFontSize};
+                         bool answerKey, const PrintStyle& style) {
+    return PrintInput{titleFor(doc, answerKey),
+                      outputLists(doc, shown, grid),
+                      &grid,
+                      shown.firstGridCol,
+                      kPrinterFontSize,
+                      style,
+                      answerKey};
 }
 
 QByteArray embossedPuzzle(const PuzzleDocument& doc, const ShownPuzzle& shown,

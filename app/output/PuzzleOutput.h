@@ -14,7 +14,7 @@ namespace quillory {
 
 // The pages of the puzzle drawn from `grid`: the grid on screen, or an answer key's.
 PrintInput printInputFor(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& grid,
-                         bool answerKey = false);
+                         bool answerKey = false, const PrintStyle& style = {});
 
 QByteArray embossedPuzzle(const PuzzleDocument& doc, const ShownPuzzle& shown,
                           const GridModel& grid, BrailleTranslator& translator,

@@ -48,6 +48,10 @@ inline const TextSetting kMasterPassword{QStringLiteral("MasterPassword"), {}};
 // Where Check for Updates reads the feed: a file path or an https address.
 inline const TextSetting kUpdateFeed{QStringLiteral("UpdateFeed"), {}};
 inline const NumberSetting kEmbossLinesPerPage{QStringLiteral("EmbossLinesPerPage"), 25};
+// The printed puzzle's size ("standard", "large", "extra-large") and whether blocked
+// squares print solid black rather than hatched.
+inline const TextSetting kPrintSize{QStringLiteral("PrintSize"), QStringLiteral("standard")};
+inline const BooleanSetting kPrintSolidBlocks{QStringLiteral("PrintSolidBlocks"), false};
 // Tools > Screen Reader Reads Grid; missing means the question is asked when a screen
 // reader is found running.
 inline const BooleanSetting kScreenReaderReadsGrid{QStringLiteral("ScreenReaderReadsGrid"), false};

@@ -85,6 +85,7 @@ private:
     void wireServices();
     void connectCommands();
     void connectViewCommands();
+    void connectPrintChoices();
     void connectHelpCommands();
     void connectSizeCommands();
     void regenerate();

@@ -22,6 +22,7 @@ void PuzzleApp::connectCommands() {
     onCommand(menu.mnuFilePrintPreview, this, [this] { output_.onPrintPreviewTriggered(); });
     onCommand(menu.mnuFilePrintAnswerKey, this, [this] { output_.onPrintAnswerKeyTriggered(); });
     onCommand(menu.mnuFileEmboss, this, [this] { output_.onEmbossTriggered(); });
+    connectPrintChoices();
     onCommand(menu.mnuSetpassword, this, [this] { files_.onSetPasswordTriggered(); });
     onCommand(menu.mnuToolsSpeechSettings, this, [this] {
         // A dialog of its own, not one of the modal dialogs: the grid's keys rest all the same.
@@ -36,6 +37,25 @@ void PuzzleApp::connectCommands() {
     connectViewCommands();
     connectHelpCommands();
     connectSizeCommands();
+}
+
+// The choices of the printed and embossed pages are said as they are made.
+void PuzzleApp::connectPrintChoices() {
+    MainMenu& menu = form_.menu;
+    const auto say = [this](const QString& text) {
+        if (!announcer_.speakAsked(text))
+            dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
+    };
+    for (auto [action, size] : {std::pair{menu.mnuFilePrintStandard, PrintSize::Standard},
+                                std::pair{menu.mnuFilePrintLarge, PrintSize::Large},
+                                std::pair{menu.mnuFilePrintExtraLarge, PrintSize::ExtraLarge}})
+        onCommand(action, this, [this, say, size] { say(output_.choosePrintSize(size)); });
+    onCommand(menu.mnuFilePrintSolidBlocks, this,
+              [this, say] { say(output_.toggleSolidBlocks()); });
+    onCommand(menu.mnuFileBrailleLines, this, [this, say] {
+        if (const std::optional<QString> said = output_.askBrailleLines())
+            say(*said);
+    });
 }
 
 void PuzzleApp::connectViewCommands() {

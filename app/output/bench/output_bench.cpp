@@ -67,8 +67,13 @@ void BM_PrintCrosswordToPdf(benchmark::State& run) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("crossword.pdf")));
-        const PrintInput input{outputTitle(p.doc), outputLists(p.doc, p.shown, p.form.grid),
-                               &p.form.grid, p.shown.firstGridCol, 12};
+        const PrintInput input{outputTitle(p.doc),
+                               outputLists(p.doc, p.shown, p.form.grid),
+                               &p.form.grid,
+                               p.shown.firstGridCol,
+                               12,
+                               {static_cast<PrintSize>(run.range(0)), false},
+                               false};
         if (!printPuzzle(printer, input))
             run.SkipWithError("the PDF could not be written");
     }
@@ -80,7 +85,8 @@ void BM_PrintCrosswordToPdf(benchmark::State& run) {
 
 BENCHMARK(BM_EmbossCrossword)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmbossCrosswordFirstTime)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PrintCrosswordToPdf)->Unit(benchmark::kMillisecond);
+// Standard, large and extra large print.
+BENCHMARK(BM_PrintCrosswordToPdf)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

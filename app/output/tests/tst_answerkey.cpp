@@ -87,6 +87,10 @@ void AnswerKeyTest::keyPagesShowEveryLetter() {
     QString page = pageText(pdf, 1);
     QVERIFY2(page.contains(title), qPrintable(page));
     page.remove(title);
+    // The head says how many words there are; the key has no lines for a name and a date.
+    QVERIFY2(page.contains(QStringLiteral("6 words")), qPrintable(page));
+    QVERIFY(!page.contains(QStringLiteral("Name")));
+    page.remove(QStringLiteral("6 words"));
     QCOMPARE(sortedLetters(page), sortedLetters(letters));
     // The puzzle on screen keeps its blank squares.
     if (crossword)

@@ -3,8 +3,14 @@
 #include "OutputFixture.h"
 #include "PrivateCupsd.h"
 
+#include "files/Cipher.h"
+#include "files/LockSettings.h"
+#include "files/PuzzleFile.h"
 #include "output/EmbossDocument.h"
+#include "shell/export/ClassSetExport.h"
 #include "testing/RequiredTool.h"
+
+#include <QFile>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,6 +25,7 @@ private slots:
     void embossedBytesReachTheDevice();
     void printedPagesReachTheDeviceAsPdf();
     void unknownQueueIsReported();
+    void exportedBrailleIsWhatTheEmbosserGets();
 
 private:
     void runToTheEnd(OutputFixture& f);
@@ -89,6 +96,49 @@ void CupsJobTest::unknownQueueIsReported() {
     QVERIFY2(f.dialogs.messages[0].text.startsWith("The job could not be sent to nowhere: "),
              qPrintable(f.dialogs.messages[0].text));
     QCOMPARE(f.dialogs.messages[0].icon, MessageIcon::Critical);
+}
+
+// The braille file the command line writes for a list, with a page length of its own, is
+// byte for byte what File > Emboss sends the embosser for the same puzzle.
+void CupsJobTest::exportedBrailleIsWhatTheEmbosserGets() {
+    OutputFixture f("Animals");
+    WordList list;
+    for (const auto& [word, clue] : kAntelope) {
+        list.words[list.wordCount] = word;
+        list.clues[list.wordCount] = clue;
+        ++list.wordCount;
+    }
+    const LockSettings lock;
+    QString key;
+    QFile file(f.home.filePath("Animals.qyl"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    writePuzzleFile(file, list, encipherText(lock.masterValue, key, lock.fixedKey), lock.fixedKey);
+    file.close();
+    ExportOptions options;
+    options.format = ExportFormat::Brf;
+    options.lines = 22;
+    options.seed = 7;
+    options.input = file.fileName();
+    options.output = f.home.filePath("exported.brf");
+    QTextStream err(stderr);
+    QCOMPARE(runExport(options, err, [](const QString&) { return std::nullopt; }), kExitDone);
+    QFile exported(options.output);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+
+    HeadlessPuzzle puzzle(err);
+    puzzle.build(list, file.fileName(), ExportView::Crossword, 7);
+    f.settings.setValue(settings::kEmbossLinesPerPage, 22);
+    OutputCommands output(puzzle.doc, puzzle.shown, puzzle.form, f.dialogs, f.settings);
+    output.setPrintServer({"127.0.0.1", cupsd_.port()});
+    f.dialogs.inputs = {QString("40")};
+    f.dialogs.printChoices = {toQueue(PrivateCupsd::kQueue)};
+    cupsd_.clearDevice();
+    QSignalSpy finished(&output, &OutputCommands::jobFinished);
+    output.onEmbossTriggered();
+    QVERIFY(finished.wait(kJobTimeoutMs + 5000));
+    const QByteArray expected = exported.readAll();
+    QCOMPARE(expected.count('\f') + 1, expected.count('\n') / 22);
+    QCOMPARE(cupsd_.deviceOutput(expected.size()), expected);
 }
 
 QTEST_MAIN(CupsJobTest)

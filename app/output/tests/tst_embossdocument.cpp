@@ -7,6 +7,7 @@
 #include "output/LouisTranslator.h"
 #include "output/OutputCommands.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace quillory;
@@ -34,6 +35,14 @@ EmbossInput wordSearch(const QStringList& words) {
     return input;
 }
 
+// A braille page as embossed: its lines, blank lines filling it out, and its number at the
+// right of its last line.
+QString page(const QString& text, int number, int width = 40, int length = 25) {
+    const auto used = static_cast<int>(text.count(QStringLiteral("\r\n")));
+    return text + QStringLiteral("\r\n").repeated(length - 1 - used) +
+           QString::number(number).rightJustified(width) + QStringLiteral("\r\n");
+}
+
 QStringList lines(const QByteArray& bytes) {
     return QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
 }
@@ -47,6 +56,43 @@ qsizetype firstWordLine(const QStringList& all) {
     while (i < all.size() && all[i].startsWith(QStringLiteral("  ")))
         ++i;
     return i;
+}
+
+// A crossword of 101 clues, long enough to take several pages at any width.
+EmbossInput longCrossword(int gridRows) {
+    EmbossInput input;
+    input.title = QStringLiteral("ZOO");
+    input.lists.crossword = true;
+    for (int i = 1; i <= 101; ++i) {
+        QStringList& rows = i % 2 ? input.lists.acrossRows : input.lists.downRows;
+        QVector<EntryPlace>& places = i % 2 ? input.lists.acrossPlaces : input.lists.downPlaces;
+        rows << QStringLiteral("%1. ACROSS: clue %1 of a list that runs over").arg(i);
+        places << EntryPlace{i % 10 + 1, i % 20 + 1, 5};
+    }
+    for (int r = 0; r < gridRows; ++r)
+        input.gridRows << QStringLiteral("=-A-").repeated(5);
+    return input;
+}
+
+// The pages of a document, each as its lines, the last being its number line.
+QList<QStringList> pagesOf(const QByteArray& bytes) {
+    QList<QStringList> pages;
+    for (const QString& page : QString::fromLatin1(bytes).split(u'\f')) {
+        QStringList lines = page.split(QStringLiteral("\r\n"));
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        pages << lines;
+    }
+    return pages;
+}
+
+QStringList withoutBlanks(const QList<QStringList>& pages) {
+    QStringList text;
+    for (const QStringList& page : pages)
+        for (const QString& line : page.mid(0, page.size() - 1))
+            if (!line.trimmed().isEmpty())
+                text << line;
+    return text;
 }
 
 } // namespace
@@ -69,6 +115,10 @@ private slots:
     void tooWideGridComesInNumberedParts();
     void gridStartsANewPageWhenItDoesNotFit_data();
     void gridStartsANewPageWhenItDoesNotFit();
+    void everyPageHasItsLengthAndNumber_data();
+    void everyPageHasItsLengthAndNumber();
+    void keyIsATranscribersNote();
+    void tallGridRunsOnUnderItsGuide();
     void lineWidthAnswers_data();
     void lineWidthAnswers();
     void brailleFileNames_data();
@@ -110,19 +160,21 @@ void EmbossDocumentTest::crosswordByteForByte() {
     input.gridRows = {QStringLiteral("----"), QStringLiteral("=---"), QStringLiteral("=-=-")};
     PlainTranslator plain;
     const QString title = QString(19, u' ') + QStringLiteral("ZOO"); // 21 - 1.5 = 19.5 -> 20
-    const QString expected = title +
-                             "\r\n\r\n"
-                             "= blocked square, full cell\r\n- open square, dots 3 and 6\r\n"
-                             "Rows are numbered at the left; the top\r\n"
-                             "  line counts columns.\r\n\r\n"
-                             "ACROSS\r\n"
-                             "1. ACROSS: Big cat (4 letters, row 1,\r\n  column 1)\r\n"
-                             "3. ACROSS: Pet (3 letters, row 2,\r\n  column 2)\r\n\r\n\r\n"
-                             "DOWN\r\n"
-                             "2. DOWN: Farm bird (2 letters, row 1,\r\n  column 4)\r\n"
-                             "\r\n\r\n\r\n" +
-                             title + "\r\n\r\n\r\n  1234\r\n1 ----\r\n2 =---\r\n3 =-=-\r\n\r\n";
-    QCOMPARE(QString::fromLatin1(embossDocument(input, plain, {40, 100})), expected);
+    const QString first = title + "\r\n\r\n"
+                                  "      @.<= blocked square, full cell\r\n"
+                                  "      - open square, dots 3 and 6\r\n"
+                                  "      Rows are numbered at the left; the\r\n"
+                                  "    top line counts columns.@.>\r\n\r\n"
+                                  "ACROSS\r\n"
+                                  "1. ACROSS: Big cat (4 letters, row 1,\r\n  column 1)\r\n"
+                                  "3. ACROSS: Pet (3 letters, row 2,\r\n  column 2)\r\n\r\n\r\n"
+                                  "DOWN\r\n"
+                                  "2. DOWN: Farm bird (2 letters, row 1,\r\n  column 4)\r\n"
+                                  "\r\n\r\n\r\n";
+    // The grid and its title do not fit under the lists: they start page 2.
+    const QString second = title + "\r\n\r\n\r\n  1234\r\n1 ----\r\n2 =---\r\n3 =-=-\r\n\r\n";
+    const QString expected = page(first, 1) + u'\f' + page(second, 2);
+    QCOMPARE(QString::fromLatin1(embossDocument(input, plain, {40, 25})), expected);
 }
 
 void EmbossDocumentTest::wordSearchOneColumnByteForByte_data() {
@@ -132,17 +184,19 @@ void EmbossDocumentTest::wordSearchOneColumnByteForByte_data() {
     const QString title30 = QString(13, u' ') + QStringLiteral("ZOO"); // 16 - 1.5 = 14.5 -> 14
     const QString grid = "  123\r\n1 CAT\r\n2 DOG\r\n\r\n";
     QTest::addRow("40 cells") << 40
-                              << title40 +
-                                     "\r\n\r\nRows are numbered at the left; the top\r\n"
-                                     "  line counts columns.\r\n\r\n" +
-                                     grid +
-                                     "Words to find, letter by letter:\r\nW01\r\nW02\r\n\r\n";
+                              << page(title40 +
+                                          "\r\n\r\n      @.<Rows are numbered at the left;\r\n"
+                                          "    the top line counts columns.@.>\r\n\r\n" +
+                                          grid +
+                                          "Words to find, letter by letter:\r\nW01\r\nW02\r\n\r\n",
+                                      1, 40);
     QTest::addRow("30 cells: the empty row past the end")
         << 30
-        << title30 +
-               "\r\n\r\nRows are numbered at the left;\r\n"
-               "  the top line counts columns.\r\n\r\n" +
-               grid + "Words to find, letter by\r\n  letter:\r\nW01\r\nW02\r\n\r\n\r\n";
+        << page(title30 +
+                    "\r\n\r\n      @.<Rows are numbered at\r\n    the left; the top line\r\n"
+                    "    counts columns.@.>\r\n\r\n" +
+                    grid + "Words to find, letter by\r\n  letter:\r\nW01\r\nW02\r\n\r\n\r\n",
+                1, 30);
 }
 
 // The grid comes first, its rows numbered, then the words to find, uncontracted.
@@ -310,10 +364,10 @@ void EmbossDocumentTest::tooWideGridComesInNumberedParts() {
 void EmbossDocumentTest::gridStartsANewPageWhenItDoesNotFit_data() {
     QTest::addColumn<int>("gridRows");
     QTest::addColumn<bool>("newPage");
-    // The key and the lists take 34 lines: the grid's title and two blank lines start line
-    // 10 of page 2, then come the column guide and the rows.
-    QTest::addRow("12 rows fit") << 12 << false;
-    QTest::addRow("13 rows do not") << 13 << true;
+    // The key and the lists take 34 lines, 24 on page 1 and 10 on page 2, which leaves 14
+    // lines on page 2 for the grid's title, two blank lines, the column guide and the rows.
+    QTest::addRow("10 rows fit") << 10 << false;
+    QTest::addRow("11 rows do not") << 11 << true;
 }
 
 void EmbossDocumentTest::gridStartsANewPageWhenItDoesNotFit() {
@@ -328,10 +382,90 @@ void EmbossDocumentTest::gridStartsANewPageWhenItDoesNotFit() {
     }
     input.gridRows = QStringList(gridRows, QStringLiteral("ABC"));
     PlainTranslator plain;
-    const QByteArray bytes = embossDocument(input, plain, {40, 25});
-    QCOMPARE(bytes.count('\f'), newPage ? 1 : 0);
-    const QStringList all = lines(bytes);
-    QCOMPARE(all[34], QString(newPage ? "\f" : "") + QString(19, u' ') + QStringLiteral("ZOO"));
+    const QStringList pages =
+        QString::fromLatin1(embossDocument(input, plain, {40, 25})).split(u'\f');
+    QCOMPARE(pages.size(), newPage ? 3 : 2);
+    const QString title = QString(19, u' ') + QStringLiteral("ZOO");
+    const QStringList last = pages.last().split(QStringLiteral("\r\n"));
+    QCOMPARE(last.indexOf(title), newPage ? 0 : 10);
+    QCOMPARE(last.count(QStringLiteral(" 1 ABC")), 1);
+    QCOMPARE(last.count(QStringLiteral("%1 ABC").arg(gridRows, 2)), 1);
+}
+
+void EmbossDocumentTest::everyPageHasItsLengthAndNumber_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("length");
+    QTest::addRow("40 cells, 25 lines") << 40 << 25;
+    QTest::addRow("30 cells, 25 lines") << 30 << 25;
+    QTest::addRow("40 cells, 20 lines") << 40 << 20;
+    QTest::addRow("30 cells, 28 lines") << 30 << 28;
+}
+
+// Every page exactly as long as set, no line past the width, a form feed between pages,
+// the page's number at the right of its last line; and every line of the document the same
+// as on one endless page, in the same order.
+void EmbossDocumentTest::everyPageHasItsLengthAndNumber() {
+    QFETCH(int, width);
+    QFETCH(int, length);
+    PlainTranslator plain;
+    const QByteArray bytes = embossDocument(longCrossword(10), plain, {width, length});
+    const QList<QStringList> pages = pagesOf(bytes);
+    QVERIFY(pages.size() >= 8);
+    QCOMPARE(bytes.count('\f'), pages.size() - 1);
+    QVERIFY(!bytes.endsWith('\f'));
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QCOMPARE(pages[p].size(), length);
+        QCOMPARE(pages[p].last(), QString::number(p + 1).rightJustified(width));
+        for (const QString& line : pages[p])
+            QVERIFY2(line.size() <= width, qPrintable(line));
+    }
+    const QList<QStringList> endless =
+        pagesOf(embossDocument(longCrossword(10), plain, {width, 2000}));
+    QCOMPARE(endless.size(), 1);
+    QCOMPARE(withoutBlanks(pages), withoutBlanks(endless));
+}
+
+// The key to the grid opens with the transcriber's note indicator and closes with its own,
+// starts in cell 7 and runs over in cell 5.
+void EmbossDocumentTest::keyIsATranscribersNote() {
+    PlainTranslator plain;
+    const QStringList all = lines(embossDocument(longCrossword(3), plain, {30, 25}));
+    const qsizetype open = all.indexOf(QRegularExpression(QStringLiteral(" {6}@\\.<\\S.*")));
+    const qsizetype close = all.indexOf(QRegularExpression(QStringLiteral(".*@\\.>")));
+    QCOMPARE(open, 2);
+    QVERIFY(close > open + 2);
+    QCOMPARE(all[open], QStringLiteral("      @.<= blocked square,"));
+    for (qsizetype i = open + 1; i <= close; ++i) {
+        const qsizetype lead = all[i].indexOf(QRegularExpression(QStringLiteral("\\S")));
+        QVERIFY2(lead == 4 || lead == 6, qPrintable(all[i]));
+    }
+    QCOMPARE(all.join(u' ').count(kNoteOpening), 1);
+    QCOMPARE(all.join(u' ').count(kNoteClosing), 1);
+}
+
+// A grid of 24 rows cannot stand on a page of 20 lines: the key says it runs on, and the
+// rows go on on the next page under the column guide again, every row embossed once.
+void EmbossDocumentTest::tallGridRunsOnUnderItsGuide() {
+    PlainTranslator plain;
+    const QByteArray bytes = embossDocument(longCrossword(24), plain, {40, 20});
+    QVERIFY(QString::fromLatin1(bytes).simplified().contains(
+        QStringLiteral("The grid runs on to the next page, under its line of columns again.")));
+    const QString guide = QStringLiteral("   12345678901234567890");
+    int rows = 0;
+    int guides = 0;
+    for (const QStringList& page : pagesOf(bytes)) {
+        bool guided = false;
+        for (const QString& line : page) {
+            guided = guided || line == guide;
+            guides += line == guide;
+            if (line.endsWith(QStringLiteral("=-A-").repeated(5))) {
+                QVERIFY2(guided, qPrintable(line));
+                QCOMPARE(line.left(2).trimmed().toInt(), ++rows);
+            }
+        }
+    }
+    QCOMPARE(rows, 24);
+    QCOMPARE(guides, 2);
 }
 
 void EmbossDocumentTest::lineWidthAnswers_data() {

@@ -41,16 +41,24 @@ QString backTranslate(const QString& cells) {
     return text;
 }
 
-// The document's lines in blocks, as the blank lines part them; form feeds dropped.
+// The document's lines in blocks, as the blank lines part them, the braille pages read as
+// one: each page's last line holds its number and nothing else.
 QList<QStringList> blocksOf(const QByteArray& bytes) {
     QList<QStringList> blocks{{}};
-    for (QString line : QString::fromLatin1(bytes).split(QStringLiteral("\r\n"))) {
-        line.remove(u'\f');
-        if (line.trimmed().isEmpty()) {
-            if (!blocks.last().isEmpty())
-                blocks.append(QStringList{});
-        } else {
-            blocks.last().append(line);
+    const QStringList pages = QString::fromLatin1(bytes).split(u'\f');
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QStringList lines = pages[p].split(QStringLiteral("\r\n"));
+        if (lines.last().isEmpty())
+            lines.removeLast(); // after the last line end
+        if (backTranslate(lines.takeLast().trimmed()) != QString::number(p + 1))
+            return {};
+        for (const QString& line : lines) {
+            if (line.trimmed().isEmpty()) {
+                if (!blocks.last().isEmpty())
+                    blocks.append(QStringList{});
+            } else {
+                blocks.last().append(line);
+            }
         }
     }
     if (blocks.last().isEmpty())
@@ -150,6 +158,7 @@ private slots:
     void crosswordIsSolvedFromThePaper();
     void wordSearchWordsAreSpelledAsTheGrid_data();
     void wordSearchWordsAreSpelledAsTheGrid();
+    void longListComesInBraillePages();
 };
 
 void EmbossedReadingTest::crosswordIsSolvedFromThePaper_data() {
@@ -259,6 +268,52 @@ void EmbossedReadingTest::wordSearchWordsAreSpelledAsTheGrid() {
             }
         }
         QVERIFY2(found, qPrintable(word));
+    }
+}
+
+// A list of 101 words and clues, embossed with the page length the settings keep: pages of
+// 25 lines, none past the width, a form feed between them, each page's number on its last
+// line, the key marked as a transcriber's note, and every clue row reading back as its clue
+// and where its entry is.
+// (Its grid is wider than 30 squares, so 40 cells it is.)
+void EmbossedReadingTest::longListComesInBraillePages() {
+    const int width = 40;
+    OutputFixture f("Animals");
+    QList<std::pair<QString, QString>> entries;
+    const QStringList syllables = {"BA", "KE", "RI", "MO", "TU", "LA", "NE", "SI", "PO", "DU"};
+    for (int i = 0; i < 101; ++i)
+        entries.append({syllables[i % 10] + syllables[i / 10 % 10] + syllables[i / 100],
+                        QStringLiteral("Clue %1 of the long list").arg(i + 1)});
+    f.setList(entries);
+    f.views.showCrossword();
+    const QByteArray bytes = emboss(f, width);
+    const QList<QByteArray> pages = bytes.split('\f');
+    QVERIFY(pages.size() >= 4);
+    for (const QByteArray& page : pages) {
+        QList<QByteArray> lines = page.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QCOMPARE(lines.size(), 25);
+        for (const QByteArray& line : lines) {
+            QVERIFY(line.endsWith('\r'));
+            QVERIFY2(line.size() - 1 <= width, line.constData());
+        }
+    }
+    QCOMPARE(bytes.count("@.<"), 1);
+    QCOMPARE(bytes.count("@.>"), 1);
+    const QList<QStringList> blocks = blocksOf(bytes); // each page's number read back too
+    QVERIFY(blocks.size() >= 6);
+    QCOMPARE(backTranslate(blocks[2][0]), QStringLiteral("ACROSS"));
+    QCOMPARE(backTranslate(blocks[3][0]), QStringLiteral("DOWN"));
+    QStringList unread;
+    const QList<ClueRow> rows = readClueRows(blocks[2], unread) + readClueRows(blocks[3], unread);
+    QCOMPARE(unread, QStringList{});
+    QCOMPARE(rows.size(), f.doc.puzzle.placedCount);
+    QVERIFY(rows.size() >= 30);
+    for (const ClueRow& row : rows) {
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const auto& e) { return e.second == row.clue; });
+        QVERIFY2(entry != entries.end(), qPrintable(row.clue));
+        QCOMPARE(row.length, static_cast<int>(entry->first.size()));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "output/EmbossDocument.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace quillory;
@@ -24,7 +26,10 @@ class OutputCommandsTest : public QObject {
 private slots:
     void embossCrosswordToABrailleFile();
     void wrongWidthIsAskedAgain();
+    void pageLengthFromTheSettings_data();
     void pageLengthFromTheSettings();
+    void braillePageLengthIsAskedAndKept();
+    void printSizeIsKeptAndUsed();
     void tooManyColumnsForThirtyCells();
     void cancelledOrNothingToOutput();
     void printToPdfFile();
@@ -84,20 +89,83 @@ void OutputCommandsTest::wrongWidthIsAskedAgain() {
 }
 
 // An embosser with short pages: the grid and its title start on a new page.
+void OutputCommandsTest::pageLengthFromTheSettings_data() {
+    QTest::addColumn<quint32>("stored");
+    QTest::addColumn<int>("pageLines");
+    QTest::addRow("22 as kept") << 22u << 22;
+    QTest::addRow("100 brought down to 28") << 100u << 28;
+    QTest::addRow("12 brought up to 20") << 12u << 20;
+}
+
+// Every page of the file is as long as the settings say, within 20 to 28 lines.
 void OutputCommandsTest::pageLengthFromTheSettings() {
+    QFETCH(quint32, stored);
+    QFETCH(int, pageLines);
     OutputFixture f("Animals");
     f.setList(kAntelope);
     f.views.showCrossword();
-    const QByteArray title = QByteArray(11, ' ') + ",,ANIMALS\r\n";
-    for (const quint32 lines : {100u, 12u}) {
-        f.settings.writeSetting(kSettingsKey, "EmbossLinesPerPage", lines, REG_DWORD);
-        f.dialogs.inputs = {QString("30")};
-        f.dialogs.printChoices = {toFile(f.home.filePath("animals.brf"))};
-        f.output.onEmbossTriggered();
-        const QByteArray bytes = readAll(f.home.filePath("animals.brf"));
-        QCOMPARE(bytes.count(title), 2);
-        QCOMPARE(bytes.contains("\f" + title), lines == 12);
-    }
+    f.settings.writeSetting(kSettingsKey, "EmbossLinesPerPage", stored, REG_DWORD);
+    f.dialogs.inputs = {QString("30")};
+    f.dialogs.printChoices = {toFile(f.home.filePath("animals.brf"))};
+    f.output.onEmbossTriggered();
+    const QList<QByteArray> pages = readAll(f.home.filePath("animals.brf")).split('\f');
+    QVERIFY(pages.size() >= 2);
+    for (const QByteArray& page : pages)
+        QCOMPARE(page.count('\n'), pageLines);
+}
+
+// File > Braille Page Length asks again after an answer outside 20 to 28, keeps the answer
+// for every later emboss, and leaves the setting alone when cancelled.
+void OutputCommandsTest::braillePageLengthIsAskedAndKept() {
+    OutputFixture f("Animals");
+    f.dialogs.inputs = {QString("35"), QString("22")};
+    QCOMPARE(f.output.askBrailleLines().value_or(QString()),
+             QStringLiteral("Braille pages of 22 lines."));
+    QCOMPARE(f.dialogs.messageTexts(), QStringList{"Please enter a number from 20 to 28"});
+    QCOMPARE(f.dialogs.prompts.first(),
+             QStringLiteral("Enter number of lines per braille page (20 to 28)"));
+    QCOMPARE(f.settings.value(settings::kEmbossLinesPerPage), 22);
+    f.dialogs.inputs = {std::nullopt};
+    QVERIFY(!f.output.askBrailleLines());
+    QCOMPARE(f.settings.value(settings::kEmbossLinesPerPage), 22);
+}
+
+// The print size chosen in the File menu is kept, checked in the menu, said, and used:
+// the large print's clues are half as tall again as the standard print's.
+void OutputCommandsTest::printSizeIsKeptAndUsed() {
+    OutputFixture f("Animals");
+    f.setList(kAntelope);
+    f.views.showCrossword();
+    QVERIFY(f.form.menu.mnuFilePrintStandard->isChecked());
+    const auto clueHeight = [&f](const QString& name) {
+        const QString pdf = f.home.filePath(name);
+        f.dialogs.printChoices = {toFile(pdf)};
+        f.output.onPrintTriggered();
+        QProcess tool;
+        tool.start("pdftotext", {"-bbox", "-f", "2", "-l", "2", pdf, "-"});
+        tool.waitForFinished(20000);
+        static const QRegularExpression word(
+            "<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">Fast<");
+        const QRegularExpressionMatch m =
+            word.match(QString::fromUtf8(tool.readAllStandardOutput()));
+        return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0.0;
+    };
+    const double standard = clueHeight("standard.pdf");
+    QCOMPARE(f.output.choosePrintSize(PrintSize::Large),
+             QStringLiteral("Large print: clues in 18 point, squares of 12 millimetres."));
+    QCOMPARE(f.settings.value(settings::kPrintSize), QStringLiteral("large"));
+    QVERIFY(f.form.menu.mnuFilePrintLarge->isChecked());
+    QVERIFY(!f.form.menu.mnuFilePrintStandard->isChecked());
+    const double large = clueHeight("large.pdf");
+    QVERIFY2(standard > 0 && large >= standard * 1.5,
+             qPrintable(QStringLiteral("%1 and %2").arg(standard).arg(large)));
+    // Another start finds the choice as it was left.
+    f.form.menu.mnuFilePrintStandard->setChecked(true);
+    OutputCommands later(f.doc, f.shown, f.form, f.dialogs, f.settings);
+    QVERIFY(f.form.menu.mnuFilePrintLarge->isChecked());
+    QCOMPARE(f.output.toggleSolidBlocks(), QStringLiteral("Blocked squares print solid black."));
+    QVERIFY(f.form.menu.mnuFilePrintSolidBlocks->isChecked());
+    QVERIFY(f.settings.value(settings::kPrintSolidBlocks));
 }
 
 void OutputCommandsTest::tooManyColumnsForThirtyCells() {

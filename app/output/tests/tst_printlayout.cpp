@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -119,6 +120,64 @@ int clearEdge(const QImage& page) {
     return clear;
 }
 
+// A crossword of `rows` by `cols` squares as the screen shows it: a blocked square at every
+// fourth, a clue number where an entry starts and, for an answer key, a letter in each open
+// square, at the large size the screen gives letters.
+void fillCrossword(GridModel& grid, int rows, int cols, bool letters) {
+    grid.setRows(rows);
+    grid.setCols(cols);
+    grid.setAllColWidths(400);
+    grid.setAllRowHeights(400);
+    int number = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool blocked = (r * cols + c) % 4 == 3;
+            const bool starts = !blocked && (r == 0 || c == 0 || (r * cols + c) % 4 == 0);
+            const QString letter = letters ? QString(QChar(u'W')) : QString();
+            QString text = blocked ? QStringLiteral("*") : letters ? letter : QStringLiteral(" ");
+            if (starts)
+                text = QString::number(++number) + (letters ? u' ' + letter : QString());
+            GridModel::Cell cell = grid.cell(r, c);
+            cell.text = text;
+            cell.fontSize = 24;
+            grid.setCell(r, c, cell);
+        }
+    }
+}
+
+// The height pdftotext gives a word of the default font at `points`, from a line printed
+// at that size: word boxes span the font's ascent and descent, not the letters' ink.
+double wordHeightAt(double points, const QString& dir) {
+    const QString path = dir + QStringLiteral("/reference%1.pdf").arg(points);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QPainter painter(&printer);
+    QFont font;
+    font.setPixelSize(qRound(points * printer.resolution() / 72.0));
+    painter.setFont(font);
+    painter.drawText(QPointF(100, 400), QStringLiteral("Reference"));
+    painter.end();
+    const QList<Page> pages = readPdf(path);
+    const Word* word = pages.isEmpty() ? nullptr : pages[0].find(QStringLiteral("Reference"));
+    return word ? word->y1 - word->y0 : 0;
+}
+
+bool isNumber(const QString& text) {
+    bool number = false;
+    text.toInt(&number);
+    return number;
+}
+
+// The share of the page covered in ink, a grey pixel counting for its shade.
+double inkShare(const QImage& page) {
+    double ink = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            ink += (255 - qGray(page.pixel(x, y))) / 255.0;
+    return ink / (double(page.width()) * page.height());
+}
+
 } // namespace
 
 class PrintLayoutTest : public QObject {
@@ -135,6 +194,12 @@ private slots:
     void listFontRounded();
     void longListsWrapAndRunOn();
     void everyPageKeepsHalfAnInchClear();
+    void largePrintKeepsItsLeastSizes_data();
+    void largePrintKeepsItsLeastSizes();
+    void largeGridGoesOnOverPages();
+    void answerLettersStayInsideTheirSquares_data();
+    void answerLettersStayInsideTheirSquares();
+    void hatchedBlocksTakeLessInk();
 
 private:
     QList<Page> print(const PrintInput& input);
@@ -164,7 +229,7 @@ QList<Page> PrintLayoutTest::print(const PrintInput& input) {
 // 400 twips a cell are 20 points on paper; the grid is centred, 1.25 inches down from the
 // top of the printable area (the title is half an inch down).
 void PrintLayoutTest::narrowGridAtItsScreenSize() {
-    const QList<Page> pages = print({"ZOO", {}, &grid_, 0, 12});
+    const QList<Page> pages = print({"ZOO", {}, &grid_, 0, 12, {}, false});
     QCOMPARE(pages.size(), 2);
     const Page& first = pages[0];
     QVERIFY(first.height > first.width);
@@ -186,7 +251,7 @@ void PrintLayoutTest::narrowGridAtItsScreenSize() {
 void PrintLayoutTest::wideGridTurnsTheFirstPageAndFits() {
     GridModel wide;
     fillGrid(wide, 12, 26, 1000);
-    const QList<Page> pages = print({"ZOO", {}, &wide, 2, 12});
+    const QList<Page> pages = print({"ZOO", {}, &wide, 2, 12, {}, false});
     QCOMPARE(pages.size(), 2);
     QVERIFY(pages[0].width > pages[0].height);
     QVERIFY(pages[1].height > pages[1].width);
@@ -203,15 +268,17 @@ void PrintLayoutTest::wideGridTurnsTheFirstPageAndFits() {
 }
 
 void PrintLayoutTest::titleCentredAndUntitled() {
-    const QList<Page> pages = print({"ANIMALS", {}, &grid_, 0, 12});
+    const QList<Page> pages = print({"ANIMALS", {}, &grid_, 0, 12, {}, false});
     for (const Page& page : pages) {
         const Word* title = page.find("ANIMALS");
         QVERIFY(title);
         QVERIFY(qAbs((title->x0 + title->x1) / 2 - page.width / 2) < 2);
         QVERIFY2(title->y1 - title->y0 > 16, "18-point title");
     }
-    const QList<Page> untitled = print({"", {}, &grid_, 0, 12});
-    QCOMPARE(untitled[0].lines().first(), QStringLiteral("A0 B0 C0 D0 E0 F0 G0 H0 I0 J0"));
+    const QList<Page> untitled = print({"", {}, &grid_, 0, 12, {}, false});
+    // The worksheet head, then the grid.
+    QCOMPARE(untitled[0].lines().mid(0, 3),
+             (QStringList{"Name Date", "0 words", "A0 B0 C0 D0 E0 F0 G0 H0 I0 J0"}));
     QCOMPARE(untitled[0].find("A0")->y0, pages[0].find("A0")->y0);
 }
 
@@ -228,7 +295,7 @@ void PrintLayoutTest::wordLists() {
     QFETCH(int, leftColumn);
     OutputLists lists;
     lists.entries = words(count);
-    const QList<Page> pages = print({"ZOO", lists, &grid_, 0, 12});
+    const QList<Page> pages = print({"ZOO", lists, &grid_, 0, 12, {}, false});
     QCOMPARE(pages.size(), 2);
     const Page& page = pages[1];
     const Word* first = page.find("WORD1");
@@ -257,7 +324,7 @@ void PrintLayoutTest::crosswordLists() {
     lists.acrossRows = {"1. ACROSS: Has antlers", "4. ACROSS: It hops"};
     lists.acrossPlaces = {{1, 1, 5}, {3, 2, 8}};
     lists.downRows = {"2. DOWN: It buzzes"};
-    const QList<Page> pages = print({"ANIMALS", lists, &grid_, 0, 12});
+    const QList<Page> pages = print({"ANIMALS", lists, &grid_, 0, 12, {}, false});
     QCOMPARE(pages[1].lines(), (QStringList{"ANIMALS", "Across",
                                             "1. ACROSS: Has antlers (5 letters, row 1, column 1)",
                                             "4. ACROSS: It hops (8 letters, row 3, column 2)",
@@ -283,7 +350,7 @@ void PrintLayoutTest::listFontRounded() {
     lists.entries = {"WORD"};
     const auto height = [&](double size) {
         // The pages are kept while the word found on them is read.
-        const QList<Page> pages = print({"ZOO", lists, &grid_, 0, size});
+        const QList<Page> pages = print({"ZOO", lists, &grid_, 0, size, {}, false});
         const Word* word = pages.size() > 1 ? pages[1].find("WORD") : nullptr;
         return word ? word->y1 - word->y0 : 0.0;
     };
@@ -300,7 +367,7 @@ void PrintLayoutTest::longListsWrapAndRunOn() {
         lists.entries << QStringLiteral("Clue%1 is a long clue that takes much more than half "
                                         "the width of a page to say")
                              .arg(i);
-    const QList<Page> pages = print({"ZOO", lists, &grid_, 0, 12});
+    const QList<Page> pages = print({"ZOO", lists, &grid_, 0, 12, {}, false});
     QVERIFY(pages.size() >= 3);
     int found = 0;
     for (const Page& page : pages.mid(1)) {
@@ -325,7 +392,7 @@ void PrintLayoutTest::everyPageKeepsHalfAnInchClear() {
     printer.setOutputFileName(path);
     OutputLists lists;
     lists.entries = words(100);
-    QVERIFY(printPuzzle(printer, {"ZOO", lists, &wide, 0, 12}));
+    QVERIFY(printPuzzle(printer, {"ZOO", lists, &wide, 0, 12, {}, false}));
     const QList<QImage> pages = renderPdf(path);
     QVERIFY(pages.size() >= 3);
     QVERIFY(pages[0].width() > pages[0].height());
@@ -334,6 +401,200 @@ void PrintLayoutTest::everyPageKeepsHalfAnInchClear() {
                  qPrintable(QStringLiteral("page %1: ink %2 pt from the edge")
                                 .arg(n + 1)
                                 .arg(clearEdge(pages[n]))));
+}
+
+void PrintLayoutTest::largePrintKeepsItsLeastSizes_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("textPoints");
+    QTest::addColumn<double>("numberPoints");
+    QTest::addColumn<double>("squareMm");
+    QTest::addRow("large") << int(PrintSize::Large) << 18.0 << 12.0 << 12.0;
+    QTest::addRow("extra large") << int(PrintSize::ExtraLarge) << 24.0 << 14.0 << 14.0;
+}
+
+// Read back from the PDF: the clue text and the worksheet head at least at the print size,
+// the clue numbers in the squares at least at theirs, squares at least as wide as named
+// (the distance between the numbers over two columns), and clues going on over the pages.
+void PrintLayoutTest::largePrintKeepsItsLeastSizes() {
+    QFETCH(int, size);
+    QFETCH(double, textPoints);
+    QFETCH(double, numberPoints);
+    QFETCH(double, squareMm);
+    GridModel grid;
+    fillCrossword(grid, 8, 10, false);
+    OutputLists lists;
+    lists.crossword = true;
+    for (int i = 1; i <= 40; ++i) {
+        lists.acrossRows << QStringLiteral("%1. ACROSS: Acrossclue%1 of the puzzle").arg(i);
+        lists.acrossPlaces << EntryPlace{1, i % 10 + 1, 4};
+    }
+    const QList<Page> pages =
+        print({"ZOO", lists, &grid, 0, 12, {static_cast<PrintSize>(size), false}, false});
+    QVERIFY(pages.size() >= 3);
+    const double textHeight = wordHeightAt(textPoints, dir_.path()) - 0.01;
+    const double numberHeight = wordHeightAt(numberPoints, dir_.path()) - 0.01;
+    QVERIFY(textHeight > textPoints);
+    const Word* name = pages[0].find("Name");
+    QVERIFY(name && name->y1 - name->y0 >= textHeight);
+    // The numbers over the columns, then the clue numbers in the squares under them.
+    const Word* one = pages[0].find("1");
+    QVERIFY(one);
+    QList<double> columns; // the centres of the numbers on the line over the columns
+    for (const Word& word : pages[0].words)
+        if (qAbs(word.y0 - one->y0) < 0.5 && isNumber(word.text))
+            columns << (word.x0 + word.x1) / 2;
+    QCOMPARE(columns.size(), 10);
+    for (qsizetype c = 1; c < columns.size(); ++c)
+        QVERIFY2(columns[c] - columns[c - 1] >= squareMm * 72 / 25.4,
+                 qPrintable(QString::number(columns[c] - columns[c - 1])));
+    qInfo("squares of %.2f mm", (columns[1] - columns[0]) * 25.4 / 72);
+    int numbersInSquares = 0;
+    for (const Word& word : pages[0].words) {
+        if (isNumber(word.text) && word.y0 > one->y1) {
+            QVERIFY2(word.y1 - word.y0 >= numberHeight, qPrintable(word.text));
+            ++numbersInSquares;
+        }
+    }
+    QVERIFY(numbersInSquares >= 20); // 8 row numbers and the clue numbers
+    int clues = 0;
+    for (const Page& page : pages.mid(1)) {
+        for (const Word& word : page.words) {
+            if (!word.text.startsWith("Acrossclue"))
+                continue;
+            QVERIFY2(word.y1 - word.y0 >= textHeight, qPrintable(word.text));
+            QVERIFY(word.y1 <= page.height);
+            ++clues;
+        }
+    }
+    QCOMPARE(clues, 40);
+}
+
+// A grid of 24 rows and 38 columns cannot keep 12 mm squares on one page: it comes in
+// parts, each saying which rows and columns it holds, every square printed once.
+void PrintLayoutTest::largeGridGoesOnOverPages() {
+    GridModel wide;
+    fillGrid(wide, 24, 38, 400);
+    const QList<Page> pages = print({"ZOO", {}, &wide, 0, 12, {PrintSize::Large, false}, false});
+    QStringList partLines;
+    QSet<QString> squares;
+    for (const Page& page : pages) {
+        for (const QString& line : page.lines())
+            if (line.startsWith("Grid, part"))
+                partLines << line;
+        // Two squares' names close together may be read back as one word.
+        static const QRegularExpression name(QStringLiteral("[A-Za-z]\\d+"));
+        for (const Word& word : page.words) {
+            for (const QRegularExpressionMatch& m : name.globalMatch(word.text)) {
+                QVERIFY2(!squares.contains(m.captured()), qPrintable(m.captured()));
+                squares.insert(m.captured());
+                QVERIFY(word.x1 <= page.width && word.y1 <= page.height);
+            }
+        }
+    }
+    QVERIFY(partLines.size() >= 4);
+    QCOMPARE(partLines.size(), pages.size() - 1);
+    QVERIFY2(partLines.first().startsWith(
+                 QStringLiteral("Grid, part 1 of %1: rows 1 to ").arg(partLines.size())),
+             qPrintable(partLines.first()));
+    // Past Z the columns are named by signs and then by small letters: the 32 columns
+    // named by letters, on every row.
+    QStringList missing;
+    for (int r = 0; r < 24; ++r)
+        for (int c = 0; c < 38; ++c)
+            if (QChar(u'A' + c).isLetter() &&
+                !squares.contains(QChar(u'A' + c) + QString::number(r)))
+                missing << QChar(u'A' + c) + QString::number(r);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+}
+
+void PrintLayoutTest::answerLettersStayInsideTheirSquares_data() {
+    QTest::addColumn<int>("size");
+    QTest::addRow("standard") << int(PrintSize::Standard);
+    QTest::addRow("large") << int(PrintSize::Large);
+}
+
+// The answer key drawn at 144 dots to the inch: inside every open square a ring of paper
+// next to its lines stays clear, so no letter or number runs into them; and each square
+// holds ink beyond its number's corner: the letter.
+void PrintLayoutTest::answerLettersStayInsideTheirSquares() {
+    QFETCH(int, size);
+    GridModel key;
+    fillCrossword(key, 4, 6, true);
+    const QString path = dir_.filePath(QStringLiteral("key%1.pdf").arg(size));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setOutputFileName(path);
+    QVERIFY(
+        printPuzzle(printer, {"", {}, &key, 0, 12, {static_cast<PrintSize>(size), true}, true}));
+    QProcess tool;
+    tool.start("pdftoppm", {"-gray", "-r", "144", "-f", "1", "-l", "1", path, path});
+    QVERIFY(tool.waitForFinished(20000));
+    QImage page(path + "-1.pgm");
+    QVERIFY(!page.isNull());
+    // The grid's lines: the columns and rows of pixels dark almost as far as the longest.
+    const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 100; };
+    const auto lines = [&](int count, int along, bool vertical) {
+        QList<int> runs(count, 0);
+        for (int i = 0; i < count; ++i)
+            for (int j = 0; j < along; ++j)
+                runs[i] += vertical ? dark(i, j) : dark(j, i);
+        const int longest = *std::max_element(runs.begin(), runs.end());
+        QList<int> found;
+        for (int i = 0; i < count; ++i)
+            if (runs[i] >= longest * 9 / 10 && (found.isEmpty() || i > found.last() + 3))
+                found << i;
+        return found;
+    };
+    const QList<int> xs = lines(page.width(), page.height(), true);
+    const QList<int> ys = lines(page.height(), page.width(), false);
+    QCOMPARE(xs.size(), key.cols() + 1);
+    QCOMPARE(ys.size(), key.rows() + 1);
+    for (int r = 0; r < key.rows(); ++r) {
+        for (int c = 0; c < key.cols(); ++c) {
+            if (key.text(r, c) == "*")
+                continue;
+            const QRect inside(QPoint(xs[c] + 4, ys[r] + 4), QPoint(xs[c + 1] - 2, ys[r + 1] - 2));
+            int letterInk = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const bool ring = y == inside.top() || y == inside.bottom() ||
+                                      x == inside.left() || x == inside.right();
+                    QVERIFY2(
+                        !ring || qGray(page.pixel(x, y)) > 200,
+                        qPrintable(
+                            QStringLiteral("square %1,%2 at %3,%4").arg(r).arg(c).arg(x).arg(y)));
+                    letterInk += y > inside.center().y() && dark(x, y);
+                }
+            }
+            QVERIFY2(letterInk > 10, qPrintable(QStringLiteral("square %1,%2").arg(r).arg(c)));
+        }
+    }
+}
+
+// Page 1 of a mostly blocked grid: hatched squares take well under half the ink of solid
+// ones, and the hatching still marks them (more ink than an open square).
+void PrintLayoutTest::hatchedBlocksTakeLessInk() {
+    GridModel grid;
+    fillGrid(grid, 20, 17, 400);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 17; ++c)
+            if ((r + c) % 3)
+                grid.setText(r, c, "*");
+    QList<double> shares;
+    for (bool solid : {true, false}) {
+        const QString path = dir_.filePath(QStringLiteral("ink%1.pdf").arg(solid));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setOutputFileName(path);
+        QVERIFY(
+            printPuzzle(printer, {"ZOO", {}, &grid, 0, 12, {PrintSize::Standard, solid}, false}));
+        shares << inkShare(renderPdf(path).value(0));
+    }
+    qInfo("ink on page 1: solid %.1f %%, hatched %.1f %%", shares[0] * 100, shares[1] * 100);
+    QVERIFY(shares[1] < shares[0] / 2);
+    QVERIFY(shares[1] > 0.01);
 }
 
 QTEST_MAIN(PrintLayoutTest)

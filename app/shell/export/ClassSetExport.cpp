@@ -110,7 +110,10 @@ std::optional<Stop> render(const ExportOptions& options, const HeadlessPuzzle& p
     const GridModel& grid = options.answers ? key : screen;
     switch (options.format) {
     case ExportFormat::Pdf: {
-        const PrintInput input = printInputFor(puzzle.doc, puzzle.shown, grid, options.answers);
+        PrintStyle style = printStyleSetting(SettingsStore());
+        style.size = options.printSize.value_or(style.size);
+        const PrintInput input =
+            printInputFor(puzzle.doc, puzzle.shown, grid, options.answers, style);
         if (!printedPdf(input, bytes))
             return Stop{kExitNotWritable, QStringLiteral("the pages could not be made")};
         return std::nullopt;
@@ -129,8 +132,10 @@ std::optional<Stop> render(const ExportOptions& options, const HeadlessPuzzle& p
             return Stop{kExitNotWritable, QStringLiteral("the braille tables \"") +
                                               translator.tableList() +
                                               QStringLiteral("\" could not be loaded")};
-        bytes = embossedPuzzle(puzzle.doc, puzzle.shown, grid, translator,
-                               {options.width, embossLinesPerPage(settings)}, options.answers);
+        bytes =
+            embossedPuzzle(puzzle.doc, puzzle.shown, grid, translator,
+                           {options.width, options.lines.value_or(brailleLinesSetting(settings))},
+                           options.answers);
         return std::nullopt;
     }
     case ExportFormat::Ipuz:

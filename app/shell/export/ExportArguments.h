@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/PrintStyle.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,10 @@ struct ExportOptions {
     int width = 40;                         // braille cells a line
     std::optional<quint32> seed;
     bool answers = false;
+    // The print size and the lines of a braille page; the window's remembered choices
+    // unless given.
+    std::optional<PrintSize> printSize;
+    std::optional<int> lines;
     QString passwordFile;
     QString input;
     QString output;

@@ -52,6 +52,24 @@ Outcome readWidth(const QString& value, ExportOptions& options) {
     return std::nullopt;
 }
 
+Outcome readLines(const QString& value, ExportOptions& options) {
+    bool number = false;
+    const int lines = value.toInt(&number);
+    if (!number || lines < kLeastBrailleLines || lines > kMostBrailleLines)
+        return QStringLiteral("a braille page has 20 to 28 lines, not \"") + value + u'"';
+    options.lines = lines;
+    return std::nullopt;
+}
+
+Outcome readPrintSize(const QString& value, ExportOptions& options) {
+    const auto size = printSizeNamed(value);
+    if (!size)
+        return QStringLiteral("unknown print size \"") + value +
+               QStringLiteral("\": use standard, large or extra-large");
+    options.printSize = *size;
+    return std::nullopt;
+}
+
 Outcome readSeed(const QString& value, ExportOptions& options) {
     bool number = false;
     const quint32 seed = value.toUInt(&number);
@@ -95,6 +113,18 @@ std::vector<ExportOptionRow> makeTable() {
          "without clues a word search",
          readView},
         {{"width"}, "30|40", "braille cells a line (brf; 40 unless given)", readWidth},
+        {{"lines"},
+         "N",
+         "lines of a braille page, 20 to 28, its page number\n"
+         "line included (brf; as File > Braille Page Length\n"
+         "keeps it unless given, else 25)",
+         readLines},
+        {{"print-size"},
+         "SIZE",
+         "standard, large (18 point clues, 12 mm squares) or\n"
+         "extra-large (24 point, 14 mm) (pdf; as the File menu\n"
+         "keeps it unless given)",
+         readPrintSize},
         {{"seed"},
          "N",
          "lay the puzzle out from the seed N (0 to 4294967295):\n"

@@ -104,13 +104,16 @@ void ExportArgumentsTest::startsWhatTheArgumentsAskFor() {
 
 void ExportArgumentsTest::readsEveryOption() {
     const ProgramStart start = readProgramArguments(
-        {"--export", "brf", "--view=wordsearch-clues", "--width", "30", "--seed", "4294967295",
-         "--answers", "--password-file", "pw", "my list.qyl", "--output", "out.brf"});
+        {"--export", "brf", "--view=wordsearch-clues", "--width", "30", "--lines", "20",
+         "--print-size=extra-large", "--seed", "4294967295", "--answers", "--password-file", "pw",
+         "my list.qyl", "--output", "out.brf"});
     QVERIFY2(start.mode == Mode::Export, qPrintable(start.error));
     const ExportOptions& o = start.exportOptions;
     QCOMPARE(o.format, ExportFormat::Brf);
     QCOMPARE(o.view, ExportView::WordSearchClues);
     QCOMPARE(o.width, 30);
+    QCOMPARE(o.lines.value_or(0), 20);
+    QCOMPARE(o.printSize.value_or(PrintSize::Standard), PrintSize::ExtraLarge);
     QCOMPARE(o.seed.value_or(0), 4294967295u);
     QVERIFY(o.answers);
     QCOMPARE(o.passwordFile, QString("pw"));
@@ -123,6 +126,9 @@ void ExportArgumentsTest::readsEveryOption() {
     QCOMPARE(plain.exportOptions.width, 40);
     QVERIFY(!plain.exportOptions.seed);
     QVERIFY(!plain.exportOptions.answers);
+    // The window's remembered choices hold unless given.
+    QVERIFY(!plain.exportOptions.lines);
+    QVERIFY(!plain.exportOptions.printSize);
 }
 
 void ExportArgumentsTest::refusesWhatCannotBeDone_data() {
@@ -139,6 +145,16 @@ void ExportArgumentsTest::refusesWhatCannotBeDone_data() {
         << "unknown view \"maze\": use crossword, wordsearch-clues or wordsearch";
     QTest::addRow("width 35") << QStringList{"--export", "brf", "--width", "35", "a.qyl", "-o", "x"}
                               << "the braille width is 30 or 40 cells, not \"35\"";
+    QTest::addRow("19 lines") << QStringList{"--export", "brf", "--lines", "19", "a.qyl", "-o", "x"}
+                              << "a braille page has 20 to 28 lines, not \"19\"";
+    QTest::addRow("29 lines") << QStringList{"--export", "brf", "--lines=29", "a.qyl", "-o", "x"}
+                              << "a braille page has 20 to 28 lines, not \"29\"";
+    QTest::addRow("lines not a number")
+        << QStringList{"--export", "brf", "--lines", "many", "a.qyl", "-o", "x"}
+        << "a braille page has 20 to 28 lines, not \"many\"";
+    QTest::addRow("unknown print size")
+        << QStringList{"--export", "pdf", "--print-size", "huge", "a.qyl", "-o", "x"}
+        << "unknown print size \"huge\": use standard, large or extra-large";
     QTest::addRow("negative seed")
         << QStringList{"--export", "pdf", "--seed", "-1", "a.qyl", "-o", "x"}
         << "the seed is a whole number from 0 to 4294967295, not \"-1\"";
@@ -176,10 +192,28 @@ void ExportArgumentsTest::refusesWhatCannotBeDone() {
 
 void ExportArgumentsTest::helpListsEveryOption() {
     const QString usage = programUsage();
-    for (const char* option : {"--export FORMAT", "--view VIEW", "--width 30|40", "--seed N",
-                               "--answers", "--password-file FILE", "-o, --output OUT",
-                               "-h, --help", "--version", "pdf", "brf", "ipuz", "txt", "crossword",
-                               "wordsearch-clues", "wordsearch", "- for the standard output"})
+    for (const char* option : {"--export FORMAT",
+                               "--view VIEW",
+                               "--width 30|40",
+                               "--lines N",
+                               "--print-size SIZE",
+                               "standard",
+                               "large",
+                               "extra-large",
+                               "--seed N",
+                               "--answers",
+                               "--password-file FILE",
+                               "-o, --output OUT",
+                               "-h, --help",
+                               "--version",
+                               "pdf",
+                               "brf",
+                               "ipuz",
+                               "txt",
+                               "crossword",
+                               "wordsearch-clues",
+                               "wordsearch",
+                               "- for the standard output"})
         QVERIFY2(usage.contains(QLatin1String(option)), option);
     // Every line fits a terminal of 80 columns without wrapping.
     for (const QString& line : usage.split(u'\n'))

@@ -102,7 +102,9 @@ void MainWindowTest::menuBarInOrder() {
         "&File: &New Ctrl+N; -; &Open... Ctrl+O; Open Sample &List; -; &Save Ctrl+S; "
         "Save &As...; -; &Import Text File... Ctrl+I; -; &Print... Ctrl+P; "
         "Print Pre&view... Ctrl+Shift+P; Print Answer &Key... Ctrl+Alt+P; -; "
-        "&Emboss... Ctrl+E; -; &Close",
+        "Standard P&rint (checked); Lar&ge Print (18 point); E&xtra Large Print (24 point); "
+        "Solid &Black Blocked Squares; -; "
+        "&Emboss... Ctrl+E; Braille Page Leng&th...; -; &Close",
         "&edit: &edit List Ctrl+L (disabled)",
         "&View: &CrossWord Puzzle; &Word Search with Clues Puzzle; Word &Search Puzzle; "
         "&Feedback (checked); -; Status &Bar (checked); -; &Larger Ctrl++; S&maller Ctrl+-",
