@@ -16,14 +16,20 @@ void SortSlotsByLength(std::vector<WordSlot>& slots, std::span<const std::string
     }
 }
 
-int Layout::LayOutWords(int rows, int cols, std::span<const std::string_view> words) {
+int Layout::LayOutWords(int rows, int cols, std::span<const std::string_view> words, bool clean) {
     // The bounds keep every cell that a layout touches, the hidden row and column
     // included, inside the working grid.
     if (words.empty() || words.size() > kMaxWords || rows < 1 || rows > kMaxRows || cols < 1 ||
         cols > kMaxCols) {
         return 1;
     }
+    clean_ = clean;
     Prepare(rows, cols, words);
+    if (clean_) {
+        LayOutClean();
+        words_ = {};
+        return 0;
+    }
     for (;;) {
         if (!StartPass()) {
             break;
@@ -148,6 +154,64 @@ void Layout::MakePass() {
     }
 }
 
+// The passes of a clean layout grow the grid and change the anchor as the others do, but
+// each one is kept or dropped on its own merit: the pass that placed the most words wins,
+// the first of equals (the narrower grid) among them.
+void Layout::LayOutClean() {
+    best_.any = false;
+    // Once the grid stops growing a pass depends on its anchor alone, so a pass from an
+    // anchor already tried at that width would only repeat it.
+    std::vector<bool> triedAtWidest(slotCount_, false);
+    for (;;) {
+        if (StartPass() && placed_ > 0) {
+            MakeCleanPass();
+        }
+        ++passCount_;
+        KeepIfBest();
+        if (placed_ == slotCount_ || passCount_ >= passLimit_) {
+            break;
+        }
+        if (cols_ == kMaxGrownCols) {
+            triedAtWidest[anchor_] = true;
+        }
+        cols_ = std::min(cols_ + 1, kMaxGrownCols);
+        anchor_ = FirstUnplaced();
+        if (cols_ == kMaxGrownCols && triedAtWidest[anchor_]) {
+            break;
+        }
+    }
+    grid_ = best_.grid;
+    slots_ = best_.slots;
+    cols_ = best_.cols;
+    placed_ = best_.placed;
+    BlockEmptyCells();
+}
+
+// Sweeps the list until a sweep places nothing: a word left out early may cross a word
+// placed after it.
+void Layout::MakeCleanPass() {
+    for (bool progress = true; progress && placed_ < slotCount_;) {
+        progress = false;
+        for (std::size_t slot = 0; slot < slotCount_ && placed_ < slotCount_; ++slot) {
+            if (slots_[slot].row < 0 && PlaceByCrossing(slot)) {
+                ++placed_;
+                progress = true;
+            }
+        }
+    }
+}
+
+void Layout::KeepIfBest() {
+    if (best_.any && placed_ <= best_.placed) {
+        return;
+    }
+    best_.grid = grid_;
+    best_.slots = slots_;
+    best_.cols = cols_;
+    best_.placed = placed_;
+    best_.any = true;
+}
+
 // Tries the placed words as partners, shortest first (from the last slot to the first).
 bool Layout::PlaceByCrossing(std::size_t slot) {
     for (std::size_t partner = slotCount_; partner-- > 0;) {
@@ -207,8 +271,15 @@ template <int Direction> bool Layout::CrossAs(std::size_t newSlot, const WordSlo
         if (start < 0 || start + n > room || !RunAccepts<Direction>(word, row, col, i)) {
             continue;
         }
-        // A blocked end gives up on this pair of words altogether.
+        if (clean_ && !TouchesOnlyAtCrossings<Direction>(row, col, n)) {
+            continue;
+        }
+        // A blocked end gives up on this pair of words altogether, unless the layout is
+        // clean: there it is one more refused crossing, and the next may serve.
         if (!EndsAreOpen(row, col, n, Direction)) {
+            if (clean_) {
+                continue;
+            }
             return false;
         }
         MarkEnds(row, col, n, Direction);
@@ -251,6 +322,36 @@ bool Layout::RunAccepts(std::string_view word, int row, int col, int crossing) c
         taken &= taken - 1;
     }
     return true;
+}
+
+// A cell the word would fill anew must have no letter on either side across the word's
+// direction; a cell it shares is a crossing, where the other word runs through. A word
+// that would fill no cell of its own lies on letters already there and adds no entry.
+template <int Direction> bool Layout::TouchesOnlyAtCrossings(int row, int col, int length) const {
+    constexpr int down = Direction == kDown ? 1 : 0;
+    constexpr int across = 1 - down;
+    bool fillsACell = false;
+    for (int k = 0; k < length; ++k) {
+        const int r = row + k * down;
+        const int c = col + k * across;
+        if (grid_[Index(r, c)] != kEmptyCell) {
+            continue;
+        }
+        fillsACell = true;
+        if (HoldsLetter(r - across, c - down) || HoldsLetter(r + across, c + down)) {
+            return false;
+        }
+    }
+    return fillsACell;
+}
+
+// The row or column after the last one is the hidden one, which holds no letter.
+bool Layout::HoldsLetter(int row, int col) const {
+    if (row < 0 || col < 0) {
+        return false;
+    }
+    const unsigned char value = grid_[Index(row, col)];
+    return value != kEmptyCell && value != kBlockMark;
 }
 
 bool Layout::EndsAreOpen(int row, int col, int length, int direction) const {

@@ -36,6 +36,19 @@ TESSARY_API void tessary_destroy(tessary_gridgen* generator);
 TESSARY_API tessary_status tessary_grid(tessary_gridgen* generator, int32_t rows, int32_t cols,
                                         const char* word_list, char** grid);
 
+/* Flags of tessary_grid_with. */
+enum {
+    /* Words meet only where they cross: no letter beside another word's letter except at
+       their crossing, no word running on into another, so every run of two or more letters
+       is a placed word (tessary::Crossings::Clean). */
+    TESSARY_CLEAN_CROSSINGS = 1
+};
+
+/* tessary_grid with flags: 0 lays out exactly as tessary_grid does. An unknown flag returns
+   TESSARY_INVALID_ARGUMENT with *grid NULL and the generator unchanged. */
+TESSARY_API tessary_status tessary_grid_with(tessary_gridgen* generator, int32_t rows, int32_t cols,
+                                             const char* word_list, uint32_t flags, char** grid);
+
 /* The size of the last grid and the number of words it holds; 0 for NULL. */
 TESSARY_API int32_t tessary_rows(const tessary_gridgen* generator);
 TESSARY_API int32_t tessary_cols(const tessary_gridgen* generator);
