@@ -28,7 +28,7 @@ void GenerationDriver::fillGrid(bool& reshuffle) {
             return;
         }
         const GridLayout layout = layOutWords(doc_.puzzle.shuffledWords, doc_.list.wordCount,
-                                              random_, generator(), reshuffle);
+                                              random_, generator(), reshuffle, gridArea_);
         lastTryCount_ = layout.tries;
         keepLayout(layout);
         fillControl();
@@ -74,7 +74,7 @@ void GenerationDriver::keepLayout(const GridLayout& layout) {
 void GenerationDriver::layOutAgain() {
     const GridLayout layout =
         layOutOnce(generator(), doc_.puzzle.shuffledWords, doc_.list.wordCount,
-                   doc_.puzzle.gridRows, doc_.puzzle.gridCols);
+                   kLayoutRequestedSize, kLayoutRequestedSize);
     keepLayout(layout);
     doc_.puzzle.gridCells = layout.cells();
 }

@@ -26,6 +26,35 @@ void shuffleWords(QStringList& words, int count, std::mt19937& random) {
     }
 }
 
+LayoutExtent layoutExtent(const GridLayout& layout, QSize area) {
+    int top = layout.rows, bottom = -1, left = layout.cols, right = -1;
+    for (int r = 0; r < layout.rows; ++r) {
+        for (int c = 0; c < layout.cols; ++c) {
+            if (layout.text.at(r * layout.cols + c) == u'*')
+                continue;
+            top = std::min(top, r);
+            bottom = std::max(bottom, r);
+            left = std::min(left, c);
+            right = std::max(right, c);
+        }
+    }
+    if (bottom < 0)
+        return {};
+    LayoutExtent extent{bottom - top + 1, right - left + 1, 0};
+    extent.squarePx = std::min(area.width() / extent.cols, area.height() / extent.rows);
+    return extent;
+}
+
+bool isBetterLayout(const GridLayout& candidate, const GridLayout& kept, QSize area) {
+    if (candidate.placedCount != kept.placedCount)
+        return candidate.placedCount > kept.placedCount;
+    const LayoutExtent a = layoutExtent(candidate, area);
+    const LayoutExtent b = layoutExtent(kept, area);
+    if (a.squarePx != b.squarePx)
+        return a.squarePx > b.squarePx;
+    return a.rows * a.cols < b.rows * b.cols;
+}
+
 GridLayout layOutOnce(tessary::GridGen& generator, const QStringList& words, int count, int rows,
                       int cols) {
     QString wordString;
@@ -33,8 +62,8 @@ GridLayout layOutOnce(tessary::GridGen& generator, const QStringList& words, int
         wordString += u' ' + words[i];
     std::string grid;
     const QByteArray bytes = toCodePage(wordString);
-    const tessary::Status status =
-        generator.Grid(rows, cols, std::string_view(bytes.data(), bytes.size()), grid);
+    const tessary::Status status = generator.Grid(
+        rows, cols, std::string_view(bytes.data(), bytes.size()), grid, tessary::Crossings::Clean);
     if (status != tessary::Status::Ok) {
         throw RuntimeError::of(kErrInvalidArgument,
                                QString::fromLatin1(tessary::StatusMessage(status)));
@@ -48,32 +77,38 @@ GridLayout layOutOnce(tessary::GridGen& generator, const QStringList& words, int
     return layout;
 }
 
+// Every try asks for the same size, so the kept try's order alone makes its grid again.
+// A list laid out in its own order (the editor's preview) keeps that order when it fits.
 GridLayout layOutWords(QStringList& words, int count, std::mt19937& random,
-                       tessary::GridGen& generator, bool& reshuffle) {
-    int rows = kLayoutRequestedSize;
-    int cols = kLayoutRequestedSize;
-    for (int tries = 1;; ++tries) {
-        if (reshuffle) {
+                       tessary::GridGen& generator, bool& reshuffle, QSize area) {
+    GridLayout best;
+    QStringList bestOrder;
+    const bool listOrderFirst = !reshuffle;
+    int made = 0;
+    for (int tries = 1; tries <= kLayoutTries; ++tries) {
+        made = tries;
+        if (!listOrderFirst || tries > 1)
             shuffleWords(words, count, random);
-            reshuffle = false;
+        GridLayout layout =
+            layOutOnce(generator, words, count, kLayoutRequestedSize, kLayoutRequestedSize);
+        if (tries == 1 || isBetterLayout(layout, best, area)) {
+            best = std::move(layout);
+            bestOrder = words;
         }
-        GridLayout layout = layOutOnce(generator, words, count, rows, cols);
-        layout.tries = tries;
-        if (layout.placedCount == count)
-            return layout;
-        reshuffle = true;
-        if (tries == kLayoutTries)
-            return layout;
-        rows = layout.rows;
-        cols = layout.cols;
+        if (listOrderFirst && tries == 1 && best.placedCount == count)
+            break;
     }
+    words = bestOrder;
+    best.tries = made;
+    reshuffle = best.placedCount < count;
+    return best;
 }
 
-GridLayout generateLayout(QStringList words, std::uint32_t seed) {
+GridLayout generateLayout(QStringList words, std::uint32_t seed, QSize area) {
     std::mt19937 random(seed);
     tessary::GridGen generator;
     bool reshuffle = true;
-    return layOutWords(words, static_cast<int>(words.size()), random, generator, reshuffle);
+    return layOutWords(words, static_cast<int>(words.size()), random, generator, reshuffle, area);
 }
 
 } // namespace quillory

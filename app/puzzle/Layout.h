@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -25,27 +26,51 @@ struct GridLayout {
     QVector<QVector<QString>> cells() const;
 };
 
-inline constexpr int kLayoutTries = 20;
+// Tries per layout. A clean layout of 101 words leaves some out on most tries, and the
+// choice of the most compact grid keeps growing well past twenty tries; forty cost a few
+// milliseconds even for a full list.
+inline constexpr int kLayoutTries = 40;
 inline constexpr int kLayoutRequestedSize = 24;
+
+// The room, in pixels, that layouts are compared in when the driver is not told the room
+// the grid will have on screen.
+inline constexpr int kDefaultGridAreaWidth = 900;
+inline constexpr int kDefaultGridAreaHeight = 650;
+
+// The squares and cells of a layout once its empty border is cut off.
+struct LayoutExtent {
+    int rows = 0; // from the first row holding a letter to the last
+    int cols = 0;
+    int squarePx = 0; // the largest square at which those fit the area
+};
+LayoutExtent layoutExtent(const GridLayout& layout, QSize area);
+
+// Whether `candidate` makes a better puzzle than `kept`: more words placed, else larger
+// squares in the area, else fewer cells.
+bool isBetterLayout(const GridLayout& candidate, const GridLayout& kept, QSize area);
 
 // Shuffles the first `count` words in place.
 void shuffleWords(QStringList& words, int count, std::mt19937& random);
 
 // One layout of the first `count` words in their order, asking for a grid of that size
-// (the library may grow it). Throws a RuntimeError with the library's message when it
-// refuses the words.
+// (the library may grow it), with words meeting only where they cross. Throws a
+// RuntimeError with the library's message when it refuses the words.
 GridLayout layOutOnce(tessary::GridGen& generator, const QStringList& words, int count, int rows,
                       int cols);
 
-// Lays the first `count` words out, shuffling them first when `reshuffle` is set (and
-// clearing it), and trying again with a new shuffle, up to kLayoutTries times, while
-// words are left out; `reshuffle` is set again when the last try left some out. A retry
-// asks for the size the try before it ended with.
+// Lays the first `count` words out kLayoutTries times, each try with a new shuffle, and
+// keeps the best try for a grid shown in `area` (isBetterLayout). With `reshuffle` clear
+// the first try takes the list order, and is kept at once when it places every word.
+// Leaves the words in the order of the kept try, so that layOutOnce at
+// kLayoutRequestedSize gives its grid again; `reshuffle` is then set when that try left
+// words out, else cleared.
 GridLayout layOutWords(QStringList& words, int count, std::mt19937& random,
-                       tessary::GridGen& generator, bool& reshuffle);
+                       tessary::GridGen& generator, bool& reshuffle,
+                       QSize area = {kDefaultGridAreaWidth, kDefaultGridAreaHeight});
 
 // The layout a word list gets from a seed: the same list and seed give the same grid,
 // which is how a layout logged with its seed (QUILLORY_SEED) is made again.
-GridLayout generateLayout(QStringList words, std::uint32_t seed);
+GridLayout generateLayout(QStringList words, std::uint32_t seed,
+                          QSize area = {kDefaultGridAreaWidth, kDefaultGridAreaHeight});
 
 } // namespace quillory
