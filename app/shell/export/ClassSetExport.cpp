@@ -18,7 +18,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <random>
 
 namespace quillory {
@@ -155,6 +158,57 @@ quint32 clockSeed() {
     return std::random_device{}();
 }
 
+// The letters of a layout with its empty border cut off: two tries that place the same
+// crossword at another spot in the working grid give the same puzzle.
+QString crosswordKey(const GridLayout& layout) {
+    QStringList rows;
+    int left = layout.cols;
+    for (int r = 0; r < layout.rows; ++r) {
+        const QString row = layout.text.mid(r * layout.cols, layout.cols);
+        const qsizetype first = row.indexOf(QRegularExpression(QStringLiteral("[^*]")));
+        if (first < 0)
+            continue;
+        left = std::min(left, static_cast<int>(first));
+        rows << row;
+    }
+    for (QString& row : rows)
+        row = row.mid(left);
+    return rows.join(u'\n');
+}
+
+std::optional<Stop> writeCopy(const ExportOptions& options, const PuzzleFileRead& read,
+                              ExportView view, quint32 seed, const QString& path,
+                              QTextStream& err) {
+    HeadlessPuzzle puzzle(err);
+    puzzle.doc.listPassword = read.listPassword;
+    QByteArray bytes;
+    if (options.format == ExportFormat::Txt) {
+        puzzle.doc.list = read.list;
+    } else {
+        puzzle.build(read.list, options.input, view, seed);
+    }
+    if (auto stop = render(options, puzzle, bytes))
+        return stop;
+    return writeOutput(path, bytes);
+}
+
+std::optional<Stop> writeCopies(const ExportOptions& options, const PuzzleFileRead& read,
+                                ExportView view, QTextStream& err) {
+    const quint32 first = options.seed.value_or(clockSeed());
+    const ClassSetSeeds set = options.copies > 1 ? classSetSeeds(read.list, first, options.copies)
+                                                 : ClassSetSeeds{{first}, 1};
+    if (set.distinct < options.copies)
+        err << "wrenly: " << options.input << " gives only " << set.distinct
+            << " different crosswords: copies " << set.distinct + 1 << " to " << options.copies
+            << " repeat them" << Qt::endl;
+    for (int i = 0; i < set.seeds.size(); ++i) {
+        const QString path = copyFileName(options.output, i + 1, options.copies);
+        if (auto stop = writeCopy(options, read, view, set.seeds[i], path, err))
+            return stop;
+    }
+    return std::nullopt;
+}
+
 std::optional<Stop> exportList(const ExportOptions& options, QTextStream& err,
                                const PasswordPrompt& askPassword) {
     const LockSettings lock = LockSettings::read(SettingsStore());
@@ -171,20 +225,47 @@ std::optional<Stop> exportList(const ExportOptions& options, QTextStream& err,
         if (auto stop = checkPassword(options, read, lock, askPassword))
             return stop;
     }
-    HeadlessPuzzle puzzle(err);
-    puzzle.doc.listPassword = read.listPassword;
-    QByteArray bytes;
-    if (options.format == ExportFormat::Txt) {
-        puzzle.doc.list = read.list;
-    } else {
-        puzzle.build(read.list, options.input, view, options.seed.value_or(clockSeed()));
-    }
-    if (auto stop = render(options, puzzle, bytes))
-        return stop;
-    return writeOutput(options.output, bytes);
+    return writeCopies(options, read, view, err);
 }
 
 } // namespace
+
+ClassSetSeeds classSetSeeds(const WordList& list, quint32 firstSeed, int copies) {
+    QStringList words;
+    for (int i = 0; i < list.wordCount; ++i)
+        words << list.words[i];
+    // Seeds that repeat a crossword are skipped; after this many in all, the list is taken
+    // to have no other crossword to give.
+    const int budget = std::max(64, 8 * copies);
+    ClassSetSeeds set;
+    QSet<QString> seen;
+    for (int tried = 0; tried < budget && set.seeds.size() < copies; ++tried) {
+        const quint32 seed = firstSeed + static_cast<quint32>(tried);
+        const QString key = crosswordKey(generateLayout(words, seed));
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        set.seeds << seed;
+    }
+    set.distinct = static_cast<int>(set.seeds.size());
+    for (int i = 0; set.seeds.size() < copies; ++i)
+        set.seeds << set.seeds[i];
+    return set;
+}
+
+QString copyFileName(const QString& pattern, int number, int copies) {
+    if (copies <= 1)
+        return pattern;
+    const int width = static_cast<int>(QString::number(copies).size());
+    const QString shown = QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+    if (pattern.contains(QLatin1String("%n")))
+        return QString(pattern).replace(QLatin1String("%n"), shown);
+    const QFileInfo info(pattern);
+    const QString suffix = info.suffix();
+    const QString stem =
+        suffix.isEmpty() ? pattern : pattern.left(pattern.size() - suffix.size() - 1);
+    return stem + u'-' + shown + (suffix.isEmpty() ? QString() : u'.' + suffix);
+}
 
 HeadlessPuzzle::HeadlessPuzzle(QTextStream& err)
     : dialogs(err), audio(dialogs), driver(doc, shown, form, dialogs),

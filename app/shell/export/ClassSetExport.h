@@ -28,6 +28,21 @@ struct HeadlessPuzzle {
     PuzzleViews views;
 };
 
+// The seeds of a class set: from `firstSeed` on, each next seed whose crossword differs
+// from every one before it, until `copies` are found or enough seeds have been tried to
+// show the list allows no more. When it allows fewer, the different ones are repeated to
+// make up `copies`. The same list and first seed give the same seeds.
+struct ClassSetSeeds {
+    QVector<quint32> seeds;
+    int distinct = 0; // how many different crosswords the seeds give
+};
+ClassSetSeeds classSetSeeds(const WordList& list, quint32 firstSeed, int copies);
+
+// The file of copy `number` (from 1) of a set of `copies`: `pattern` with every "%n" made
+// the number, else with "-" and the number before its extension. Numbers are padded to
+// the width of `copies`; a single copy is `pattern` itself.
+QString copyFileName(const QString& pattern, int number, int copies);
+
 // Asks for a list's password; nothing when it cannot be asked.
 using PasswordPrompt = std::function<std::optional<QString>(const QString& listName)>;
 

@@ -96,6 +96,18 @@ bool readOption(ArgumentReader& reader, const QString& arg, ExportOptions& optio
             options.seed = seed;
         return number;
     }
+    if (isOption(arg, QStringLiteral("--copies"))) {
+        const auto value = reader.valueOf(QStringLiteral("--copies"), error);
+        bool number = false;
+        const int copies = value ? value->toInt(&number) : 0;
+        if (value && (!number || copies < 1 || copies > kMaxCopies))
+            error = QStringLiteral("the number of copies is 1 to %1, not \"").arg(kMaxCopies) +
+                    *value + u'"';
+        if (!error.isEmpty())
+            return false;
+        options.copies = copies;
+        return true;
+    }
     if (isOption(arg, QStringLiteral("--password-file"))) {
         const auto value = reader.valueOf(QStringLiteral("--password-file"), error);
         if (value)
@@ -154,6 +166,9 @@ ExportRequest parseExportArguments(const QStringList& args) {
         options.view != ExportView::Crossword)
         return refused(QStringLiteral("ipuz holds a crossword: leave out --view or use "
                                       "--view crossword"));
+    if (options.format == ExportFormat::Txt && options.copies > 1)
+        return refused(QStringLiteral("txt holds the word list, the same in every copy: leave "
+                                      "out --copies"));
     return ExportRequest{false, options, {}};
 }
 
@@ -161,7 +176,7 @@ QString exportUsage() {
     return QStringLiteral(
         "Usage: wrenly [LIST.qyl]\n"
         "       wrenly --export FORMAT [--view VIEW] [--width 30|40] [--seed N] [--answers]\n"
-        "              [--password-file FILE] LIST.qyl -o OUT\n"
+        "              [--copies N] [--password-file FILE] LIST.qyl -o OUT\n"
         "\n"
         "Without --export the program opens its window, with LIST.qyl if given.\n"
         "With --export it writes the puzzle of LIST.qyl to OUT, with no window, sound or\n"
@@ -178,6 +193,11 @@ QString exportUsage() {
         "  --width 30|40         braille cells a line (brf; 40 unless given)\n"
         "  --seed N              lay the puzzle out from the seed N (0 to 4294967295): the\n"
         "                        same seed gives the same puzzle and the same file\n"
+        "  --copies N            a class set of N puzzles (1 to 200) whose crosswords all\n"
+        "                        differ where the list allows it; %n in OUT is the copy's\n"
+        "                        number (set-%n.pdf), else it goes before OUT's extension\n"
+        "                        (set.pdf gives set-01.pdf ...). With --seed, the same\n"
+        "                        seed gives the same set\n"
         "  --answers             an answer key: the same pages with the letters filled in,\n"
         "                        titled \"Answer key\" (pdf and brf)\n"
         "  --password-file FILE  the password of a locked list, on the first line of FILE;\n"

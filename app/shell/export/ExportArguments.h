@@ -17,11 +17,14 @@ inline constexpr int kExitNotWritable = 5;
 enum class ExportFormat { Pdf, Brf, Ipuz, Txt };
 enum class ExportView { FromList, Crossword, WordSearchClues, WordSearch };
 
+inline constexpr int kMaxCopies = 200;
+
 struct ExportOptions {
     ExportFormat format = ExportFormat::Pdf;
     ExportView view = ExportView::FromList; // a crossword when the list has clues
     int width = 40;                         // braille cells a line
     std::optional<quint32> seed;
+    int copies = 1; // crosswords of the class set, each in a file of its own
     bool answers = false;
     QString passwordFile;
     QString input;

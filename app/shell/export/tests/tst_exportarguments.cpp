@@ -36,9 +36,10 @@ void ExportArgumentsTest::onlyTheCommandLineFlagsLeaveTheWindow() {
 }
 
 void ExportArgumentsTest::readsEveryOption() {
-    const ExportRequest request = parseExportArguments(
-        {"--export", "brf", "--view=wordsearch-clues", "--width", "30", "--seed", "4294967295",
-         "--answers", "--password-file", "pw", "my list.qyl", "--output", "out.brf"});
+    const ExportRequest request =
+        parseExportArguments({"--export", "brf", "--view=wordsearch-clues", "--width", "30",
+                              "--seed", "4294967295", "--answers", "--copies=30", "--password-file",
+                              "pw", "my list.qyl", "--output", "out.brf"});
     QVERIFY2(request.options, qPrintable(request.error));
     const ExportOptions& o = *request.options;
     QCOMPARE(o.format, ExportFormat::Brf);
@@ -46,6 +47,7 @@ void ExportArgumentsTest::readsEveryOption() {
     QCOMPARE(o.width, 30);
     QCOMPARE(o.seed.value_or(0), 4294967295u);
     QVERIFY(o.answers);
+    QCOMPARE(o.copies, 30);
     QCOMPARE(o.passwordFile, QString("pw"));
     QCOMPARE(o.input, QString("my list.qyl"));
     QCOMPARE(o.output, QString("out.brf"));
@@ -55,6 +57,7 @@ void ExportArgumentsTest::readsEveryOption() {
     QCOMPARE(plain.options->width, 40);
     QVERIFY(!plain.options->seed);
     QVERIFY(!plain.options->answers);
+    QCOMPARE(plain.options->copies, 1);
 }
 
 void ExportArgumentsTest::refusesWhatCannotBeDone_data() {
@@ -75,6 +78,15 @@ void ExportArgumentsTest::refusesWhatCannotBeDone_data() {
     QTest::addRow("seed too large")
         << QStringList{"--export", "pdf", "--seed", "4294967296", "a.qyl", "-o", "x"}
         << "the seed is a whole number from 0 to 4294967295, not \"4294967296\"";
+    QTest::addRow("no copies") << QStringList{"--export", "pdf", "--copies", "0",
+                                              "a.qyl",    "-o",  "x"}
+                               << "the number of copies is 1 to 200, not \"0\"";
+    QTest::addRow("copies not a number")
+        << QStringList{"--export", "pdf", "--copies", "ten", "a.qyl", "-o", "x"}
+        << "the number of copies is 1 to 200, not \"ten\"";
+    QTest::addRow("copies of the list")
+        << QStringList{"--export", "txt", "--copies", "2", "a.qyl", "-o", "x"}
+        << "txt holds the word list, the same in every copy: leave out --copies";
     QTest::addRow("no list") << QStringList{"--export", "pdf", "-o", "x"}
                              << "the puzzle file (LIST.qyl) is missing";
     QTest::addRow("two lists") << QStringList{"--export", "pdf", "a.qyl", "b.qyl", "-o", "x"}
@@ -103,7 +115,7 @@ void ExportArgumentsTest::helpListsEveryOption() {
     QVERIFY(parseExportArguments({"--export", "pdf", "--help"}).help);
     const QString usage = exportUsage();
     for (const char* option :
-         {"--export FORMAT", "--view VIEW", "--width 30|40", "--seed N", "--answers",
+         {"--export FORMAT", "--view VIEW", "--width 30|40", "--seed N", "--copies N", "--answers",
           "--password-file FILE", "-o, --output OUT", "-h, --help", "pdf", "brf", "ipuz", "txt",
           "crossword", "wordsearch-clues", "wordsearch"})
         QVERIFY2(usage.contains(QLatin1String(option)), option);

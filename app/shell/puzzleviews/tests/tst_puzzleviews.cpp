@@ -220,11 +220,11 @@ void PuzzleViewsTest::wordSearchListsAndMenus_data() {
     QTest::addColumn<QString>("title");
     QTest::addRow("with clues") << true << QStringList{"Words Found"}
                                 << QStringList{"List of Clues", "Becomes a butterfly",
-                                               "City bird",     "Has antlers",
-                                               "It hops",       "It buzzes"}
+                                               "Has antlers",   "City bird",
+                                               "It buzzes",     "It hops"}
                                 << "Untitled - Word Search With Clues - Quillory";
-    QTest::addRow("plain") << false << QStringList{"List of Words", "CATERPILLAR", "PIGEON",
-                                                   "DEER",          "KANGAROO",    "BEE"}
+    QTest::addRow("plain") << false << QStringList{"List of Words", "CATERPILLAR", "DEER",
+                                                   "PIGEON",        "BEE",         "KANGAROO"}
                            << QStringList{"Words Found"} << "Untitled - Word Search - Quillory";
 }
 
