@@ -29,7 +29,7 @@ Status GridGen::Grid(std::int32_t rows, std::int32_t cols, std::string_view word
 
 Status GridGen::Grid(std::int32_t rows, std::int32_t cols, std::string_view wordList,
                      std::string& grid, Crossings crossings) {
-    if (rows < 1 || rows > kMaxRows) {
+    if (rows < 1 || rows > (crossings == Crossings::Clean ? kMaxCleanRows : kMaxRows)) {
         return Status::RowsOutOfRange;
     }
     if (cols < 1 || cols > kMaxCols) {

@@ -4,6 +4,7 @@
 #include "layout_limits.h"
 #include "occupancy.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -81,7 +82,17 @@ private:
     template <int Direction> bool CrossAs(std::size_t newSlot, const WordSlot& at);
     template <int Direction>
     bool RunAccepts(std::string_view word, int row, int col, int crossing) const;
-    template <int Direction> bool TouchesOnlyAtCrossings(int row, int col, int length) const;
+    struct Placement {
+        int row = -1;
+        int col = -1;
+        int direction = kAcross;
+        int shared = -1; // cells shared with placed words; -1 while none is found
+        int growth = 0;
+    };
+    bool PlaceCleanly(std::size_t slot);
+    template <int Direction>
+    void ScoreCrossings(std::size_t newSlot, const WordSlot& at, Placement& best);
+    template <int Direction> int SharedCells(int row, int col, int length) const;
     bool HoldsLetter(int row, int col) const;
     void Fill(std::size_t index, unsigned char value);
     bool EndsAreOpen(int row, int col, int length, int direction) const;
@@ -119,8 +130,26 @@ private:
         std::size_t placed = 0;
         bool any = false;
     };
+    // The smallest block of cells that holds every letter of the current pass.
+    struct LetterBox {
+        int top = kGridRows, left = kGridStride, bottom = -1, right = -1;
+        void Add(int firstRow, int firstCol, int lastRow, int lastCol) {
+            top = std::min(top, firstRow);
+            left = std::min(left, firstCol);
+            bottom = std::max(bottom, lastRow);
+            right = std::max(right, lastCol);
+        }
+        // How many cells the block would gain by taking in a run.
+        int GrowthFor(int firstRow, int firstCol, int lastRow, int lastCol) const {
+            LetterBox grown = *this;
+            grown.Add(firstRow, firstCol, lastRow, lastCol);
+            return grown.Area() - Area();
+        }
+        int Area() const { return bottom < 0 ? 0 : (bottom - top + 1) * (right - left + 1); }
+    };
     bool clean_ = false;
     Kept best_;
+    LetterBox letters_;
 };
 
 } // namespace tessary

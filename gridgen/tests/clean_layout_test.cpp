@@ -79,7 +79,7 @@ TEST(CleanLayout, EveryRunOfLettersIsAPlacedWordOnRandomLists) {
     std::mt19937 random(23);
     Layout layout; // reused, as the library reuses it
     for (int round = 0; round < 600; ++round) {
-        const int rows = std::uniform_int_distribution<int>(1, 24)(random);
+        const int rows = std::uniform_int_distribution<int>(1, 31)(random);
         const int cols = std::uniform_int_distribution<int>(1, 79)(random);
         const std::vector<std::string> list =
             RandomList(random, std::uniform_int_distribution<int>(1, 101)(random));

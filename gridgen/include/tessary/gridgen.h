@@ -13,7 +13,7 @@ namespace tessary {
 // Why a request was refused. The numbers are those of the C interface (tessary.h).
 enum class Status : int {
     Ok = 0,
-    RowsOutOfRange = 1, // rows must be 1 to 24
+    RowsOutOfRange = 1, // rows must be 1 to 24 (1 to 31 for a clean layout)
     ColsOutOfRange = 2, // columns must be 1 to 79
     TooManyWords = 3,   // at most 1000 words per list
 };
@@ -28,6 +28,9 @@ enum class Crossings : int {
     // except at their crossing, and no word runs on into another end to end, so every run
     // of two or more letters is a placed word. A word is also tried again within a pass
     // once later words give it partners, and the pass that placed the most words is kept.
+    // Of the places a word may go, the one crossing the most letters is taken, then the
+    // one that widens the block of letters least. A clean layout may have up to 31 rows,
+    // and a request wider than 38 columns keeps its width.
     Clean = 1,
 };
 

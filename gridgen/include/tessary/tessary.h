@@ -15,7 +15,7 @@ extern "C" {
 
 typedef enum tessary_status {
     TESSARY_OK = 0,
-    TESSARY_ROWS_OUT_OF_RANGE = 1, /* rows must be 1 to 24 */
+    TESSARY_ROWS_OUT_OF_RANGE = 1, /* rows must be 1 to 24 (31 with TESSARY_CLEAN_CROSSINGS) */
     TESSARY_COLS_OUT_OF_RANGE = 2, /* columns must be 1 to 79 */
     TESSARY_TOO_MANY_WORDS = 3,    /* at most 1000 words per list */
     TESSARY_INVALID_ARGUMENT = 4,  /* a null pointer was passed */
