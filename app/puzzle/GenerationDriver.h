@@ -44,6 +44,10 @@ public:
     // 650 until told.
     void setGridArea(QSize area) { gridArea_ = area; }
 
+    // Layouts (layoutKey) a new layout should not repeat, such as the copies of a class set
+    // made before it; Regenerate Puzzle also avoids the one on screen.
+    void avoidLayouts(const QSet<QString>& keys) { avoid_ = keys; }
+
     // How many layouts the last fillGrid asked for.
     int lastTryCount() const { return lastTryCount_; }
 
@@ -70,6 +74,7 @@ private:
     std::mt19937 random_;
     int lastTryCount_ = 0;
     QSize gridArea_{kDefaultGridAreaWidth, kDefaultGridAreaHeight};
+    QSet<QString> avoid_;
 };
 
 } // namespace quillory

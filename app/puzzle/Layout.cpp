@@ -5,6 +5,8 @@
 
 #include <tessary/gridgen.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace quillory {
@@ -45,6 +47,25 @@ LayoutExtent layoutExtent(const GridLayout& layout, QSize area) {
     return extent;
 }
 
+QString layoutKey(const GridLayout& layout) {
+    QStringList rows;
+    int left = layout.cols;
+    int right = -1;
+    for (int r = 0; r < layout.rows; ++r) {
+        const QString row = layout.text.mid(r * layout.cols, layout.cols);
+        static const QRegularExpression letter(QStringLiteral("[^*]"));
+        const qsizetype first = row.indexOf(letter);
+        if (first < 0)
+            continue;
+        left = std::min(left, static_cast<int>(first));
+        right = std::max(right, static_cast<int>(row.lastIndexOf(letter)));
+        rows << row;
+    }
+    for (QString& row : rows)
+        row = row.mid(left, right - left + 1);
+    return rows.join(u'\n');
+}
+
 bool isBetterLayout(const GridLayout& candidate, const GridLayout& kept, QSize area) {
     if (candidate.placedCount != kept.placedCount)
         return candidate.placedCount > kept.placedCount;
@@ -77,23 +98,35 @@ GridLayout layOutOnce(tessary::GridGen& generator, const QStringList& words, int
     return layout;
 }
 
-// Every try asks for the same size, so the kept try's order alone makes its grid again.
+QSize layoutRequest(int rows) {
+    return rows == kTallLayoutRows ? QSize(kTallLayoutCols, kTallLayoutRows)
+                                   : QSize(kLayoutRequestedSize, kLayoutRequestedSize);
+}
+
 // A list laid out in its own order (the editor's preview) keeps that order when it fits.
+// Once the first tries have all left words out in 24 rows, the rest ask for the tall grid.
 GridLayout layOutWords(QStringList& words, int count, std::mt19937& random,
-                       tessary::GridGen& generator, bool& reshuffle, QSize area) {
+                       tessary::GridGen& generator, bool& reshuffle, QSize area,
+                       const QSet<QString>& avoid) {
     GridLayout best;
     QStringList bestOrder;
+    bool bestAvoided = false;
     const bool listOrderFirst = !reshuffle;
+    bool tall = false;
     int made = 0;
     for (int tries = 1; tries <= kLayoutTries; ++tries) {
         made = tries;
         if (!listOrderFirst || tries > 1)
             shuffleWords(words, count, random);
-        GridLayout layout =
-            layOutOnce(generator, words, count, kLayoutRequestedSize, kLayoutRequestedSize);
-        if (tries == 1 || isBetterLayout(layout, best, area)) {
+        tall = tall || (tries == kTriesBeforeTall + 1 && best.placedCount < count);
+        const QSize request = layoutRequest(tall ? kTallLayoutRows : kLayoutRequestedSize);
+        GridLayout layout = layOutOnce(generator, words, count, request.height(), request.width());
+        const bool avoided = !avoid.isEmpty() && avoid.contains(layoutKey(layout));
+        if (tries == 1 || (bestAvoided && !avoided) ||
+            (avoided == bestAvoided && isBetterLayout(layout, best, area))) {
             best = std::move(layout);
             bestOrder = words;
+            bestAvoided = avoided;
         }
         if (listOrderFirst && tries == 1 && best.placedCount == count)
             break;
@@ -104,11 +137,13 @@ GridLayout layOutWords(QStringList& words, int count, std::mt19937& random,
     return best;
 }
 
-GridLayout generateLayout(QStringList words, std::uint32_t seed, QSize area) {
+GridLayout generateLayout(QStringList words, std::uint32_t seed, QSize area,
+                          const QSet<QString>& avoid) {
     std::mt19937 random(seed);
     tessary::GridGen generator;
     bool reshuffle = true;
-    return layOutWords(words, static_cast<int>(words.size()), random, generator, reshuffle, area);
+    return layOutWords(words, static_cast<int>(words.size()), random, generator, reshuffle, area,
+                       avoid);
 }
 
 } // namespace quillory

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,16 @@ struct GridLayout {
 // milliseconds even for a full list.
 inline constexpr int kLayoutTries = 40;
 inline constexpr int kLayoutRequestedSize = 24;
+// A long list that 24 rows cannot hold in full gets a taller grid, as wide as a line of
+// braille: words the grid leaves out are a worse puzzle than a grid embossed on two pages.
+inline constexpr int kTallLayoutRows = 31;
+inline constexpr int kTallLayoutCols = 40;
+// Tries made in 24 rows before a list that never fitted them gets the tall grid.
+inline constexpr int kTriesBeforeTall = 8;
+
+// The size a try asks for that gave a grid of `rows` rows, so that its words in their
+// order give its grid again: the tall grid's, or 24 x 24.
+QSize layoutRequest(int rows);
 
 // The room, in pixels, that layouts are compared in when the driver is not told the room
 // the grid will have on screen.
@@ -44,6 +55,10 @@ struct LayoutExtent {
     int squarePx = 0; // the largest square at which those fit the area
 };
 LayoutExtent layoutExtent(const GridLayout& layout, QSize area);
+
+// The letters of a layout with its empty border cut off, row by row: two layouts with
+// the same key are the same crossword, wherever it lies in the grid.
+QString layoutKey(const GridLayout& layout);
 
 // Whether `candidate` makes a better puzzle than `kept`: more words placed, else larger
 // squares in the area, else fewer cells.
@@ -59,18 +74,24 @@ GridLayout layOutOnce(tessary::GridGen& generator, const QStringList& words, int
                       int cols);
 
 // Lays the first `count` words out kLayoutTries times, each try with a new shuffle, and
-// keeps the best try for a grid shown in `area` (isBetterLayout). With `reshuffle` clear
-// the first try takes the list order, and is kept at once when it places every word.
-// Leaves the words in the order of the kept try, so that layOutOnce at
-// kLayoutRequestedSize gives its grid again; `reshuffle` is then set when that try left
+// keeps the best try for a grid shown in `area` (isBetterLayout). Tries ask for 24 x 24;
+// when the first kTriesBeforeTall all leave words out, the rest ask for the tall grid. With
+// `reshuffle` clear the first try takes the list order, and is kept at once when it places
+// every word. Leaves the words in the order of the kept try, so that layOutOnce at
+// layoutRequest(its rows) gives its grid again; `reshuffle` is then set when that try left
 // words out, else cleared.
+//
+// A try whose layoutKey is in `avoid` is kept only when every try is: so a new puzzle
+// differs from the ones the student or the class set already has.
 GridLayout layOutWords(QStringList& words, int count, std::mt19937& random,
                        tessary::GridGen& generator, bool& reshuffle,
-                       QSize area = {kDefaultGridAreaWidth, kDefaultGridAreaHeight});
+                       QSize area = {kDefaultGridAreaWidth, kDefaultGridAreaHeight},
+                       const QSet<QString>& avoid = {});
 
 // The layout a word list gets from a seed: the same list and seed give the same grid,
 // which is how a layout logged with its seed (QUILLORY_SEED) is made again.
 GridLayout generateLayout(QStringList words, std::uint32_t seed,
-                          QSize area = {kDefaultGridAreaWidth, kDefaultGridAreaHeight});
+                          QSize area = {kDefaultGridAreaWidth, kDefaultGridAreaHeight},
+                          const QSet<QString>& avoid = {});
 
 } // namespace quillory

@@ -80,7 +80,10 @@ private slots:
     void aLayoutIsBetterForMoreWordsThenLargerSquares();
     void theBestOfTheTriesIsKept_data();
     void theBestOfTheTriesIsKept();
+    void theCrosswordViewGetsTheKeptGridAgain_data();
     void theCrosswordViewGetsTheKeptGridAgain();
+    void aLayoutToAvoidGivesWayToTheNextBest();
+    void regenerateGivesAnotherPuzzle();
 };
 
 void GenerationDriverTest::listThatFitsTakesOneTry() {
@@ -368,20 +371,69 @@ void GenerationDriverTest::theBestOfTheTriesIsKept() {
     QCOMPARE(layoutExtent(kept, area).squarePx, largestSquare);
 }
 
+void GenerationDriverTest::theCrosswordViewGetsTheKeptGridAgain_data() {
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<int>("rows");
+    QTest::addRow("30 words in 24 rows") << kAnimals << 24;
+    // 101 words do not fit 24 rows cleanly: the tall grid holds them.
+    std::mt19937 random(101);
+    const QString letters = QStringLiteral("EEEEETTTAAAOOIINNSSHHRRDLLUCMWFGYPBVK");
+    QStringList long101;
+    while (long101.size() < 101) {
+        QString word;
+        const int length = std::uniform_int_distribution<int>(4, 11)(random);
+        for (int k = 0; k < length; ++k)
+            word += letters[std::uniform_int_distribution<int>(0, letters.size() - 1)(random)];
+        long101 << word;
+    }
+    QTest::addRow("101 words in the tall grid") << long101 << kTallLayoutRows;
+}
+
 void GenerationDriverTest::theCrosswordViewGetsTheKeptGridAgain() {
+    QFETCH(QStringList, list);
+    QFETCH(int, rows);
     Fixture f;
-    f.setList(kAnimals);
+    f.setList(list);
     f.driver.seed(5);
     bool reshuffle = true;
     f.driver.fillGrid(reshuffle);
     const QString kept = f.doc.puzzle.gridText;
-    const GridLayout expected = generateLayout(kAnimals, 5);
+    const GridLayout expected = generateLayout(list, 5);
     QCOMPARE(kept, expected.text);
+    QCOMPARE(expected.rows, rows);
     f.driver.layOutAgain();
     QCOMPARE(f.doc.puzzle.gridText, kept);
     QCOMPARE(f.doc.puzzle.gridRows, expected.rows);
     QCOMPARE(f.doc.puzzle.gridCols, expected.cols);
     QCOMPARE(f.doc.puzzle.gridCells, expected.cells());
+}
+
+void GenerationDriverTest::aLayoutToAvoidGivesWayToTheNextBest() {
+    const QSize area(900, 650);
+    const GridLayout best = generateLayout(kAnimals, 9, area);
+    const GridLayout next = generateLayout(kAnimals, 9, area, {layoutKey(best)});
+    QVERIFY(layoutKey(next) != layoutKey(best));
+    QVERIFY(!isBetterLayout(next, best, area));
+    // A single word lies one way only: avoided or not, it is the layout.
+    const GridLayout alone = generateLayout({"ELEPHANT"}, 9, area);
+    QCOMPARE(generateLayout({"ELEPHANT"}, 9, area, {layoutKey(alone)}).text, alone.text);
+}
+
+// Regenerate asks for another puzzle: even from the very same shuffles, not the one shown.
+void GenerationDriverTest::regenerateGivesAnotherPuzzle() {
+    Fixture f;
+    f.setList(kAnimals);
+    f.doc.editing = false;
+    f.form.menu.mnuToolsRegenPuzzle->setEnabled(true);
+    f.driver.seed(12);
+    bool reshuffle = true;
+    f.driver.fillGrid(reshuffle);
+    const Puzzle& p = f.doc.puzzle;
+    const QString shown = layoutKey({p.gridRows, p.gridCols, p.gridText});
+    f.driver.seed(12);
+    f.driver.regenerate();
+    QVERIFY(layoutKey({p.gridRows, p.gridCols, p.gridText}) != shown);
+    QCOMPARE(p.generatedWordCount, static_cast<int>(kAnimals.size()));
 }
 
 QTEST_MAIN(GenerationDriverTest)
