@@ -158,26 +158,8 @@ quint32 clockSeed() {
     return std::random_device{}();
 }
 
-// The letters of a layout with its empty border cut off: two tries that place the same
-// crossword at another spot in the working grid give the same puzzle.
-QString crosswordKey(const GridLayout& layout) {
-    QStringList rows;
-    int left = layout.cols;
-    for (int r = 0; r < layout.rows; ++r) {
-        const QString row = layout.text.mid(r * layout.cols, layout.cols);
-        const qsizetype first = row.indexOf(QRegularExpression(QStringLiteral("[^*]")));
-        if (first < 0)
-            continue;
-        left = std::min(left, static_cast<int>(first));
-        rows << row;
-    }
-    for (QString& row : rows)
-        row = row.mid(left);
-    return rows.join(u'\n');
-}
-
 std::optional<Stop> writeCopy(const ExportOptions& options, const PuzzleFileRead& read,
-                              ExportView view, quint32 seed, const QString& path,
+                              ExportView view, const ClassSetCopy& copy, const QString& path,
                               QTextStream& err) {
     HeadlessPuzzle puzzle(err);
     puzzle.doc.listPassword = read.listPassword;
@@ -185,7 +167,8 @@ std::optional<Stop> writeCopy(const ExportOptions& options, const PuzzleFileRead
     if (options.format == ExportFormat::Txt) {
         puzzle.doc.list = read.list;
     } else {
-        puzzle.build(read.list, options.input, view, seed);
+        puzzle.driver.avoidLayouts(copy.avoid);
+        puzzle.build(read.list, options.input, view, copy.seed);
     }
     if (auto stop = render(options, puzzle, bytes))
         return stop;
@@ -195,15 +178,15 @@ std::optional<Stop> writeCopy(const ExportOptions& options, const PuzzleFileRead
 std::optional<Stop> writeCopies(const ExportOptions& options, const PuzzleFileRead& read,
                                 ExportView view, QTextStream& err) {
     const quint32 first = options.seed.value_or(clockSeed());
-    const ClassSetSeeds set = options.copies > 1 ? classSetSeeds(read.list, first, options.copies)
-                                                 : ClassSetSeeds{{first}, 1};
+    const ClassSet set = options.copies > 1 ? classSet(read.list, first, options.copies)
+                                            : ClassSet{{ClassSetCopy{first, {}}}, 1};
     if (set.distinct < options.copies)
         err << "wrenly: " << options.input << " gives only " << set.distinct
             << " different crosswords: copies " << set.distinct + 1 << " to " << options.copies
             << " repeat them" << Qt::endl;
-    for (int i = 0; i < set.seeds.size(); ++i) {
+    for (int i = 0; i < set.copies.size(); ++i) {
         const QString path = copyFileName(options.output, i + 1, options.copies);
-        if (auto stop = writeCopy(options, read, view, set.seeds[i], path, err))
+        if (auto stop = writeCopy(options, read, view, set.copies[i], path, err))
             return stop;
     }
     return std::nullopt;
@@ -230,26 +213,29 @@ std::optional<Stop> exportList(const ExportOptions& options, QTextStream& err,
 
 } // namespace
 
-ClassSetSeeds classSetSeeds(const WordList& list, quint32 firstSeed, int copies) {
+// Each copy is the best layout of its seed that none of the copies before it has, so a
+// list whose best layouts are few still gives a set that differs.
+ClassSet classSet(const WordList& list, quint32 firstSeed, int copies) {
     QStringList words;
     for (int i = 0; i < list.wordCount; ++i)
         words << list.words[i];
-    // Seeds that repeat a crossword are skipped; after this many in all, the list is taken
-    // to have no other crossword to give.
-    const int budget = std::max(64, 8 * copies);
-    ClassSetSeeds set;
-    QSet<QString> seen;
-    for (int tried = 0; tried < budget && set.seeds.size() < copies; ++tried) {
+    // A seed whose every try repeats a copy is passed over; after this many seeds in all,
+    // the list is taken to have no other crossword to give.
+    const int budget = std::max(64, 4 * copies);
+    ClassSet set;
+    QSet<QString> made;
+    for (int tried = 0; tried < budget && set.copies.size() < copies; ++tried) {
         const quint32 seed = firstSeed + static_cast<quint32>(tried);
-        const QString key = crosswordKey(generateLayout(words, seed));
-        if (seen.contains(key))
+        const QString key = layoutKey(
+            generateLayout(words, seed, {kDefaultGridAreaWidth, kDefaultGridAreaHeight}, made));
+        if (made.contains(key))
             continue;
-        seen.insert(key);
-        set.seeds << seed;
+        set.copies << ClassSetCopy{seed, made};
+        made.insert(key);
     }
-    set.distinct = static_cast<int>(set.seeds.size());
-    for (int i = 0; set.seeds.size() < copies; ++i)
-        set.seeds << set.seeds[i];
+    set.distinct = static_cast<int>(set.copies.size());
+    for (int i = 0; set.copies.size() < copies; ++i)
+        set.copies << set.copies[i];
     return set;
 }
 

@@ -28,15 +28,22 @@ struct HeadlessPuzzle {
     PuzzleViews views;
 };
 
-// The seeds of a class set: from `firstSeed` on, each next seed whose crossword differs
-// from every one before it, until `copies` are found or enough seeds have been tried to
-// show the list allows no more. When it allows fewer, the different ones are repeated to
-// make up `copies`. The same list and first seed give the same seeds.
-struct ClassSetSeeds {
-    QVector<quint32> seeds;
-    int distinct = 0; // how many different crosswords the seeds give
+// One puzzle of a class set: the seed it is laid out from and the layouts (layoutKey) of
+// the copies before it, which it does not repeat.
+struct ClassSetCopy {
+    quint32 seed = 0;
+    QSet<QString> avoid;
 };
-ClassSetSeeds classSetSeeds(const WordList& list, quint32 firstSeed, int copies);
+
+// The copies of a class set: from `firstSeed` on, each seed's best layout that no copy
+// before it has, until `copies` are found or enough seeds have been tried to show the list
+// allows no more. When it allows fewer, the different ones are repeated to make up
+// `copies`. The same list and first seed give the same set.
+struct ClassSet {
+    QVector<ClassSetCopy> copies;
+    int distinct = 0; // how many different crosswords the copies hold
+};
+ClassSet classSet(const WordList& list, quint32 firstSeed, int copies);
 
 // The file of copy `number` (from 1) of a set of `copies`: `pattern` with every "%n" made
 // the number, else with "-" and the number before its extension. Numbers are padded to

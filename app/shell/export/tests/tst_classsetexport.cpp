@@ -314,26 +314,30 @@ void ClassSetExportTest::everyRunHasItsClueAndTheUsualNumber() {
 }
 
 void ClassSetExportTest::aClassSetHoldsDifferentCrosswords() {
-    const WordList animals = sampleList("Animals");
-    const ClassSetSeeds set = classSetSeeds(animals, 77, 30);
-    QCOMPARE(set.distinct, 30);
-    QStringList grids;
-    for (const quint32 seed : set.seeds) {
-        HeadlessPuzzle puzzle(err_);
-        puzzle.build(animals, "/lists/Animals.qyl", ExportView::Crossword, seed);
-        grids << gridTexts(puzzle.form.grid).join(u',');
+    for (const char* name : {"Animals", "Weather"}) {
+        const WordList list = sampleList(name);
+        const ClassSet set = classSet(list, 77, 30);
+        QCOMPARE(set.distinct, 30);
+        QStringList grids;
+        for (const ClassSetCopy& copy : set.copies) {
+            HeadlessPuzzle puzzle(err_);
+            puzzle.driver.avoidLayouts(copy.avoid);
+            puzzle.build(list, "/lists/List.qyl", ExportView::Crossword, copy.seed);
+            const Puzzle& laid = puzzle.doc.puzzle;
+            grids << layoutKey({laid.gridRows, laid.gridCols, laid.gridText});
+        }
+        QCOMPARE(QSet<QString>(grids.begin(), grids.end()).size(), 30);
+        QCOMPARE(classSet(list, 77, 30).copies.back().seed, set.copies.back().seed);
     }
-    QCOMPARE(QSet<QString>(grids.begin(), grids.end()).size(), 30);
-    QCOMPARE(classSetSeeds(animals, 77, 30).seeds, set.seeds);
 
     // One word lies one way only: the set repeats it, and says how many differ.
     WordList one;
     one.words[0] = "ELEPHANT";
     one.clues[0] = "Has a trunk";
     one.wordCount = 1;
-    const ClassSetSeeds single = classSetSeeds(one, 77, 3);
+    const ClassSet single = classSet(one, 77, 3);
     QCOMPARE(single.distinct, 1);
-    QCOMPARE(single.seeds.size(), 3);
+    QCOMPARE(single.copies.size(), 3);
 }
 
 void ClassSetExportTest::copiesAreNumberedInTheirNames_data() {
