@@ -28,7 +28,7 @@ void GenerationDriver::fillGrid(bool& reshuffle) {
             return;
         }
         const GridLayout layout = layOutWords(doc_.puzzle.shuffledWords, doc_.list.wordCount,
-                                              random_, generator(), reshuffle);
+                                              random_, generator(), reshuffle, gridArea_, avoid_);
         lastTryCount_ = layout.tries;
         keepLayout(layout);
         fillControl();
@@ -72,9 +72,9 @@ void GenerationDriver::keepLayout(const GridLayout& layout) {
 }
 
 void GenerationDriver::layOutAgain() {
-    const GridLayout layout =
-        layOutOnce(generator(), doc_.puzzle.shuffledWords, doc_.list.wordCount,
-                   doc_.puzzle.gridRows, doc_.puzzle.gridCols);
+    const QSize request = layoutRequest(doc_.puzzle.gridRows);
+    const GridLayout layout = layOutOnce(generator(), doc_.puzzle.shuffledWords,
+                                         doc_.list.wordCount, request.height(), request.width());
     keepLayout(layout);
     doc_.puzzle.gridCells = layout.cells();
 }

@@ -12,9 +12,10 @@
 
 namespace quillory {
 
-// Turns the word list into a filled grid: lays the words out (layOutWords: shuffled, up to
-// 20 tries while words are left out) with its generator seeded once, copies the grid into
-// the grid model and the cell matrix, finds the words really placed and trims the grid.
+// Turns the word list into a filled grid: lays the words out (layOutWords: the best of
+// kLayoutTries shuffles for the grid's room on screen) with its generator seeded once,
+// copies the grid into the grid model and the cell matrix, finds the words really placed
+// and trims the grid.
 //
 // It tells what it changed through its signals and calls nothing above it: the window
 // lays itself out again, and the views rebuild the view on screen.
@@ -31,13 +32,21 @@ public:
     void fillGrid(bool& reshuffle);
     void buildPlacedWordList();
     void trimGrid();
-    // Lays the shuffled words out once more, without a new shuffle, from the size the
-    // last layout ended with, and makes the cell matrix hold the new grid.
+    // Lays the shuffled words out once more, without a new shuffle, and makes the cell
+    // matrix hold the new grid: the kept try's order gives the kept grid again.
     void layOutAgain();
     void regenerate();
 
     // Starts the shuffles afresh from a seed, so that the same list lays out the same way.
     void seed(std::mt19937::result_type value) { random_.seed(value); }
+
+    // The room, in pixels, the grid will be shown in, for choosing among the tries; 900 x
+    // 650 until told.
+    void setGridArea(QSize area) { gridArea_ = area; }
+
+    // Layouts (layoutKey) a new layout should not repeat, such as the copies of a class set
+    // made before it; Regenerate Puzzle also avoids the one on screen.
+    void avoidLayouts(const QSet<QString>& keys) { avoid_ = keys; }
 
     // How many layouts the last fillGrid asked for.
     int lastTryCount() const { return lastTryCount_; }
@@ -64,6 +73,8 @@ private:
     // tick of the clock and spoils the shuffle.
     std::mt19937 random_;
     int lastTryCount_ = 0;
+    QSize gridArea_{kDefaultGridAreaWidth, kDefaultGridAreaHeight};
+    QSet<QString> avoid_;
 };
 
 } // namespace quillory

@@ -80,8 +80,18 @@ void GenerationDriver::regenerate() {
     doc_.regenerated = true;
     form_.gridControl.hide();
     doc_.building = true;
+    // The student asked for another puzzle: the best try that is not the one on screen.
+    const QSet<QString> avoided = avoid_;
+    if (!doc_.puzzle.gridText.isEmpty()) {
+        GridLayout shown;
+        shown.rows = doc_.puzzle.gridRows;
+        shown.cols = doc_.puzzle.gridCols;
+        shown.text = doc_.puzzle.gridText;
+        avoid_.insert(layoutKey(shown));
+    }
     bool reshuffle = true;
     fillGrid(reshuffle);
+    avoid_ = avoided;
     buildPlacedWordList();
     const bool wasEditing = doc_.editing;
     doc_.building = false;

@@ -1,5 +1,5 @@
 // Layout speed for a full word list: 101 words rarely fit 24 rows, so a call usually runs
-// all of its passes, and the generation driver may make twenty such calls in a row.
+// all of its passes, and the generation driver makes forty such calls in a row.
 
 #include <tessary/gridgen.h>
 
@@ -80,6 +80,30 @@ void TwentyShuffledLayouts(benchmark::State& state) {
     }
 }
 BENCHMARK(TwentyShuffledLayouts)->Unit(benchmark::kMillisecond);
+
+// The same lists laid out cleanly, in 24 x 24 and in the tall grid the program gives long
+// lists.
+void TwentyShuffledCleanLayouts(benchmark::State& state) {
+    const std::vector<std::string> lists = ShuffledLists(20);
+    const auto rows = static_cast<std::int32_t>(state.range(0));
+    const auto cols = static_cast<std::int32_t>(state.range(1));
+    tessary::GridGen generator;
+    std::string grid;
+    std::int64_t placed = 0;
+    for (auto _ : state) {
+        placed = 0;
+        for (const std::string& list : lists) {
+            generator.Grid(rows, cols, list, grid, tessary::Crossings::Clean);
+            placed += generator.WordCount();
+            benchmark::DoNotOptimize(grid.data());
+        }
+    }
+    state.counters["words_placed_per_layout"] = static_cast<double>(placed) / 20.0;
+}
+BENCHMARK(TwentyShuffledCleanLayouts)
+    ->Args({24, 24})
+    ->Args({31, 40})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

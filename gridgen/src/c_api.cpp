@@ -45,15 +45,24 @@ void tessary_destroy(tessary_gridgen* generator) {
 
 tessary_status tessary_grid(tessary_gridgen* generator, int32_t rows, int32_t cols,
                             const char* word_list, char** grid) {
+    return tessary_grid_with(generator, rows, cols, word_list, 0, grid);
+}
+
+tessary_status tessary_grid_with(tessary_gridgen* generator, int32_t rows, int32_t cols,
+                                 const char* word_list, uint32_t flags, char** grid) {
     if (grid != nullptr) {
         *grid = nullptr;
     }
-    if (generator == nullptr || word_list == nullptr || grid == nullptr) {
+    if (generator == nullptr || word_list == nullptr || grid == nullptr ||
+        (flags & ~uint32_t{TESSARY_CLEAN_CROSSINGS}) != 0) {
         return TESSARY_INVALID_ARGUMENT;
     }
+    const auto crossings = (flags & TESSARY_CLEAN_CROSSINGS) != 0 ? tessary::Crossings::Clean
+                                                                  : tessary::Crossings::Loose;
     try {
         std::string text;
-        const tessary::Status status = generator->generator.Grid(rows, cols, word_list, text);
+        const tessary::Status status =
+            generator->generator.Grid(rows, cols, word_list, text, crossings);
         if (status != tessary::Status::Ok) {
             return static_cast<tessary_status>(status);
         }

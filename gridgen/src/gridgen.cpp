@@ -24,7 +24,12 @@ GridGen::~GridGen() = default;
 
 Status GridGen::Grid(std::int32_t rows, std::int32_t cols, std::string_view wordList,
                      std::string& grid) {
-    if (rows < 1 || rows > kMaxRows) {
+    return Grid(rows, cols, wordList, grid, Crossings::Loose);
+}
+
+Status GridGen::Grid(std::int32_t rows, std::int32_t cols, std::string_view wordList,
+                     std::string& grid, Crossings crossings) {
+    if (rows < 1 || rows > (crossings == Crossings::Clean ? kMaxCleanRows : kMaxRows)) {
         return Status::RowsOutOfRange;
     }
     if (cols < 1 || cols > kMaxCols) {
@@ -39,7 +44,7 @@ Status GridGen::Grid(std::int32_t rows, std::int32_t cols, std::string_view word
         return Status::Ok;
     }
     Layout& layout = impl_->layout;
-    layout.LayOutWords(rows, cols, impl_->words);
+    layout.LayOutWords(rows, cols, impl_->words, crossings == Crossings::Clean);
     impl_->words.clear(); // the views point into the caller's text
     impl_->cols = layout.cols();
     impl_->rows = layout.rows();

@@ -16,14 +16,21 @@ void SortSlotsByLength(std::vector<WordSlot>& slots, std::span<const std::string
     }
 }
 
-int Layout::LayOutWords(int rows, int cols, std::span<const std::string_view> words) {
+int Layout::LayOutWords(int rows, int cols, std::span<const std::string_view> words, bool clean) {
     // The bounds keep every cell that a layout touches, the hidden row and column
     // included, inside the working grid.
-    if (words.empty() || words.size() > kMaxWords || rows < 1 || rows > kMaxRows || cols < 1 ||
+    const int maxRows = clean ? kMaxCleanRows : kMaxRows;
+    if (words.empty() || words.size() > kMaxWords || rows < 1 || rows > maxRows || cols < 1 ||
         cols > kMaxCols) {
         return 1;
     }
+    clean_ = clean;
     Prepare(rows, cols, words);
+    if (clean_) {
+        LayOutClean();
+        words_ = {};
+        return 0;
+    }
     for (;;) {
         if (!StartPass()) {
             break;
@@ -119,6 +126,7 @@ void Layout::Restart() {
                     kEmptyCell);
     }
     filled_.Clear();
+    letters_ = LetterBox{};
     for (WordSlot& slot : slots_) {
         slot.row = -1;
         slot.col = -1;
@@ -146,6 +154,66 @@ void Layout::MakePass() {
             return;
         }
     }
+}
+
+// The passes of a clean layout grow the grid and change the anchor as the others do, but
+// each one is kept or dropped on its own merit: the pass that placed the most words wins,
+// the first of equals (the narrower grid) among them.
+void Layout::LayOutClean() {
+    best_.any = false;
+    // Once the grid stops growing a pass depends on its anchor alone, so a pass from an
+    // anchor already tried at that width would only repeat it.
+    std::vector<bool> triedAtWidest(slotCount_, false);
+    // A request wider than the grid would grow keeps its width.
+    const int widest = std::max(cols_, kMaxGrownCols);
+    for (;;) {
+        if (StartPass() && placed_ > 0) {
+            MakeCleanPass();
+        }
+        ++passCount_;
+        KeepIfBest();
+        if (placed_ == slotCount_ || passCount_ >= passLimit_) {
+            break;
+        }
+        if (cols_ == widest) {
+            triedAtWidest[anchor_] = true;
+        }
+        cols_ = std::min(cols_ + 1, widest);
+        anchor_ = FirstUnplaced();
+        if (cols_ == widest && triedAtWidest[anchor_]) {
+            break;
+        }
+    }
+    grid_ = best_.grid;
+    slots_ = best_.slots;
+    cols_ = best_.cols;
+    placed_ = best_.placed;
+    BlockEmptyCells();
+}
+
+// Sweeps the list until a sweep places nothing: a word left out early may cross a word
+// placed after it.
+void Layout::MakeCleanPass() {
+    for (bool progress = true; progress && placed_ < slotCount_;) {
+        progress = false;
+        for (std::size_t slot = 0; slot < slotCount_ && placed_ < slotCount_; ++slot) {
+            if (slots_[slot].row < 0 && PlaceCleanly(slot)) {
+                ++placed_;
+                progress = true;
+            }
+        }
+    }
+}
+
+void Layout::KeepIfBest() {
+    if (best_.any && placed_ <= best_.placed) {
+        return;
+    }
+    best_.grid = grid_;
+    best_.slots = slots_;
+    best_.cols = cols_;
+    best_.placed = placed_;
+    best_.any = true;
 }
 
 // Tries the placed words as partners, shortest first (from the last slot to the first).
@@ -253,6 +321,93 @@ bool Layout::RunAccepts(std::string_view word, int row, int col, int crossing) c
     return true;
 }
 
+// Of every place where the word would cross a placed word cleanly, takes the one that
+// crosses the most letters, then the one that widens the block of letters least, then the
+// first found (partners shortest first, as the original layout tries them). Crossing many
+// letters packs the grid, which leaves room for more words and gives larger squares.
+bool Layout::PlaceCleanly(std::size_t slot) {
+    Placement best;
+    for (std::size_t partner = slotCount_; partner-- > 0;) {
+        const WordSlot& at = slots_[partner];
+        if (partner == slot || at.row < 0) {
+            continue;
+        }
+        if (at.direction == kAcross) {
+            ScoreCrossings<kDown>(slot, at, best);
+        } else {
+            ScoreCrossings<kAcross>(slot, at, best);
+        }
+    }
+    if (best.shared < 0) {
+        return false;
+    }
+    const int length = static_cast<int>(WordOf(slot).size());
+    MarkEnds(best.row, best.col, length, best.direction);
+    Write(slot, best.row, best.col, best.direction);
+    return true;
+}
+
+template <int Direction>
+void Layout::ScoreCrossings(std::size_t newSlot, const WordSlot& at, Placement& best) {
+    const std::string_view word = WordOf(newSlot);
+    const int room = Direction == kDown ? rows_ : cols_;
+    if (word.size() > static_cast<std::size_t>(room)) {
+        return;
+    }
+    const int n = static_cast<int>(word.size());
+    for (const Crossing crossing : crossings_.Between(slots_[newSlot].word, at.word)) {
+        const int i = crossing.newPos;
+        const int j = crossing.placedPos;
+        const int row = Direction == kDown ? at.row - i : at.row + j;
+        const int col = Direction == kDown ? at.col + j : at.col - i;
+        const int start = Direction == kDown ? row : col;
+        if (start < 0 || start + n > room || !RunAccepts<Direction>(word, row, col, i) ||
+            !EndsAreOpen(row, col, n, Direction)) {
+            continue;
+        }
+        const int shared = SharedCells<Direction>(row, col, n);
+        if (shared < best.shared) {
+            continue;
+        }
+        const int growth = Direction == kDown ? letters_.GrowthFor(row, col, row + n - 1, col)
+                                              : letters_.GrowthFor(row, col, row, col + n - 1);
+        if (shared > best.shared || growth < best.growth) {
+            best = {row, col, Direction, shared, growth};
+        }
+    }
+}
+
+// How many cells the word shares with words already placed, or -1 when it may not go
+// there: a cell it would fill anew must have no letter on either side across the word's
+// direction (only at a crossing may two words meet), and a word that would fill no cell of
+// its own lies on letters already there and adds no entry.
+template <int Direction> int Layout::SharedCells(int row, int col, int length) const {
+    constexpr int down = Direction == kDown ? 1 : 0;
+    constexpr int across = 1 - down;
+    int shared = 0;
+    for (int k = 0; k < length; ++k) {
+        const int r = row + k * down;
+        const int c = col + k * across;
+        if (grid_[Index(r, c)] != kEmptyCell) {
+            ++shared;
+            continue;
+        }
+        if (HoldsLetter(r - across, c - down) || HoldsLetter(r + across, c + down)) {
+            return -1;
+        }
+    }
+    return shared < length ? shared : -1;
+}
+
+// The row or column after the last one is the hidden one, which holds no letter.
+bool Layout::HoldsLetter(int row, int col) const {
+    if (row < 0 || col < 0) {
+        return false;
+    }
+    const unsigned char value = grid_[Index(row, col)];
+    return value != kEmptyCell && value != kBlockMark;
+}
+
 bool Layout::EndsAreOpen(int row, int col, int length, int direction) const {
     const auto [before, after] = EndCells(row, col, length, direction);
     const auto open = [this](std::size_t index) {
@@ -286,6 +441,9 @@ void Layout::Write(std::size_t slot, int row, int col, int direction) {
         Fill(index, static_cast<unsigned char>(letter));
         index += step;
     }
+    const int last = static_cast<int>(WordOf(slot).size()) - 1;
+    letters_.Add(row, col, direction == kDown ? row + last : row,
+                 direction == kDown ? col : col + last);
     WordSlot& placed = slots_[slot];
     placed.row = row;
     placed.col = col;

@@ -4,6 +4,7 @@
 #include "layout_limits.h"
 #include "occupancy.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -40,7 +41,14 @@ public:
     // Lays the words out in rows x cols (1..kMaxRows, 1..kMaxCols, at most kMaxWords words).
     // Returns 1 and changes nothing when there is nothing it may lay out, else 0; the
     // result is then read through the accessors below until the next call.
-    int LayOutWords(int rows, int cols, std::span<const std::string_view> words);
+    //
+    // With `clean` set, words meet only where they cross: no letter of a word sits beside a
+    // letter of another word except at their crossing, and no word runs on into another,
+    // so every run of two or more letters in the grid is a placed word. A clean pass also
+    // tries a word again once later words have given it partners, and the grid of the pass
+    // that placed the most words is kept. Without it the layout is the original one.
+    int LayOutWords(int rows, int cols, std::span<const std::string_view> words,
+                    bool clean = false);
 
     int rows() const { return rows_; }
     int cols() const { return cols_; }
@@ -63,6 +71,9 @@ private:
     void SkipRepeatedPasses();
     void Restart();
     void MakePass();
+    void LayOutClean();
+    void MakeCleanPass();
+    void KeepIfBest();
     std::size_t FirstUnplaced() const;
     bool PlaceAnchor(std::size_t slot, int row, int col);
     bool PlaceByCrossing(std::size_t slot);
@@ -71,6 +82,18 @@ private:
     template <int Direction> bool CrossAs(std::size_t newSlot, const WordSlot& at);
     template <int Direction>
     bool RunAccepts(std::string_view word, int row, int col, int crossing) const;
+    struct Placement {
+        int row = -1;
+        int col = -1;
+        int direction = kAcross;
+        int shared = -1; // cells shared with placed words; -1 while none is found
+        int growth = 0;
+    };
+    bool PlaceCleanly(std::size_t slot);
+    template <int Direction>
+    void ScoreCrossings(std::size_t newSlot, const WordSlot& at, Placement& best);
+    template <int Direction> int SharedCells(int row, int col, int length) const;
+    bool HoldsLetter(int row, int col) const;
     void Fill(std::size_t index, unsigned char value);
     bool EndsAreOpen(int row, int col, int length, int direction) const;
     void MarkEnds(int row, int col, int length, int direction);
@@ -98,6 +121,35 @@ private:
     static constexpr std::size_t kNoPass = static_cast<std::size_t>(-1);
     std::vector<std::size_t> firstPassOfAnchor_;
     std::vector<std::size_t> anchorOfPass_;
+
+    // Clean layouts only: the best pass so far, restored at the end.
+    struct Kept {
+        std::array<unsigned char, kGridRows * kGridStride> grid{};
+        std::vector<WordSlot> slots;
+        int cols = 0;
+        std::size_t placed = 0;
+        bool any = false;
+    };
+    // The smallest block of cells that holds every letter of the current pass.
+    struct LetterBox {
+        int top = kGridRows, left = kGridStride, bottom = -1, right = -1;
+        void Add(int firstRow, int firstCol, int lastRow, int lastCol) {
+            top = std::min(top, firstRow);
+            left = std::min(left, firstCol);
+            bottom = std::max(bottom, lastRow);
+            right = std::max(right, lastCol);
+        }
+        // How many cells the block would gain by taking in a run.
+        int GrowthFor(int firstRow, int firstCol, int lastRow, int lastCol) const {
+            LetterBox grown = *this;
+            grown.Add(firstRow, firstCol, lastRow, lastCol);
+            return grown.Area() - Area();
+        }
+        int Area() const { return bottom < 0 ? 0 : (bottom - top + 1) * (right - left + 1); }
+    };
+    bool clean_ = false;
+    Kept best_;
+    LetterBox letters_;
 };
 
 } // namespace tessary

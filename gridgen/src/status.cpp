@@ -14,7 +14,7 @@ extern "C" const char* tessary_status_message(tessary_status status) {
     case TESSARY_OK:
         return "no error";
     case TESSARY_ROWS_OUT_OF_RANGE:
-        return "the number of rows must be from 1 to 24";
+        return "the number of rows must be from 1 to 24, or to 31 for a clean layout";
     case TESSARY_COLS_OUT_OF_RANGE:
         return "the number of columns must be from 1 to 79";
     case TESSARY_TOO_MANY_WORDS:

@@ -31,6 +31,33 @@ TEST(CInterface, GivesTheSameGridAsTheClass) {
     tessary_free_string(grid);
 }
 
+// Flags 0 is the plain call; the clean flag gives the class's clean layout; a flag the
+// library does not know is refused rather than ignored.
+TEST(CInterface, GridWithFlagsChoosesHowWordsMeet) {
+    const char* list = "CAT DOG TIGER GOAT ELEPHANT";
+    tessary::GridGen generator;
+    std::string loose;
+    std::string clean;
+    ASSERT_EQ(generator.Grid(24, 24, list, loose), tessary::Status::Ok);
+    ASSERT_EQ(generator.Grid(24, 24, list, clean, tessary::Crossings::Clean), tessary::Status::Ok);
+    ASSERT_NE(loose, clean);
+
+    const Handle handle = Create();
+    const auto gridWith = [&](uint32_t flags, tessary_status expected) {
+        char* grid = nullptr;
+        EXPECT_EQ(tessary_grid_with(handle.get(), 24, 24, list, flags, &grid), expected);
+        std::string text = grid != nullptr ? grid : "";
+        tessary_free_string(grid);
+        return text;
+    };
+    EXPECT_EQ(gridWith(0, TESSARY_OK), loose);
+    EXPECT_EQ(gridWith(TESSARY_CLEAN_CROSSINGS, TESSARY_OK), clean);
+    EXPECT_EQ(tessary_word_count(handle.get()), 5);
+    EXPECT_EQ(gridWith(2, TESSARY_INVALID_ARGUMENT), "");
+    EXPECT_EQ(gridWith(TESSARY_CLEAN_CROSSINGS | 0x80000000u, TESSARY_INVALID_ARGUMENT), "");
+    EXPECT_EQ(tessary_word_count(handle.get()), 5);
+}
+
 TEST(CInterface, ListWithoutWordsGivesNoGrid) {
     const Handle handle = Create();
     char* grid = nullptr;

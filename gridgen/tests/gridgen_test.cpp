@@ -214,4 +214,16 @@ TEST(GridGen, ObjectsOnTwoThreadsDoNotDisturbEachOther) {
 }
 
 } // namespace
+// A clean layout may be taller than the original one: up to every row of the working grid.
+TEST(GridGen, ACleanLayoutTakesUpTo31Rows) {
+    GridGen generator;
+    std::string grid;
+    EXPECT_EQ(generator.Grid(31, 40, kAnimals, grid, Crossings::Clean), Status::Ok);
+    EXPECT_EQ(generator.Rows(), 31);
+    EXPECT_EQ(grid.size(), static_cast<std::size_t>(31 * generator.Cols()));
+    EXPECT_EQ(generator.Grid(32, 40, kAnimals, grid, Crossings::Clean), Status::RowsOutOfRange);
+    EXPECT_EQ(generator.Grid(25, 24, kAnimals, grid, Crossings::Loose), Status::RowsOutOfRange);
+    EXPECT_EQ(generator.Rows(), 31);
+}
+
 } // namespace tessary

@@ -86,6 +86,28 @@ TEST(Tool, PrintsTheSizeLineAndTheGridRows) {
     EXPECT_EQ(outcome.err, "");
 }
 
+TEST(Tool, CleanPrintsTheCleanLayout) {
+    const std::string list = "CAT DOG TIGER GOAT ELEPHANT";
+    tessary::GridGen generator;
+    std::string grid;
+    std::string loose;
+    ASSERT_EQ(generator.Grid(24, 24, list, loose), tessary::Status::Ok);
+    ASSERT_EQ(generator.Grid(24, 24, list, grid, tessary::Crossings::Clean), tessary::Status::Ok);
+    ASSERT_NE(grid, loose);
+    const int cols = generator.Cols();
+    std::string expected = "24 " + std::to_string(cols) + " 5\n";
+    for (int row = 0; row < 24; ++row) {
+        expected +=
+            grid.substr(static_cast<std::size_t>(row * cols), static_cast<std::size_t>(cols)) +
+            "\n";
+    }
+
+    const Outcome outcome = RunTool({"--clean", "24", "24", list});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, expected);
+    EXPECT_EQ(RunTool({"--clean", "24", list}).exitCode, 2);
+}
+
 TEST(Tool, ListWithoutWordsPrintsOnlyTheSizeLine) {
     const Outcome outcome = RunTool({"10", "12", "  "});
     EXPECT_EQ(outcome.exitCode, 0);

@@ -14,7 +14,8 @@ namespace {
 constexpr int kExitBadInput = 1;
 constexpr int kExitUsage = 2;
 
-constexpr const char* kUsage = "Usage: tessary ROWS COLS \"WORD LIST\"\n";
+constexpr const char* kUsage = "Usage: tessary ROWS COLS \"WORD LIST\"\n"
+                               "       tessary --clean ROWS COLS \"WORD LIST\"\n";
 
 constexpr const char* kHelp =
     "\n"
@@ -22,7 +23,12 @@ constexpr const char* kHelp =
     "every other word crossing a word already placed. Words are separated by single\n"
     "spaces and used byte for byte; white space around the list is ignored.\n"
     "\n"
-    "ROWS is 1 to 24 and COLS 1 to 79; the list holds at most 1000 words. When the words\n"
+    "With --clean, words meet only where they cross: no letter sits beside a letter of\n"
+    "another word except at their crossing and no word runs on into another, so every\n"
+    "run of two or more letters in the grid is a word of the list.\n"
+    "\n"
+    "ROWS is 1 to 24 (31 with --clean) and COLS 1 to 79; the list holds at most 1000 words. When "
+    "the words\n"
     "do not all fit, the grid grows by one column per attempt, up to 38 columns, and the\n"
     "words that still do not fit are left out.\n"
     "\n"
@@ -55,6 +61,11 @@ int main(int argc, char** argv) {
         std::fputs(kHelp, stdout);
         return 0;
     }
+    const bool clean = argc > 1 && std::string_view(argv[1]) == "--clean";
+    if (clean) {
+        --argc;
+        ++argv;
+    }
     if (argc != 4) {
         std::fputs(kUsage, stderr);
         return Fail(kExitUsage, "expected three arguments; see tessary --help");
@@ -70,7 +81,8 @@ int main(int argc, char** argv) {
 
     tessary::GridGen generator;
     std::string grid;
-    const tessary::Status status = generator.Grid(*rows, *cols, argv[3], grid);
+    const tessary::Status status = generator.Grid(
+        *rows, *cols, argv[3], grid, clean ? tessary::Crossings::Clean : tessary::Crossings::Loose);
     if (status != tessary::Status::Ok) {
         return Fail(kExitBadInput, tessary::StatusMessage(status));
     }

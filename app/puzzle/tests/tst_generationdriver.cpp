@@ -4,7 +4,10 @@
 #include "testing/ScriptedDialogs.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+
+#include <tessary/gridgen.h>
 
 using namespace quillory;
 
@@ -73,6 +76,14 @@ private slots:
     void theSeedIsLoggedAndALayoutIsMadeAgainFromIt();
     void theProgramLaysOutWhatTheSeedGives_data();
     void theProgramLaysOutWhatTheSeedGives();
+    void aLayoutIsBetterForMoreWordsThenLargerSquares_data();
+    void aLayoutIsBetterForMoreWordsThenLargerSquares();
+    void theBestOfTheTriesIsKept_data();
+    void theBestOfTheTriesIsKept();
+    void theCrosswordViewGetsTheKeptGridAgain_data();
+    void theCrosswordViewGetsTheKeptGridAgain();
+    void aLayoutToAvoidGivesWayToTheNextBest();
+    void regenerateGivesAnotherPuzzle();
 };
 
 void GenerationDriverTest::listThatFitsTakesOneTry() {
@@ -83,7 +94,8 @@ void GenerationDriverTest::listThatFitsTakesOneTry() {
     QCOMPARE(f.driver.lastTryCount(), 1);
     QVERIFY(!reshuffle);
     QCOMPARE(f.doc.puzzle.generatedWordCount, 5);
-    QCOMPARE(f.doc.puzzle.gridText.size(), 24 * 24);
+    QCOMPARE(f.doc.puzzle.gridRows, 24);
+    QCOMPARE(f.doc.puzzle.gridText.size(), f.doc.puzzle.gridRows * f.doc.puzzle.gridCols);
     f.driver.buildPlacedWordList();
     QCOMPARE(f.doc.puzzle.placedCount, 5);
     QCOMPARE(f.form.sbStatusBar.text(), QStringLiteral("0 out of 5 words"));
@@ -248,7 +260,7 @@ void GenerationDriverTest::theProgramLaysOutWhatTheSeedGives_data() {
     QTest::addColumn<int>("tries");
     QTest::addRow("fits at once") << QStringList{"ELEPHANT", "TIGER", "GOAT", "DOG",
                                                  "CAT",      "HORSE", "ZEBRA"}
-                                  << 1;
+                                  << GenerationDriver::kMaxTries;
     QTest::addRow("a word that crosses nothing")
         << QStringList{"HELLO", "WORLD", "QQQ"} << GenerationDriver::kMaxTries;
 }
@@ -275,6 +287,153 @@ void GenerationDriverTest::theProgramLaysOutWhatTheSeedGives() {
     QCOMPARE(f.doc.puzzle.generatedWordCount, expected.placedCount);
     QCOMPARE(f.driver.lastTryCount(), tries);
     QCOMPARE(expected.cells().value(expected.rows - 1).size(), expected.cols);
+}
+
+namespace {
+
+// A layout of the given rows, "*" for an empty square.
+GridLayout layoutOf(const QStringList& rows, int placed) {
+    GridLayout layout;
+    layout.rows = static_cast<int>(rows.size());
+    layout.cols = static_cast<int>(rows[0].size());
+    layout.text = rows.join(QString());
+    layout.placedCount = placed;
+    return layout;
+}
+
+const QStringList kAnimals{"ELEPHANT", "GIRAFFE", "PENGUIN", "KANGAROO", "DOLPHIN",  "OWL",
+                           "TORTOISE", "BEAVER",  "CHEETAH", "OCTOPUS",  "HEDGEHOG", "SQUIRREL",
+                           "CAMEL",    "BAT",     "LOBSTER", "CORAL",    "FLAMINGO", "MEERKAT",
+                           "WALRUS",   "OSTRICH", "RABBIT",  "SALMON",   "GORILLA",  "LEOPARD",
+                           "PELICAN",  "BUFFALO", "JAGUAR",  "HAMSTER",  "IGUANA",   "DONKEY"};
+
+} // namespace
+
+void GenerationDriverTest::aLayoutIsBetterForMoreWordsThenLargerSquares_data() {
+    QTest::addColumn<GridLayout>("candidate");
+    QTest::addColumn<GridLayout>("kept");
+    QTest::addColumn<bool>("better");
+    // In 900 x 650: 3 x 3 letters give 216 px squares, 2 x 6 give 150 px.
+    const GridLayout square = layoutOf({"*****", "*CAT*", "*A***", "*T***", "*****"}, 2);
+    const GridLayout wide = layoutOf({"*******", "CATTLE*", "A******", "*******"}, 2);
+    QTest::addRow("more words, smaller squares")
+        << layoutOf({"CATS*", "A****"}, 3) << square << true;
+    QTest::addRow("fewer words, larger squares")
+        << square << layoutOf({"CATS*", "A****"}, 3) << false;
+    QTest::addRow("larger squares, the empty border aside") << square << wide << true;
+    QTest::addRow("smaller squares") << wide << square << false;
+    // 1 x 4 and 2 x 4 both give 225 px squares: the smaller grid is better.
+    QTest::addRow("same squares, fewer cells")
+        << layoutOf({"****", "CATS"}, 1) << layoutOf({"CATS", "A***"}, 1) << true;
+    QTest::addRow("the same layout") << square << square << false;
+}
+
+void GenerationDriverTest::aLayoutIsBetterForMoreWordsThenLargerSquares() {
+    QFETCH(GridLayout, candidate);
+    QFETCH(GridLayout, kept);
+    QFETCH(bool, better);
+    QCOMPARE(isBetterLayout(candidate, kept, {900, 650}), better);
+}
+
+void GenerationDriverTest::theBestOfTheTriesIsKept_data() {
+    QTest::addColumn<QSize>("area");
+    QTest::addRow("900 x 650") << QSize(900, 650);
+    QTest::addRow("tall and narrow") << QSize(300, 900);
+}
+
+// The tries replayed one by one from the same seed: none places more words than the kept
+// one, and none of as many words shows larger squares in the area.
+void GenerationDriverTest::theBestOfTheTriesIsKept() {
+    QFETCH(QSize, area);
+    const std::uint32_t seed = 31;
+    const GridLayout kept = generateLayout(kAnimals, seed, area);
+    std::mt19937 random(seed);
+    QStringList words = kAnimals;
+    tessary::GridGen generator;
+    int mostWords = 0;
+    int largestSquare = 0;
+    QSet<QString> grids;
+    for (int t = 0; t < kLayoutTries; ++t) {
+        shuffleWords(words, static_cast<int>(words.size()), random);
+        const GridLayout layout = layOutOnce(generator, words, static_cast<int>(words.size()),
+                                             kLayoutRequestedSize, kLayoutRequestedSize);
+        grids.insert(layout.text);
+        const int square = layoutExtent(layout, area).squarePx;
+        if (layout.placedCount > mostWords)
+            largestSquare = 0;
+        mostWords = std::max(mostWords, layout.placedCount);
+        if (layout.placedCount == mostWords)
+            largestSquare = std::max(largestSquare, square);
+    }
+    QVERIFY2(grids.size() > 1, "the tries gave one grid only: nothing was chosen");
+    QVERIFY(grids.contains(kept.text));
+    QCOMPARE(kept.placedCount, mostWords);
+    QCOMPARE(layoutExtent(kept, area).squarePx, largestSquare);
+}
+
+void GenerationDriverTest::theCrosswordViewGetsTheKeptGridAgain_data() {
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<int>("rows");
+    QTest::addRow("30 words in 24 rows") << kAnimals << 24;
+    // 101 words do not fit 24 rows cleanly: the tall grid holds them.
+    std::mt19937 random(101);
+    const QString letters = QStringLiteral("EEEEETTTAAAOOIINNSSHHRRDLLUCMWFGYPBVK");
+    QStringList long101;
+    while (long101.size() < 101) {
+        QString word;
+        const int length = std::uniform_int_distribution<int>(4, 11)(random);
+        for (int k = 0; k < length; ++k)
+            word += letters[std::uniform_int_distribution<int>(0, letters.size() - 1)(random)];
+        long101 << word;
+    }
+    QTest::addRow("101 words in the tall grid") << long101 << kTallLayoutRows;
+}
+
+void GenerationDriverTest::theCrosswordViewGetsTheKeptGridAgain() {
+    QFETCH(QStringList, list);
+    QFETCH(int, rows);
+    Fixture f;
+    f.setList(list);
+    f.driver.seed(5);
+    bool reshuffle = true;
+    f.driver.fillGrid(reshuffle);
+    const QString kept = f.doc.puzzle.gridText;
+    const GridLayout expected = generateLayout(list, 5);
+    QCOMPARE(kept, expected.text);
+    QCOMPARE(expected.rows, rows);
+    f.driver.layOutAgain();
+    QCOMPARE(f.doc.puzzle.gridText, kept);
+    QCOMPARE(f.doc.puzzle.gridRows, expected.rows);
+    QCOMPARE(f.doc.puzzle.gridCols, expected.cols);
+    QCOMPARE(f.doc.puzzle.gridCells, expected.cells());
+}
+
+void GenerationDriverTest::aLayoutToAvoidGivesWayToTheNextBest() {
+    const QSize area(900, 650);
+    const GridLayout best = generateLayout(kAnimals, 9, area);
+    const GridLayout next = generateLayout(kAnimals, 9, area, {layoutKey(best)});
+    QVERIFY(layoutKey(next) != layoutKey(best));
+    QVERIFY(!isBetterLayout(next, best, area));
+    // A single word lies one way only: avoided or not, it is the layout.
+    const GridLayout alone = generateLayout({"ELEPHANT"}, 9, area);
+    QCOMPARE(generateLayout({"ELEPHANT"}, 9, area, {layoutKey(alone)}).text, alone.text);
+}
+
+// Regenerate asks for another puzzle: even from the very same shuffles, not the one shown.
+void GenerationDriverTest::regenerateGivesAnotherPuzzle() {
+    Fixture f;
+    f.setList(kAnimals);
+    f.doc.editing = false;
+    f.form.menu.mnuToolsRegenPuzzle->setEnabled(true);
+    f.driver.seed(12);
+    bool reshuffle = true;
+    f.driver.fillGrid(reshuffle);
+    const Puzzle& p = f.doc.puzzle;
+    const QString shown = layoutKey({p.gridRows, p.gridCols, p.gridText});
+    f.driver.seed(12);
+    f.driver.regenerate();
+    QVERIFY(layoutKey({p.gridRows, p.gridCols, p.gridText}) != shown);
+    QCOMPARE(p.generatedWordCount, static_cast<int>(kAnimals.size()));
 }
 
 QTEST_MAIN(GenerationDriverTest)

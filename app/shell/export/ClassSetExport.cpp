@@ -18,7 +18,10 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <random>
 
 namespace quillory {
@@ -156,8 +159,54 @@ std::optional<Stop> writeOutput(const QString& path, const QByteArray& bytes) {
     return std::nullopt;
 }
 
+// Every file of a class set is checked, not only the pattern: "set-%n.qyl" could name the
+// list itself.
+std::optional<QString> refusedCopyOutput(const ExportOptions& options) {
+    for (int number = 1; number <= options.copies; ++number) {
+        ExportOptions copy = options;
+        copy.output = copyFileName(options.output, number, options.copies);
+        if (auto why = refusedOutput(copy))
+            return why;
+    }
+    return std::nullopt;
+}
+
 quint32 clockSeed() {
     return std::random_device{}();
+}
+
+std::optional<Stop> writeCopy(const ExportOptions& options, const PuzzleFileRead& read,
+                              ExportView view, const ClassSetCopy& copy, const QString& path,
+                              QTextStream& err) {
+    HeadlessPuzzle puzzle(err);
+    puzzle.doc.listPassword = read.listPassword;
+    QByteArray bytes;
+    if (options.format == ExportFormat::Txt) {
+        puzzle.doc.list = read.list;
+    } else {
+        puzzle.driver.avoidLayouts(copy.avoid);
+        puzzle.build(read.list, options.input, view, copy.seed);
+    }
+    if (auto stop = render(options, puzzle, bytes))
+        return stop;
+    return writeOutput(path, bytes);
+}
+
+std::optional<Stop> writeCopies(const ExportOptions& options, const PuzzleFileRead& read,
+                                ExportView view, QTextStream& err) {
+    const quint32 first = options.seed.value_or(clockSeed());
+    const ClassSet set = options.copies > 1 ? classSet(read.list, first, options.copies)
+                                            : ClassSet{{ClassSetCopy{first, {}}}, 1};
+    if (set.distinct < options.copies)
+        err << "wrenly: " << options.input << " gives only " << set.distinct
+            << " different crosswords: copies " << set.distinct + 1 << " to " << options.copies
+            << " repeat them" << Qt::endl;
+    for (int i = 0; i < set.copies.size(); ++i) {
+        const QString path = copyFileName(options.output, i + 1, options.copies);
+        if (auto stop = writeCopy(options, read, view, set.copies[i], path, err))
+            return stop;
+    }
+    return std::nullopt;
 }
 
 std::optional<Stop> exportList(const ExportOptions& options, QTextStream& err,
@@ -167,7 +216,7 @@ std::optional<Stop> exportList(const ExportOptions& options, QTextStream& err,
     if (auto stop = readList(options.input, lock, read))
         return stop;
     // Before the password is asked: a teacher should not type it for nothing.
-    if (auto why = refusedOutput(options))
+    if (auto why = refusedCopyOutput(options))
         return Stop{kExitNotWritable, *why};
     const ExportView view = viewFor(options, read.list);
     if (view != ExportView::WordSearch && options.format != ExportFormat::Txt &&
@@ -179,20 +228,50 @@ std::optional<Stop> exportList(const ExportOptions& options, QTextStream& err,
         if (auto stop = checkPassword(options, read, lock, askPassword))
             return stop;
     }
-    HeadlessPuzzle puzzle(err);
-    puzzle.doc.listPassword = read.listPassword;
-    QByteArray bytes;
-    if (options.format == ExportFormat::Txt) {
-        puzzle.doc.list = read.list;
-    } else {
-        puzzle.build(read.list, options.input, view, options.seed.value_or(clockSeed()));
-    }
-    if (auto stop = render(options, puzzle, bytes))
-        return stop;
-    return writeOutput(options.output, bytes);
+    return writeCopies(options, read, view, err);
 }
 
 } // namespace
+
+// Each copy is the best layout of its seed that none of the copies before it has, so a
+// list whose best layouts are few still gives a set that differs.
+ClassSet classSet(const WordList& list, quint32 firstSeed, int copies) {
+    QStringList words;
+    for (int i = 0; i < list.wordCount; ++i)
+        words << list.words[i];
+    // A seed whose every try repeats a copy is passed over; after this many seeds in all,
+    // the list is taken to have no other crossword to give.
+    const int budget = std::max(64, 4 * copies);
+    ClassSet set;
+    QSet<QString> made;
+    for (int tried = 0; tried < budget && set.copies.size() < copies; ++tried) {
+        const quint32 seed = firstSeed + static_cast<quint32>(tried);
+        const QString key = layoutKey(
+            generateLayout(words, seed, {kDefaultGridAreaWidth, kDefaultGridAreaHeight}, made));
+        if (made.contains(key))
+            continue;
+        set.copies << ClassSetCopy{seed, made};
+        made.insert(key);
+    }
+    set.distinct = static_cast<int>(set.copies.size());
+    for (int i = 0; set.copies.size() < copies; ++i)
+        set.copies << set.copies[i];
+    return set;
+}
+
+QString copyFileName(const QString& pattern, int number, int copies) {
+    if (copies <= 1)
+        return pattern;
+    const int width = static_cast<int>(QString::number(copies).size());
+    const QString shown = QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+    if (pattern.contains(QLatin1String("%n")))
+        return QString(pattern).replace(QLatin1String("%n"), shown);
+    const QFileInfo info(pattern);
+    const QString suffix = info.suffix();
+    const QString stem =
+        suffix.isEmpty() ? pattern : pattern.left(pattern.size() - suffix.size() - 1);
+    return stem + u'-' + shown + (suffix.isEmpty() ? QString() : u'.' + suffix);
+}
 
 HeadlessPuzzle::HeadlessPuzzle(QTextStream& err)
     : dialogs(err), audio(dialogs), driver(doc, shown, form, dialogs),

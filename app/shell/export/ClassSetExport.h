@@ -32,6 +32,28 @@ struct HeadlessPuzzle {
 // enciphered at three bytes for two letters.
 inline constexpr qint64 kMaxListBytes = 1024 * 1024;
 
+// One puzzle of a class set: the seed it is laid out from and the layouts (layoutKey) of
+// the copies before it, which it does not repeat.
+struct ClassSetCopy {
+    quint32 seed = 0;
+    QSet<QString> avoid;
+};
+
+// The copies of a class set: from `firstSeed` on, each seed's best layout that no copy
+// before it has, until `copies` are found or enough seeds have been tried to show the list
+// allows no more. When it allows fewer, the different ones are repeated to make up
+// `copies`. The same list and first seed give the same set.
+struct ClassSet {
+    QVector<ClassSetCopy> copies;
+    int distinct = 0; // how many different crosswords the copies hold
+};
+ClassSet classSet(const WordList& list, quint32 firstSeed, int copies);
+
+// The file of copy `number` (from 1) of a set of `copies`: `pattern` with every "%n" made
+// the number, else with "-" and the number before its extension. Numbers are padded to
+// the width of `copies`; a single copy is `pattern` itself.
+QString copyFileName(const QString& pattern, int number, int copies);
+
 // Asks for a list's password; nothing when it cannot be asked.
 using PasswordPrompt = std::function<std::optional<QString>(const QString& listName)>;
 

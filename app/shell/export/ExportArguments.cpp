@@ -57,6 +57,12 @@ ExportRequest readExportRequest(const QCommandLineParser& parser) {
         options.view != ExportView::Crossword)
         return refused(QStringLiteral("ipuz holds a crossword: leave out --view or use "
                                       "--view crossword"));
+    if (options.format == ExportFormat::Txt && options.copies > 1)
+        return refused(QStringLiteral("txt holds the word list, the same in every copy: leave "
+                                      "out --copies"));
+    if (options.output == kStandardOutputName && options.copies > 1)
+        return refused(QStringLiteral("a class set is written to files of its own: give -o a "
+                                      "file name, not -"));
     return ExportRequest{options, {}};
 }
 

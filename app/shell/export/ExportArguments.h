@@ -24,11 +24,14 @@ enum class ExportView { FromList, Crossword, WordSearchClues, WordSearch };
 // The output named "-" is the standard output, so a class set can be piped.
 inline const QString kStandardOutputName = QStringLiteral("-");
 
+inline constexpr int kMaxCopies = 200;
+
 struct ExportOptions {
     ExportFormat format = ExportFormat::Pdf;
     ExportView view = ExportView::FromList; // a crossword when the list has clues
     int width = 40;                         // braille cells a line
     std::optional<quint32> seed;
+    int copies = 1; // crosswords of the class set, each in a file of its own
     bool answers = false;
     // The print size and the lines of a braille page; the window's remembered choices
     // unless given.

@@ -81,6 +81,16 @@ Outcome readSeed(const QString& value, ExportOptions& options) {
     return std::nullopt;
 }
 
+Outcome readCopies(const QString& value, ExportOptions& options) {
+    bool number = false;
+    const int copies = value.toInt(&number);
+    if (!number || copies < 1 || copies > kMaxCopies)
+        return QStringLiteral("the number of copies is 1 to %1, not \"").arg(kMaxCopies) + value +
+               u'"';
+    options.copies = copies;
+    return std::nullopt;
+}
+
 Outcome readAnswers(const QString&, ExportOptions& options) {
     options.answers = true;
     return std::nullopt;
@@ -130,6 +140,14 @@ std::vector<ExportOptionRow> makeTable() {
          "lay the puzzle out from the seed N (0 to 4294967295):\n"
          "the same seed gives the same puzzle and the same file",
          readSeed},
+        {{"copies"},
+         "N",
+         "a class set of N puzzles (1 to 200) whose crosswords\n"
+         "all differ where the list allows it; %n in OUT is the\n"
+         "copy's number (set-%n.pdf), else it goes before OUT's\n"
+         "extension (set.pdf gives set-01.pdf ...). With --seed,\n"
+         "the same seed gives the same set",
+         readCopies},
         {{"answers"},
          {},
          "an answer key: the same pages with the letters filled\n"

@@ -15,7 +15,7 @@ extern "C" {
 
 typedef enum tessary_status {
     TESSARY_OK = 0,
-    TESSARY_ROWS_OUT_OF_RANGE = 1, /* rows must be 1 to 24 */
+    TESSARY_ROWS_OUT_OF_RANGE = 1, /* rows must be 1 to 24 (31 with TESSARY_CLEAN_CROSSINGS) */
     TESSARY_COLS_OUT_OF_RANGE = 2, /* columns must be 1 to 79 */
     TESSARY_TOO_MANY_WORDS = 3,    /* at most 1000 words per list */
     TESSARY_INVALID_ARGUMENT = 4,  /* a null pointer was passed */
@@ -35,6 +35,19 @@ TESSARY_API void tessary_destroy(tessary_gridgen* generator);
    NULL and the generator is unchanged. */
 TESSARY_API tessary_status tessary_grid(tessary_gridgen* generator, int32_t rows, int32_t cols,
                                         const char* word_list, char** grid);
+
+/* Flags of tessary_grid_with. */
+enum {
+    /* Words meet only where they cross: no letter beside another word's letter except at
+       their crossing, no word running on into another, so every run of two or more letters
+       is a placed word (tessary::Crossings::Clean). */
+    TESSARY_CLEAN_CROSSINGS = 1
+};
+
+/* tessary_grid with flags: 0 lays out exactly as tessary_grid does. An unknown flag returns
+   TESSARY_INVALID_ARGUMENT with *grid NULL and the generator unchanged. */
+TESSARY_API tessary_status tessary_grid_with(tessary_gridgen* generator, int32_t rows, int32_t cols,
+                                             const char* word_list, uint32_t flags, char** grid);
 
 /* The size of the last grid and the number of words it holds; 0 for NULL. */
 TESSARY_API int32_t tessary_rows(const tessary_gridgen* generator);

@@ -155,6 +155,70 @@ for fmt in ("pdf", "brf", "ipuz"):
     check(open(out("set." + fmt), "rb").read() == open(out("again." + fmt), "rb").read(),
           f"--seed gives the same {fmt} twice")
 
+
+
+def derived_numbers(solution):
+    # The numbers any crossword program gives a grid: a square is numbered when it starts
+    # an Across or a Down run of two or more letters, in reading order.
+    h, w = len(solution), len(solution[0])
+    letter = lambda r, c: 0 <= r < h and 0 <= c < w and solution[r][c] != "#"
+    numbers, runs, n = {}, {"Across": {}, "Down": {}}, 0
+    for r in range(h):
+        for c in range(w):
+            if not letter(r, c):
+                continue
+            starts = {}
+            for direction, (dr, dc) in (("Across", (0, 1)), ("Down", (1, 0))):
+                if not letter(r - dr, c - dc) and letter(r + dr, c + dc):
+                    k, text = 0, ""
+                    while letter(r + k * dr, c + k * dc):
+                        text += solution[r + k * dr][c + k * dc]
+                        k += 1
+                    starts[direction] = text
+            if starts:
+                n += 1
+                numbers[(r, c)] = n
+                for direction, text in starts.items():
+                    runs[direction][n] = text
+    return numbers, runs
+
+
+# A class set: every copy a different crossword, the same seed the same set, and in every
+# file the numbers are those its grid derives, with a clue for every run of letters.
+copies = os.path.join(work, "copies")
+os.mkdir(copies)
+r = run("--export", "ipuz", "--copies", "30", "--seed", "5", fixture, "-o",
+        os.path.join(copies, "animals-%n.ipuz"))
+check(r.returncode == 0, f"--copies 30 exports: {r.stderr}")
+names = [f"animals-{i:02d}.ipuz" for i in range(1, 31)]
+check(sorted(os.listdir(copies)) == names, f"--copies 30 writes 30 numbered files")
+grids = set()
+for name in names:
+    if not os.path.exists(os.path.join(copies, name)):
+        continue
+    copy = json.load(open(os.path.join(copies, name), encoding="utf-8"))
+    grids.add(json.dumps(copy["solution"]))
+    numbers, runs = derived_numbers(copy["solution"])
+    for rr, row in enumerate(copy["puzzle"]):
+        for cc, cell in enumerate(row):
+            if cell != "#":
+                check(cell == numbers.get((rr, cc), 0), f"{name}: the number at {rr},{cc}")
+    for direction in ("Across", "Down"):
+        given = {number: clue for number, clue in copy["clues"][direction]}
+        check(set(given) == set(runs[direction]),
+              f"{name}: every {direction} run has a clue and every clue a run")
+        for number, text in runs[direction].items():
+            check(clue_of.get(text) == given.get(number),
+                  f"{name}: {direction} {number} spells {text}, a list word with its clue")
+check(len(grids) == 30, f"--copies 30 gives 30 different crosswords, not {len(grids)}")
+again = os.path.join(work, "again-copies")
+os.mkdir(again)
+run("--export", "ipuz", "--copies", "30", "--seed", "5", fixture, "-o",
+    os.path.join(again, "animals-%n.ipuz"))
+check(all(open(os.path.join(copies, n), "rb").read() == open(os.path.join(again, n), "rb").read()
+          for n in names if os.path.exists(os.path.join(again, n))),
+      "the same seed gives the same class set")
+
 # A locked list: pages without answers need no password; answers need the right one.
 r = run("--export", "pdf", locked, "-o", out("locked.pdf"))
 check(r.returncode == 0, f"a locked list prints without its answers: {r.stderr}")
@@ -168,6 +232,8 @@ errors = [
     (("--export", "pdf", fixture), 2, "-o OUT"),
     (("--export", "brf", "--width", "35", fixture, "-o", out("e2")), 2, "30 or 40"),
     (("--export", "pdf", "--seed", "many", fixture, "-o", out("e3")), 2, "seed"),
+    (("--export", "pdf", "--copies", "0", fixture, "-o", out("e8")), 2, "copies"),
+    (("--export", "txt", "--copies", "2", fixture, "-o", out("e9")), 2, "copies"),
     (("--export", "ipuz", "--view", "wordsearch", fixture, "-o", out("e4")), 2, "crossword"),
     (("--export", "pdf", out("missing.qyl"), "-o", out("e5")), 3, "cannot be opened"),
     (("--export", "pdf", password_file, "-o", out("e6")), 3, "not a puzzle file"),
@@ -189,8 +255,8 @@ for args, code, message in errors:
 
 # --help lists every option, and --version answers, with no display.
 r = run("--help")
-for option in ("--export", "--view", "--width", "--seed", "--answers", "--password-file", "-o",
-               "--version"):
+for option in ("--export", "--view", "--width", "--seed", "--copies", "--answers",
+               "--password-file", "-o", "--version"):
     check(r.returncode == 0 and option in r.stdout, f"--help lists {option}")
 r = run("--version")
 check(r.returncode == 0 and re.fullmatch(r"wrenly \(Quillory\) \d+\.\d+\.\d+\n", r.stdout),
@@ -232,6 +298,15 @@ for target, reason in refused_outputs:
     check(r.returncode == 5 and len(said(r)) == 1 and reason in r.stderr,
           f"-o {target} is refused with exit 5 ({reason}): {r.returncode} {r.stderr}")
     check(digest(fixture) == original, f"-o {target} leaves the list as it was")
+# Every file of a class set is checked, not only its pattern: copy 1 here is the list.
+os.link(fixture, out("set-1.qyl"))
+r = run("--export", "pdf", "--seed", "7", "--copies", "2", fixture, "-o", out("set-%n.qyl"),
+        timeout=60)
+check(r.returncode == 5 and "is the list" in r.stderr and not os.path.exists(out("set-2.qyl")),
+      f"a class set over the list is refused before any copy is written: {r.returncode} {r.stderr}")
+check(digest(fixture) == original, "a class set over the list leaves the list as it was")
+r = run("--export", "pdf", "--copies", "2", fixture, "-o", "-")
+check(r.returncode == 2 and len(said(r)) == 1, f"a class set to -o - is refused: {r.stderr}")
 check(stat.S_ISCHR(os.stat("/dev/full").st_mode), "/dev/full is still a device")
 check(digest(password_file) == b"tiger\n", "the password file is as it was")
 check(os.path.isdir(out("folder")) and stat.S_ISFIFO(os.stat(out("fifo")).st_mode),

@@ -1,13 +1,18 @@
 // The class set made without a window: the same layout from the same seed, an ipuz that
 // agrees with the crossword the window would show, and answer keys that hold every answer.
+#include "files/TextImport.h"
 #include "output/PuzzleOutput.h"
 #include "shell/export/ClassSetExport.h"
 #include "shell/export/IpuzDocument.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <random>
 
 #include <sys/stat.h>
 
@@ -57,6 +62,102 @@ QString readKey(const GridModel& key, int row, int col, bool down, int length) {
     return letters;
 }
 
+WordList sampleList(const QString& name) {
+    QFile file(QStringLiteral(QUILLORY_SAMPLE_SOURCES) + u'/' + name + QStringLiteral(".txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readTextImport(file).list;
+}
+
+// Words of letters drawn as often as in English text, so that they cross as real words do.
+WordList randomList(int count, std::mt19937& random) {
+    const QString letters = QStringLiteral("EEEEETTTAAAOOIINNSSHHRRDLLUCMWFGYPBVK");
+    WordList list;
+    while (list.wordCount < count) {
+        QString word;
+        const int length = std::uniform_int_distribution<int>(3, 12)(random);
+        for (int k = 0; k < length; ++k)
+            word += letters[std::uniform_int_distribution<int>(0, letters.size() - 1)(random)];
+        list.words[list.wordCount] = word;
+        list.clues[list.wordCount] = QStringLiteral("clue of ") + word;
+        ++list.wordCount;
+    }
+    return list;
+}
+
+// The numbering any crossword program derives from a solution grid: a square is numbered
+// when it starts an Across or a Down run of two or more letters, in reading order. Gives
+// each number's runs, by direction, and the number of each numbered square.
+struct Derived {
+    QMap<int, QString> across, down;
+    QMap<QPair<int, int>, int> numbers;
+};
+
+Derived deriveNumbering(const QJsonArray& solution) {
+    const auto letter = [&](int r, int c) {
+        return r >= 0 && r < solution.size() && c >= 0 && c < solution[r].toArray().size() &&
+               solution[r].toArray()[c] != QJsonValue("#");
+    };
+    const auto runFrom = [&](int r, int c, int dr, int dc) {
+        QString text;
+        for (; letter(r, c); r += dr, c += dc)
+            text += solution[r].toArray()[c].toString();
+        return text;
+    };
+    Derived derived;
+    int n = 0;
+    for (int r = 0; r < solution.size(); ++r) {
+        for (int c = 0; c < solution[r].toArray().size(); ++c) {
+            const bool across = letter(r, c) && !letter(r, c - 1) && letter(r, c + 1);
+            const bool down = letter(r, c) && !letter(r - 1, c) && letter(r + 1, c);
+            if (!across && !down)
+                continue;
+            derived.numbers[{r, c}] = ++n;
+            if (across)
+                derived.across[n] = runFrom(r, c, 0, 1);
+            if (down)
+                derived.down[n] = runFrom(r, c, 1, 0);
+        }
+    }
+    return derived;
+}
+
+// What is wrong with an exported crossword that another program would number from its
+// grid: a square numbered otherwise, a run with no clue, a clue that spells no run or
+// another word's. Empty when nothing is.
+QString numberingFault(const QJsonObject& ipuz, const WordList& list) {
+    const Derived derived = deriveNumbering(ipuz["solution"].toArray());
+    const QJsonArray cells = ipuz["puzzle"].toArray();
+    for (int r = 0; r < cells.size(); ++r) {
+        for (int c = 0; c < cells[r].toArray().size(); ++c) {
+            const QJsonValue cell = cells[r].toArray()[c];
+            if (cell != QJsonValue("#") && cell.toInt() != derived.numbers.value({r, c}))
+                return QStringLiteral("square %1,%2 is numbered %3")
+                    .arg(r)
+                    .arg(c)
+                    .arg(cell.toInt());
+        }
+    }
+    QMap<QString, QString> clueOf;
+    for (int i = 0; i < list.wordCount; ++i)
+        clueOf[list.words[i]] = list.clues[i];
+    for (const auto& [direction, runs] :
+         {std::pair{"Across", derived.across}, std::pair{"Down", derived.down}}) {
+        QMap<int, QString> given;
+        for (const QJsonValue& entry : ipuz["clues"].toObject()[direction].toArray())
+            given[entry.toArray()[0].toInt()] = entry.toArray()[1].toString();
+        if (given.keys() != runs.keys())
+            return QString(direction) + QStringLiteral(" clues are not the grid's runs");
+        for (auto it = runs.begin(); it != runs.end(); ++it) {
+            if (!clueOf.contains(*it) || clueOf[*it] != given[it.key()])
+                return QString(direction) + QStringLiteral(" %1 spells %2, with the clue \"%3\"")
+                                                .arg(it.key())
+                                                .arg(*it, given[it.key()]);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class ClassSetExportTest : public QObject {
@@ -68,6 +169,11 @@ private slots:
     void wordSearchKeyKeepsOnlyTheWords();
     void refusesAListThatIsNotAFile_data();
     void refusesAListThatIsNotAFile();
+    void everyRunHasItsClueAndTheUsualNumber_data();
+    void everyRunHasItsClueAndTheUsualNumber();
+    void aClassSetHoldsDifferentCrosswords();
+    void copiesAreNumberedInTheirNames_data();
+    void copiesAreNumberedInTheirNames();
 
 private:
     QTextStream err_{stderr};
@@ -227,6 +333,78 @@ void ClassSetExportTest::refusesAListThatIsNotAFile() {
                  said.contains(reason),
              qPrintable(said));
     QVERIFY(!QFile::exists(options.output));
+}
+
+void ClassSetExportTest::everyRunHasItsClueAndTheUsualNumber_data() {
+    QTest::addColumn<WordList>("list");
+    for (const char* name : {"Animals", "Body", "Countries", "Food", "Space", "Weather"})
+        QTest::addRow("%s", name) << sampleList(name);
+    std::mt19937 random(2027);
+    for (const int count : {10, 30, 101})
+        QTest::addRow("%d random words", count) << randomList(count, random);
+}
+
+// Over forty seeds, as a class set would be made.
+void ClassSetExportTest::everyRunHasItsClueAndTheUsualNumber() {
+    QFETCH(WordList, list);
+    QVERIFY(list.wordCount > 0);
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        HeadlessPuzzle puzzle(err_);
+        puzzle.build(list, "/lists/List.qyl", ExportView::Crossword, seed);
+        const GridModel& grid = puzzle.form.grid;
+        GridModel key;
+        makeAnswerGrid(puzzle.doc, puzzle.shown, grid, key);
+        const QJsonObject ipuz =
+            ipuzCrossword("LIST", puzzle.doc.puzzle, grid, key, puzzle.shown.firstGridCol);
+        const QString fault = numberingFault(ipuz, list);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + fault));
+    }
+}
+
+void ClassSetExportTest::aClassSetHoldsDifferentCrosswords() {
+    for (const char* name : {"Animals", "Weather"}) {
+        const WordList list = sampleList(name);
+        const ClassSet set = classSet(list, 77, 30);
+        QCOMPARE(set.distinct, 30);
+        QStringList grids;
+        for (const ClassSetCopy& copy : set.copies) {
+            HeadlessPuzzle puzzle(err_);
+            puzzle.driver.avoidLayouts(copy.avoid);
+            puzzle.build(list, "/lists/List.qyl", ExportView::Crossword, copy.seed);
+            const Puzzle& laid = puzzle.doc.puzzle;
+            grids << layoutKey({laid.gridRows, laid.gridCols, laid.gridText});
+        }
+        QCOMPARE(QSet<QString>(grids.begin(), grids.end()).size(), 30);
+        QCOMPARE(classSet(list, 77, 30).copies.back().seed, set.copies.back().seed);
+    }
+
+    // One word lies one way only: the set repeats it, and says how many differ.
+    WordList one;
+    one.words[0] = "ELEPHANT";
+    one.clues[0] = "Has a trunk";
+    one.wordCount = 1;
+    const ClassSet single = classSet(one, 77, 3);
+    QCOMPARE(single.distinct, 1);
+    QCOMPARE(single.copies.size(), 3);
+}
+
+void ClassSetExportTest::copiesAreNumberedInTheirNames_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("one copy") << "out/set.pdf" << 1 << 1 << "out/set.pdf";
+    QTest::addRow("placeholder") << "out/set-%n.ipuz" << 3 << 30 << "out/set-03.ipuz";
+    QTest::addRow("before the extension") << "out.d/set.pdf" << 12 << 12 << "out.d/set-12.pdf";
+    QTest::addRow("no extension") << "out.d/set" << 2 << 5 << "out.d/set-2";
+}
+
+void ClassSetExportTest::copiesAreNumberedInTheirNames() {
+    QFETCH(QString, pattern);
+    QFETCH(int, number);
+    QFETCH(int, copies);
+    QFETCH(QString, name);
+    QCOMPARE(copyFileName(pattern, number, copies), name);
 }
 
 QTEST_MAIN(ClassSetExportTest)

@@ -105,8 +105,8 @@ void ExportArgumentsTest::startsWhatTheArgumentsAskFor() {
 void ExportArgumentsTest::readsEveryOption() {
     const ProgramStart start = readProgramArguments(
         {"--export", "brf", "--view=wordsearch-clues", "--width", "30", "--lines", "20",
-         "--print-size=extra-large", "--seed", "4294967295", "--answers", "--password-file", "pw",
-         "my list.qyl", "--output", "out.brf"});
+         "--print-size=extra-large", "--seed", "4294967295", "--answers", "--copies=30",
+         "--password-file", "pw", "my list.qyl", "--output", "out.brf"});
     QVERIFY2(start.mode == Mode::Export, qPrintable(start.error));
     const ExportOptions& o = start.exportOptions;
     QCOMPARE(o.format, ExportFormat::Brf);
@@ -116,6 +116,7 @@ void ExportArgumentsTest::readsEveryOption() {
     QCOMPARE(o.printSize.value_or(PrintSize::Standard), PrintSize::ExtraLarge);
     QCOMPARE(o.seed.value_or(0), 4294967295u);
     QVERIFY(o.answers);
+    QCOMPARE(o.copies, 30);
     QCOMPARE(o.passwordFile, QString("pw"));
     QCOMPARE(o.input, QString("my list.qyl"));
     QCOMPARE(o.output, QString("out.brf"));
@@ -129,6 +130,7 @@ void ExportArgumentsTest::readsEveryOption() {
     // The window's remembered choices hold unless given.
     QVERIFY(!plain.exportOptions.lines);
     QVERIFY(!plain.exportOptions.printSize);
+    QCOMPARE(plain.exportOptions.copies, 1);
 }
 
 void ExportArgumentsTest::refusesWhatCannotBeDone_data() {
@@ -163,6 +165,15 @@ void ExportArgumentsTest::refusesWhatCannotBeDone_data() {
     QTest::addRow("seed too large")
         << QStringList{"--export", "pdf", "--seed", "4294967296", "a.qyl", "-o", "x"}
         << "the seed is a whole number from 0 to 4294967295, not \"4294967296\"";
+    QTest::addRow("no copies") << QStringList{"--export", "pdf", "--copies", "0",
+                                              "a.qyl",    "-o",  "x"}
+                               << "the number of copies is 1 to 200, not \"0\"";
+    QTest::addRow("copies not a number")
+        << QStringList{"--export", "pdf", "--copies", "ten", "a.qyl", "-o", "x"}
+        << "the number of copies is 1 to 200, not \"ten\"";
+    QTest::addRow("copies of the list")
+        << QStringList{"--export", "txt", "--copies", "2", "a.qyl", "-o", "x"}
+        << "txt holds the word list, the same in every copy: leave out --copies";
     QTest::addRow("no list") << QStringList{"--export", "pdf", "-o", "x"}
                              << "the puzzle file (LIST.qyl) is missing";
     QTest::addRow("two lists") << QStringList{"--export", "pdf", "a.qyl", "b.qyl", "-o", "x"}
@@ -201,6 +212,7 @@ void ExportArgumentsTest::helpListsEveryOption() {
                                "large",
                                "extra-large",
                                "--seed N",
+                               "--copies N",
                                "--answers",
                                "--password-file FILE",
                                "-o, --output OUT",

@@ -220,11 +220,11 @@ void PuzzleViewsTest::wordSearchListsAndMenus_data() {
     QTest::addColumn<QString>("title");
     QTest::addRow("with clues") << true << QStringList{"Words Found"}
                                 << QStringList{"List of Clues", "Becomes a butterfly",
-                                               "City bird",     "Has antlers",
-                                               "It hops",       "It buzzes"}
+                                               "Has antlers",   "It hops",
+                                               "It buzzes",     "City bird"}
                                 << "Untitled - Word Search With Clues - Quillory";
-    QTest::addRow("plain") << false << QStringList{"List of Words", "CATERPILLAR", "PIGEON",
-                                                   "DEER",          "KANGAROO",    "BEE"}
+    QTest::addRow("plain") << false << QStringList{"List of Words", "CATERPILLAR", "DEER",
+                                                   "KANGAROO",      "BEE",         "PIGEON"}
                            << QStringList{"Words Found"} << "Untitled - Word Search - Quillory";
 }
 
