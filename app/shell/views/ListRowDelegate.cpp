@@ -43,13 +43,13 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect row = option.rect;
     const bool selected = option.state & QStyle::State_Selected;
     painter->fillRect(row, selected ? kSelectionFill : option.palette.base().color());
-    painter->setPen(selected ? QColor(Qt::black) : option.palette.text().color());
+    painter->setPen(selected ? kSelectionText : option.palette.text().color());
     painter->setFont(option.font);
     const int pad = padding(option.font);
     painter->drawText(row.adjusted(pad, pad, -pad, -pad), kTextFlags,
                       index.data(Qt::DisplayRole).toString());
     if (option.state & QStyle::State_HasFocus) {
-        painter->setPen(QPen(Qt::black, 2));
+        painter->setPen(QPen(selected ? kSelectionText : option.palette.text().color(), 2));
         painter->drawRect(row.adjusted(1, 1, -1, -1));
     }
     painter->restore();
