@@ -125,6 +125,7 @@ void MainWindow::buildControls() {
     title->setTextFormat(Qt::PlainText);
     title->setAttribute(Qt::WA_TranslucentBackground);
     bindLabel(form_.lblTitle, title);
+    buildClueLine(central);
 
     auto* panel = place<QWidget>(central, QStringLiteral("Word list editor"), form_.PicControls);
     bindVisibility(form_.PicControls, panel);

@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QLabel>
 #include <QMainWindow>
 
 #include <functional>
@@ -82,6 +83,8 @@ private:
     void placePuzzle();
     void placeAsModelled();
     void fitGridToItsPlace();
+    void buildClueLine(QWidget* central);
+    int placeClueLine(int width);
     void scaleMenus();
 
     // AppWindow
@@ -101,6 +104,9 @@ private:
     QWidget* title_ = nullptr;
     QWidget* panel_ = nullptr;
     QListView* lists_[2] = {nullptr, nullptr};
+    // The clue of the entry under the cursor, in large print near the grid.
+    QLabel* clueLine_ = nullptr;
+    class CurrentClue* currentClue_ = nullptr;
     // The editor's controls, kept as they are made so that their events are bound without
     // a search by name.
     struct EditorWidgets {

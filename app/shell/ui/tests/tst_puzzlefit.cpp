@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListView>
 #include <QMenuBar>
 #include <QScreen>
@@ -90,6 +91,33 @@ GridMeasure measureGrid(QTableView* grid) {
     return m;
 }
 
+// The height of the dark ink in the top half of a square that holds a clue number: the
+// number as the student sees it.
+int clueNumberInk(QTableView* grid) {
+    const QImage image = grid->viewport()->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QModelIndex index = grid->model()->index(r, c);
+            if (grid->isColumnHidden(c) || !index.data().toString().front().isDigit())
+                continue;
+            const QRect cell = grid->visualRect(index).adjusted(2, 2, -2, -2);
+            int top = -1, bottom = -1;
+            for (int y = cell.top(); y <= cell.center().y(); ++y) {
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    if (qGray(image.pixel(x * scale, y * scale)) < 100) {
+                        top = top < 0 ? y : top;
+                        bottom = y;
+                    }
+                }
+            }
+            if (top >= 0)
+                return bottom - top + 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 class PuzzleFitTest : public QObject {
@@ -100,6 +128,7 @@ private slots:
     void squaresAndListsFillTheScreen_data();
     void squaresAndListsFillTheScreen();
     void largerMakesEverythingLargerAndKeepsItOnScreen();
+    void clueLineFollowsTheCursorAndStaysInView();
 
 private:
     void open(const QList<QPair<QString, QString>>& entries);
@@ -202,6 +231,11 @@ void PuzzleFitTest::squaresAndListsFillTheScreen() {
     QVERIFY(measured.cursorShown);
     checkOnScreen(grid);
     QVERIFY(measured.square >= kSquareFloorPx);
+    if (view == QLatin1String("crossword")) {
+        const int ink = clueNumberInk(grid);
+        qInfo("clue numbers %d px high on %d px squares", ink, measured.square);
+        QVERIFY2(ink >= std::min(12, measured.square * 2 / 5), qPrintable(QString::number(ink)));
+    }
     // A small puzzle reads at 40 px squares at least, whole; the largest grid at least
     // shows whole on a full-size screen.
     if (!large) {
@@ -233,6 +267,57 @@ void PuzzleFitTest::largerMakesEverythingLargerAndKeepsItOnScreen() {
     QVERIFY(larger.cursorShown);
     for (const char* name : {"MSFlexGridQLW", "lstWordListDisplay", "lstClueListDisplay"})
         checkOnScreen(window_->findChild<QWidget*>(name));
+}
+
+// The line over the grid gives the clue of the entry under the cursor at the lists' size
+// or larger, follows the cursor, and stays in view, clear of the grid, as the student
+// enlarges everything to 150 % and to 200 %.
+void PuzzleFitTest::clueLineFollowsTheCursorAndStaysInView() {
+    open(kAnimals);
+    QCoreApplication::processEvents();
+    auto* line = window_->findChild<QLabel*>("lblCurrentClue");
+    auto* grid = window_->findChild<QTableView*>("MSFlexGridQLW");
+    QVERIFY(line && line->isVisible());
+    GridModel& cells = window_->form().grid;
+    // The last number on the grid starts an entry of its own.
+    int lastRow = -1, lastCol = -1;
+    for (int r = 0; r < cells.rows(); ++r) {
+        for (int c = 0; c < cells.cols(); ++c) {
+            if (!cells.text(r, c).isEmpty() && cells.text(r, c).front().isDigit())
+                lastRow = r, lastCol = c;
+        }
+    }
+    QVERIFY(lastRow >= 0);
+    cells.setCursor(lastRow, lastCol);
+    const QString number = cells.text(lastRow, lastCol).section(u' ', 0, 0);
+    QVERIFY2(line->text().startsWith(number + u' '), qPrintable(line->text()));
+    QVERIFY(line->text().contains(u'_'));
+    auto* across = window_->findChild<QListView*>("lstWordListDisplay");
+    QVERIFY(QFontInfo(line->font()).pixelSize() >= QFontInfo(across->font()).pixelSize());
+
+    for (const int presses : {3, 2}) {
+        for (int press = 0; press < presses; ++press)
+            window_->form().menu.mnuViewLarger->trigger();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QList<int> shown;
+        for (const char* name : {"lstWordListDisplay", "lstClueListDisplay"}) {
+            auto* list = window_->findChild<QListView*>(name);
+            shown << wholeRowsShown(list);
+            checkOnScreen(list);
+        }
+        qInfo("%d %%: clue line %d px high, list rows shown %d and %d, %d px squares",
+              presses == 3 ? 150 : 200, line->height(), shown[0], shown[1],
+              measureGrid(grid).square);
+        QVERIFY(line->isVisible());
+        checkOnScreen(line);
+        QVERIFY(!line->geometry().intersects(grid->geometry()));
+        // At 150 % each list still shows its heading and a whole clue.
+        if (presses == 3) {
+            for (int rows : shown)
+                QVERIFY(rows >= 2);
+        }
+    }
 }
 
 // The offscreen screen takes its size from a file named on the platform's command.
