@@ -4,6 +4,7 @@
 
 #include "shell/ScreenScaling.h"
 #include "shell/speech/SpeechSettingsDialog.h"
+#include "shell/ui/DialogFonts.h"
 #include "shell/ui/WidgetBinding.h"
 #include "shell/views/GridView.h"
 #include "shell/views/PuzzleListView.h"
@@ -74,6 +75,8 @@ MainWindow::MainWindow(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& s
     font.setPointSizeF(13.5);
     setFont(font);
     buildControls();
+    new DialogFonts([this] { return menuBar()->font().pointSizeF(); },
+                    [this] { return app_.enlargement(); }, this);
     buildMenuBar();
     connectCommands();
     connectEditor();

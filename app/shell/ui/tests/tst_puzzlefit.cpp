@@ -10,12 +10,15 @@
 #include "testing/PuzzleProgram.h"
 #include "testing/ScriptedDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -129,6 +132,7 @@ private slots:
     void squaresAndListsFillTheScreen();
     void largerMakesEverythingLargerAndKeepsItOnScreen();
     void clueLineFollowsTheCursorAndStaysInView();
+    void dialogsGrowWithTheWindow();
 
 private:
     void open(const QList<QPair<QString, QString>>& entries);
@@ -318,6 +322,46 @@ void PuzzleFitTest::clueLineFollowsTheCursorAndStaysInView() {
                 QVERIFY(rows >= 2);
         }
     }
+}
+
+// The largest text a dialog shows, in pixels, as it opens.
+int dialogTextPx(QDialog& dialog) {
+    dialog.show();
+    QCoreApplication::processEvents();
+    int largest = 0;
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child))
+            largest = std::max(largest, QFontInfo(child->font()).pixelSize());
+    }
+    dialog.hide();
+    return largest;
+}
+
+// A message box and a file dialog opened at 200 % show text at least as large as the
+// lists' text at 100 %, and at 100 % never smaller than the desktop's font.
+void PuzzleFitTest::dialogsGrowWithTheWindow() {
+    open(kAnimals);
+    QCoreApplication::processEvents();
+    auto* across = window_->findChild<QListView*>("lstWordListDisplay");
+    const int listPx = QFontInfo(across->font()).pixelSize();
+    QMessageBox atFirst(QMessageBox::Information, "Quillory", "Size 100 %", QMessageBox::Ok,
+                        window_.get());
+    const int firstPx = dialogTextPx(atFirst);
+    QVERIFY(firstPx >= QFontInfo(QApplication::font()).pixelSize());
+    for (int press = 0; press < 5; ++press)
+        window_->form().menu.mnuViewLarger->trigger();
+    QCoreApplication::processEvents();
+    QMessageBox box(QMessageBox::Information, "Quillory", "Size 200 %", QMessageBox::Ok,
+                    window_.get());
+    QFileDialog files(window_.get(), "Open");
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    const int boxPx = dialogTextPx(box);
+    const int filesPx = dialogTextPx(files);
+    qInfo("list text %d px at 100 %%; message box %d px at 100 %%, %d px at 200 %%; file "
+          "dialog %d px at 200 %%",
+          listPx, firstPx, boxPx, filesPx);
+    QVERIFY(boxPx >= listPx);
+    QVERIFY(filesPx >= listPx);
 }
 
 // The offscreen screen takes its size from a file named on the platform's command.
