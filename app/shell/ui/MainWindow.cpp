@@ -65,7 +65,8 @@ QListView* placeList(QWidget* parent, const QString& emptyName, ListControl& mod
 MainWindow::MainWindow(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& settings,
                        ModalDialogs& dialogs, AudioFactory audio)
     : doc_(doc), shown_(shown), settings_(settings),
-      app_(doc, shown, settings, dialogs, std::move(audio), *this), form_(app_.form()) {
+      app_(doc, shown, settings, dialogs, std::move(audio), *this), form_(app_.form()),
+      dialogs_(dialogs) {
     connect(&app_, &PuzzleApp::gridTrimmed, this, &MainWindow::layoutPass);
     connect(&app_, &PuzzleApp::enlargementChanged, this, &MainWindow::applyEnlargement);
     setObjectName(QStringLiteral("frmQuillory"));
@@ -78,6 +79,7 @@ MainWindow::MainWindow(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& s
     new DialogFonts([this] { return menuBar()->font().pointSizeF(); },
                     [this] { return app_.enlargement(); }, this);
     buildMenuBar();
+    connectColourSchemes();
     connectCommands();
     connectEditor();
     connectPlay();

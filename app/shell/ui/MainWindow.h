@@ -7,11 +7,13 @@
 #include "shell/AppWindow.h"
 #include "shell/PuzzleApp.h"
 #include "shell/ScreenScaling.h"
+#include "shell/ui/ColourSchemes.h"
 
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPalette>
 
 #include <functional>
 #include <memory>
@@ -84,6 +86,9 @@ private:
     void placeAsModelled();
     void fitGridToItsPlace();
     void buildClueLine(QWidget* central);
+    // MainWindowColours.cpp
+    void connectColourSchemes();
+    void applyColourScheme(ColourScheme scheme);
     int placeClueLine(int width);
     void scaleMenus();
 
@@ -107,6 +112,10 @@ private:
     // The clue of the entry under the cursor, in large print near the grid.
     QLabel* clueLine_ = nullptr;
     class CurrentClue* currentClue_ = nullptr;
+    // The palette the desktop gave, which the standard colour scheme keeps.
+    QPalette desktopPalette_;
+    // What a command that is not heard shows instead.
+    ModalDialogs& dialogs_;
     // The editor's controls, kept as they are made so that their events are bound without
     // a search by name.
     struct EditorWidgets {

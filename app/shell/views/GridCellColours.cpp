@@ -1,5 +1,7 @@
 #include "shell/views/GridCellColours.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,15 +18,19 @@ double luminance(const QColor& c) {
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
+QColor blackOrWhiteOn(const QColor& colour) {
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return contrastRatio(black, colour) >= contrastRatio(white, colour) ? black : white;
+}
+
 // The dark red the student knows the cursor by where it stands out, else black or white,
 // whichever stands out more: one of the two is at least 4.5 to 1 on any colour.
 QColor ringAgainst(const QColor& colour) {
     const QColor darkRed(200, 0, 0);
     if (contrastRatio(darkRed, colour) >= kLeastContrast)
         return darkRed;
-    const QColor black(0, 0, 0);
-    const QColor white(255, 255, 255);
-    return contrastRatio(black, colour) >= contrastRatio(white, colour) ? black : white;
+    return blackOrWhiteOn(colour);
 }
 
 } // namespace
@@ -35,15 +41,47 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-ShownCell shownCell(bool blocked, bool selected, bool found, const QColor& back, const QColor& fore,
-                    const QColor& blockedFill) {
+GridColours gridColoursFrom(const QPalette& palette) {
+    GridColours c;
+    c.open = palette.color(QPalette::Active, QPalette::Base);
+    c.letter = palette.color(QPalette::Active, QPalette::Text);
+    if (contrastRatio(c.letter, c.open) < 4.5)
+        c.letter = blackOrWhiteOn(c.open);
+    c.blocked = c.letter;
+    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    // The palette's own highlight first, so that a high-contrast desktop reaches the grid.
+    const QList<QColor> selections = {highlight, kSelectionFill, QColor(255, 255, 0),
+                                      QColor(0, 0, 0), QColor(255, 255, 255)};
+    const QList<QColor> founds = {kFoundFill, QColor(0, 64, 0), QColor(255, 255, 0),
+                                  QColor(0, 255, 255), QColor(255, 0, 255)};
+    c.selection = blackOrWhiteOn(c.open);
+    c.found = c.selection;
+    for (const QColor& selection : selections) {
+        if (contrastRatio(selection, c.open) < kLeastContrast)
+            continue;
+        const auto found = std::find_if(founds.begin(), founds.end(), [&](const QColor& f) {
+            return contrastRatio(f, c.open) >= kLeastContrast &&
+                   contrastRatio(f, selection) >= kLeastContrast;
+        });
+        if (found != founds.end()) {
+            c.selection = selection;
+            c.found = *found;
+            break;
+        }
+    }
+    c.selectionText = blackOrWhiteOn(c.selection);
+    c.foundText = blackOrWhiteOn(c.found);
+    return c;
+}
+
+ShownCell shownCell(bool blocked, bool selected, bool found, const GridColours& colours) {
     if (blocked)
-        return {blockedFill, blockedFill, CellMark::None};
+        return {colours.blocked, colours.blocked, CellMark::None};
     if (selected)
-        return {kSelectionFill, kSelectionText, CellMark::Selected};
+        return {colours.selection, colours.selectionText, CellMark::Selected};
     if (found)
-        return {kFoundFill, kFoundText, CellMark::Found};
-    return {back, fore, CellMark::None};
+        return {colours.found, colours.foundText, CellMark::Found};
+    return {colours.open, colours.letter, CellMark::None};
 }
 
 FrameRings cursorFrameRings(const QColor& fill, const QColor& neighbour) {

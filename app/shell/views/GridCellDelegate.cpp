@@ -148,9 +148,7 @@ ShownCell GridCellDelegate::shownAt(const QStyleOptionViewItem& option,
     const bool selected = model ? marksAWord(*model) && model->isSelected(index)
                                 : bool(option.state & QStyle::State_Selected);
     return shownCell(index.data(Qt::DisplayRole).toString() == QLatin1String("*"), selected,
-                     index.data(kCellFoundRole).toBool(),
-                     index.data(Qt::BackgroundRole).value<QColor>(),
-                     index.data(Qt::ForegroundRole).value<QColor>(), kBlockedFill);
+                     index.data(kCellFoundRole).toBool(), gridColoursFrom(option.palette));
 }
 
 // Each side of the frame is set against the square beside it, or against the view's

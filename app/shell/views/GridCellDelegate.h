@@ -6,14 +6,11 @@
 
 namespace quillory {
 
-// Blocked squares are solid, as far from the white letter squares as a colour can be.
-inline const QColor kBlockedFill = QColor(0, 0, 0);
-
-// Draws the grid's cells for a student with low vision: blocked cells as solid black
-// squares rather than stars, letters about two thirds of the square high, a crossword
-// clue number in the top-left corner large enough to read with the typed letter beside
-// or under it, never over it, states shown by a mark as well as a colour, and a thick
-// frame round the current cell that stands out against the cells on every side.
+// Draws the grid's cells for a student with low vision, in the colours of the view's
+// palette: blocked cells as solid squares rather than stars, letters about two thirds of the square
+// high, a crossword clue number in the top-left corner large enough to read with the typed letter
+// beside or under it, never over it, states shown by a mark as well as a colour, and a thick frame
+// round the current cell that stands out against the cells on every side.
 class GridCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

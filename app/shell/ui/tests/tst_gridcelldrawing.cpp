@@ -1,9 +1,11 @@
 // One square of the grid drawn as the grid draws it, into an image a margin larger than
 // the square: what a student sees of the letter, the clue number and the cursor.
 #include "shell/PuzzleLayout.h"
+#include "shell/ui/ColourSchemes.h"
 #include "shell/views/GridCellDelegate.h"
 #include "shell/views/GridTableAdapter.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -94,6 +96,7 @@ private slots:
     void letterAndNumberStayInTheirSquare();
     void cursorFrameStandsOutOnEveryCell_data();
     void cursorFrameStandsOutOnEveryCell();
+    void statesShowByContrastAndByAMark_data();
     void statesShowByContrastAndByAMark();
 };
 
@@ -180,6 +183,30 @@ const char* nameOf(State state) {
     return "";
 }
 
+// A high-contrast palette as a desktop gives it: light text on black, a yellow highlight.
+QPalette desktopHighContrast() {
+    QPalette palette = QApplication::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, Qt::black);
+        palette.setColor(group, QPalette::Window, Qt::black);
+        palette.setColor(group, QPalette::Text, QColor(255, 255, 255));
+        palette.setColor(group, QPalette::Highlight, QColor(255, 255, 0));
+        palette.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    return palette;
+}
+
+// Every palette the grid is drawn in: the desktop's, a high-contrast desktop's, and each
+// scheme of View > Colours.
+void addPaletteRows(const std::function<void(const char*, const QPalette&)>& add) {
+    add("desktop", QApplication::palette());
+    add("high-contrast desktop", desktopHighContrast());
+    for (const auto& [scheme, key, spoken] : colourSchemes()) {
+        if (scheme != ColourScheme::Standard)
+            add(qPrintable(key), paletteOf(scheme, QApplication::palette()));
+    }
+}
+
 // Three squares by three in a real table: the middle one in `middle` with the cursor, the
 // rest in `around`.
 struct Neighbourhood {
@@ -187,7 +214,9 @@ struct Neighbourhood {
     QTableView view;
     GridCellDelegate delegate;
 
-    Neighbourhood(int square, State middle, State around) {
+    Neighbourhood(int square, State middle, State around,
+                  const QPalette& palette = QApplication::palette()) {
+        view.setPalette(palette);
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {
                 const State state = r == 1 && c == 1 ? middle : around;
@@ -231,18 +260,21 @@ struct Neighbourhood {
 void GridCellDrawingTest::cursorFrameStandsOutOnEveryCell_data() {
     QTest::addColumn<int>("middle");
     QTest::addColumn<int>("around");
+    QTest::addColumn<QPalette>("palette");
     const State all[] = {State::Open, State::Blocked, State::Found, State::Selected};
-    for (State middle : all) {
-        for (State around : all) {
-            // A word search has no blocked squares to select or find.
-            const bool wordSearch = middle == State::Found || middle == State::Selected ||
-                                    around == State::Found || around == State::Selected;
-            if (wordSearch && (middle == State::Blocked || around == State::Blocked))
-                continue;
-            QTest::addRow("%s among %s", nameOf(middle), nameOf(around))
-                << int(middle) << int(around);
+    addPaletteRows([&](const char* name, const QPalette& palette) {
+        for (State middle : all) {
+            for (State around : all) {
+                // A word search has no blocked squares to select or find.
+                const bool wordSearch = middle == State::Found || middle == State::Selected ||
+                                        around == State::Found || around == State::Selected;
+                if (wordSearch && (middle == State::Blocked || around == State::Blocked))
+                    continue;
+                QTest::addRow("%s, %s among %s", name, nameOf(middle), nameOf(around))
+                    << int(middle) << int(around) << palette;
+            }
         }
-    }
+    });
 }
 
 // Along the middle of every side, the cursor's frame is at least 3 pixels deep; its outer
@@ -251,8 +283,9 @@ void GridCellDrawingTest::cursorFrameStandsOutOnEveryCell_data() {
 void GridCellDrawingTest::cursorFrameStandsOutOnEveryCell() {
     QFETCH(int, middle);
     QFETCH(int, around);
+    QFETCH(QPalette, palette);
     const int square = kSquareFloorPx;
-    Neighbourhood grid(square, State(middle), State(around));
+    Neighbourhood grid(square, State(middle), State(around), palette);
     const QImage image = grid.image();
     const int band = cursorFrameWidth(square);
     QVERIFY(band >= 3);
@@ -289,20 +322,29 @@ void GridCellDrawingTest::cursorFrameStandsOutOnEveryCell() {
     }
 }
 
-// A selection and a found word stand out 3 to 1 from the open squares and from each
-// other, as measured on the drawn squares, and each carries a mark in its letter colour
-// even on an empty square, so that neither rests on its colour alone.
+void GridCellDrawingTest::statesShowByContrastAndByAMark_data() {
+    QTest::addColumn<QPalette>("palette");
+    addPaletteRows(
+        [](const char* name, const QPalette& palette) { QTest::addRow("%s", name) << palette; });
+}
+
+// In every palette a selection and a found word stand out 3 to 1 from the open squares
+// and from each other, and blocked squares from open ones, as measured on the drawn
+// squares; the selection and a found word each carry a mark in their letter colour even
+// on an empty square, so that neither rests on its colour alone.
 void GridCellDrawingTest::statesShowByContrastAndByAMark() {
+    QFETCH(QPalette, palette);
     const int square = 40;
+    const GridColours colours = gridColoursFrom(palette);
     QMap<State, QColor> fills;
-    for (State state : {State::Open, State::Found, State::Selected}) {
-        Neighbourhood grid(square, State::Open, state);
+    for (State state : {State::Open, State::Blocked, State::Found, State::Selected}) {
+        Neighbourhood grid(square, State::Open, state, palette);
         const QImage image = grid.image();
         // The top-left square, away from the cursor: its fill just inside the border.
         fills[state] = image.pixelColor(2, square / 2);
-        if (state == State::Open)
+        if (state == State::Open || state == State::Blocked)
             continue;
-        const QColor markColour = state == State::Found ? kFoundText : kSelectionText;
+        const QColor markColour = state == State::Found ? colours.foundText : colours.selectionText;
         int marked = 0;
         for (int y = 1; y < square - 1; ++y) {
             for (int x = 1; x < square - 1; ++x)
@@ -312,13 +354,15 @@ void GridCellDrawingTest::statesShowByContrastAndByAMark() {
             marked >= square,
             qPrintable(QStringLiteral("%1: %2 pixels of its mark").arg(nameOf(state)).arg(marked)));
     }
-    const QList<State> states = fills.keys();
-    for (qsizetype a = 0; a < states.size(); ++a) {
-        for (qsizetype b = a + 1; b < states.size(); ++b) {
-            const double ratio = contrastRatio(fills[states[a]], fills[states[b]]);
-            qInfo("%s against %s: %.2f:1", nameOf(states[a]), nameOf(states[b]), ratio);
-            QVERIFY(ratio >= 3.0);
-        }
+    const QList<QPair<State, State>> meeting = {{State::Open, State::Blocked},
+                                                {State::Open, State::Found},
+                                                {State::Open, State::Selected},
+                                                {State::Found, State::Selected}};
+    for (const auto& [a, b] : meeting) {
+        const double ratio = contrastRatio(fills[a], fills[b]);
+        qInfo("%s %s against %s %s: %.2f:1", nameOf(a), qPrintable(fills[a].name()), nameOf(b),
+              qPrintable(fills[b].name()), ratio);
+        QVERIFY(ratio >= 3.0);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -133,6 +134,7 @@ private slots:
     void largerMakesEverythingLargerAndKeepsItOnScreen();
     void clueLineFollowsTheCursorAndStaysInView();
     void dialogsGrowWithTheWindow();
+    void colourSchemeReachesTheGridAndIsKept();
 
 private:
     void open(const QList<QPair<QString, QString>>& entries);
@@ -362,6 +364,39 @@ void PuzzleFitTest::dialogsGrowWithTheWindow() {
           listPx, firstPx, boxPx, filesPx);
     QVERIFY(boxPx >= listPx);
     QVERIFY(filesPx >= listPx);
+}
+
+// Yellow on Black turns the grid's open squares black and its blocked squares yellow on
+// the real window, stays checked alone, and is what the next start opens in.
+void PuzzleFitTest::colourSchemeReachesTheGridAndIsKept() {
+    const QPalette before = QApplication::palette();
+    open(kAnimals);
+    QCoreApplication::processEvents();
+    MainMenu& menu = window_->form().menu;
+    QVERIFY(menu.mnuViewColoursStandard->isChecked());
+    menu.mnuViewColoursYellow->trigger();
+    QCoreApplication::processEvents();
+    auto* grid = window_->findChild<QTableView*>("MSFlexGridQLW");
+    const QImage image = grid->viewport()->grab().toImage();
+    QSet<QRgb> fills;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QModelIndex index = grid->model()->index(r, c);
+            if (!grid->isColumnHidden(c) && index != grid->currentIndex())
+                fills.insert(image.pixel(grid->visualRect(index).topLeft() + QPoint(2, 2)));
+        }
+    }
+    QCOMPARE(fills, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 0)}));
+    QVERIFY(menu.mnuViewColoursYellow->isChecked());
+    QVERIFY(!menu.mnuViewColoursStandard->isChecked());
+
+    window_.reset();
+    QApplication::setPalette(before);
+    open(kAnimals);
+    QVERIFY(window_->form().menu.mnuViewColoursYellow->isChecked());
+    QCOMPARE(QApplication::palette().color(QPalette::Base), QColor(0, 0, 0));
+    window_->form().menu.mnuViewColoursStandard->trigger();
+    QCOMPARE(QApplication::palette().color(QPalette::Base), before.color(QPalette::Base));
 }
 
 // The offscreen screen takes its size from a file named on the platform's command.
