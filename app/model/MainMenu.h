@@ -50,6 +50,11 @@ public:
     QAction* mnuViewStatusBar = nullptr;
     QAction* mnuViewLarger = nullptr;
     QAction* mnuViewSmaller = nullptr;
+    // The colour schemes, one checked at a time.
+    QAction* mnuViewColoursStandard = nullptr;
+    QAction* mnuViewColoursDark = nullptr;
+    QAction* mnuViewColoursLight = nullptr;
+    QAction* mnuViewColoursYellow = nullptr;
     QAction* mnuHotKeysCurrentCategory = nullptr;
     QAction* mnuHotKeysStatusLine = nullptr;
     QAction* mnuHotKeysPattern = nullptr;

@@ -37,6 +37,8 @@ inline const BooleanSetting kFeedback{QStringLiteral("FeedBack"), true};
 inline const BooleanSetting kSelfVoice{QStringLiteral("SelfVoice"), true};
 // The size of everything on screen, in percent.
 inline const NumberSetting kEnlargement{QStringLiteral("Enlargement"), 100};
+// View > Colours: the scheme's name, "standard" following the desktop.
+inline const TextSetting kColourScheme{QStringLiteral("ColourScheme"), QStringLiteral("standard")};
 // The folders the Open, Save As and Import dialogs last chose from; empty means the
 // puzzle folder.
 inline const TextSetting kOpenFolder{QStringLiteral("oCurDir"), {}};

@@ -4,6 +4,7 @@
 
 #include "shell/ScreenScaling.h"
 #include "shell/speech/SpeechSettingsDialog.h"
+#include "shell/ui/DialogFonts.h"
 #include "shell/ui/WidgetBinding.h"
 #include "shell/views/GridView.h"
 #include "shell/views/PuzzleListView.h"
@@ -64,7 +65,8 @@ QListView* placeList(QWidget* parent, const QString& emptyName, ListControl& mod
 MainWindow::MainWindow(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& settings,
                        ModalDialogs& dialogs, AudioFactory audio)
     : doc_(doc), shown_(shown), settings_(settings),
-      app_(doc, shown, settings, dialogs, std::move(audio), *this), form_(app_.form()) {
+      app_(doc, shown, settings, dialogs, std::move(audio), *this), form_(app_.form()),
+      dialogs_(dialogs) {
     connect(&app_, &PuzzleApp::gridTrimmed, this, &MainWindow::layoutPass);
     connect(&app_, &PuzzleApp::enlargementChanged, this, &MainWindow::applyEnlargement);
     setObjectName(QStringLiteral("frmQuillory"));
@@ -74,7 +76,10 @@ MainWindow::MainWindow(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& s
     font.setPointSizeF(13.5);
     setFont(font);
     buildControls();
+    new DialogFonts([this] { return menuBar()->font().pointSizeF(); },
+                    [this] { return app_.enlargement(); }, this);
     buildMenuBar();
+    connectColourSchemes();
     connectCommands();
     connectEditor();
     connectPlay();
@@ -125,6 +130,7 @@ void MainWindow::buildControls() {
     title->setTextFormat(Qt::PlainText);
     title->setAttribute(Qt::WA_TranslucentBackground);
     bindLabel(form_.lblTitle, title);
+    buildClueLine(central);
 
     auto* panel = place<QWidget>(central, QStringLiteral("Word list editor"), form_.PicControls);
     bindVisibility(form_.PicControls, panel);

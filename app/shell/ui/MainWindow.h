@@ -7,10 +7,13 @@
 #include "shell/AppWindow.h"
 #include "shell/PuzzleApp.h"
 #include "shell/ScreenScaling.h"
+#include "shell/ui/ColourSchemes.h"
 
 #include <QEvent>
 #include <QHash>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPalette>
 
 #include <functional>
 #include <memory>
@@ -82,6 +85,11 @@ private:
     void placePuzzle();
     void placeAsModelled();
     void fitGridToItsPlace();
+    void buildClueLine(QWidget* central);
+    // MainWindowColours.cpp
+    void connectColourSchemes();
+    void applyColourScheme(ColourScheme scheme);
+    int placeClueLine(int width);
     void scaleMenus();
 
     // AppWindow
@@ -101,6 +109,13 @@ private:
     QWidget* title_ = nullptr;
     QWidget* panel_ = nullptr;
     QListView* lists_[2] = {nullptr, nullptr};
+    // The clue of the entry under the cursor, in large print near the grid.
+    QLabel* clueLine_ = nullptr;
+    class CurrentClue* currentClue_ = nullptr;
+    // The palette the desktop gave, which the standard colour scheme keeps.
+    QPalette desktopPalette_;
+    // What a command that is not heard shows instead.
+    ModalDialogs& dialogs_;
     // The editor's controls, kept as they are made so that their events are bound without
     // a search by name.
     struct EditorWidgets {

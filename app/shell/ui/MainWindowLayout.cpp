@@ -68,6 +68,7 @@ void MainWindow::placeControls() {
 
 // The editor and an empty window keep the places the screen scaling gave them.
 void MainWindow::placeAsModelled() {
+    clueLine_->hide();
     gridView_->setSquareSize(0);
     applyGeometry(form_.lblTitle, title_);
     applyGeometry(form_.gridControl, gridView_);
@@ -99,8 +100,11 @@ void MainWindow::fitGridToItsPlace() {
 void MainWindow::placePuzzle() {
     const double enlargement = app_.enlargement();
     const QSize area = scroller_->viewport()->size();
+    // The clue line takes a band under the heading; the grid and the lists share the rest.
+    const int clueHeight = placeClueLine(area.width());
+    const int clueBand = clueHeight > 0 ? clueHeight + kLayoutGap : 0;
     PuzzleLayoutInput input;
-    input.area = area;
+    input.area = QSize(area.width(), std::max(0, area.height() - clueBand));
     input.titleHeight = static_cast<int>(std::ceil(title_->sizeHint().height() / enlargement));
     input.gridRows = form_.grid.rows();
     input.gridCols = visibleColumns(form_.grid);
@@ -115,12 +119,14 @@ void MainWindow::placePuzzle() {
     title_->setGeometry((area.width() - titleSize.width()) / 2,
                         layout.title.top() + (layout.title.height() - titleSize.height()) / 2,
                         titleSize.width(), titleSize.height());
+    clueLine_->move(clueLine_->x(), layout.title.bottom() + 1);
     gridView_->setSquareSize(layout.square);
-    gridView_->setGeometry(layout.grid);
-    const QRect lists = layout.lists[0].united(layout.lists[1]);
+    gridView_->setGeometry(layout.grid.translated(0, clueBand));
+    const QRect lists = layout.lists[0].united(layout.lists[1]).translated(0, clueBand);
     panel_->setGeometry(lists);
     for (int i = 0; i < 2; ++i)
-        lists_[i]->setGeometry(layout.lists[i].translated(-lists.topLeft()));
+        lists_[i]->setGeometry(
+            layout.lists[i].translated(0, clueBand).translated(-lists.topLeft()));
     if (!layout.gridWhole)
         gridView_->scrollTo(gridView_->currentIndex());
 }

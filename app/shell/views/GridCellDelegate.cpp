@@ -1,7 +1,10 @@
 #include "shell/views/GridCellDelegate.h"
 
+#include "shell/views/GridTableAdapter.h"
+
 #include <QAbstractItemView>
 #include <QFontMetricsF>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -11,19 +14,14 @@
 namespace quillory {
 namespace {
 
-// The letter's height as a share of the square, and the clue number's.
+// The letter's height as a share of the square, and the clue number's: large enough to
+// read beside the clue lists, and still leaving the typed letter room of its own.
 constexpr double kLetterShare = 2.0 / 3.0;
-constexpr double kNumberShare = 0.24;
-// Below this the clue number could not be read at all.
-constexpr int kSmallestNumberPx = 5;
-
-double channel(double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& c) {
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
+constexpr double kNumberShare = 0.42;
+// On small squares the number may take up to this share of the room inside the frame to
+// reach a readable size; the letter keeps the rest.
+constexpr double kNumberRoomShare = 0.5;
+constexpr int kReadableNumberPx = 12;
 
 // How far the glyphs of `text` reach from the point they are drawn at, in `font`.
 QRectF inkOf(const QFont& font, const QString& text) {
@@ -94,15 +92,6 @@ void drawLetter(QPainter* painter, QFont font, const QString& letter, const QRec
     painter->drawText(at, letter);
 }
 
-void paintCursor(QPainter* painter, const QRect& cell, const QColor& fill) {
-    const int width = cursorFrameWidth(cell.height());
-    const QColor colour = cursorFrameColour(fill);
-    painter->fillRect(QRect(cell.left(), cell.top(), cell.width(), width), colour);
-    painter->fillRect(QRect(cell.left(), cell.bottom() - width + 1, cell.width(), width), colour);
-    painter->fillRect(QRect(cell.left(), cell.top(), width, cell.height()), colour);
-    painter->fillRect(QRect(cell.right() - width + 1, cell.top(), width, cell.height()), colour);
-}
-
 bool isCursor(const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (option.state & QStyle::State_HasFocus)
         return true;
@@ -112,57 +101,111 @@ bool isCursor(const QStyleOptionViewItem& option, const QModelIndex& index) {
     return view && view->currentIndex() == index;
 }
 
+// A frame along one side: `outer` and `inner` rings, `band` wide in all, starting at the
+// side's edge and going in by `step` (one pixel into the square per step).
+void paintSide(QPainter* painter, QRect edge, QPoint step, int band, const FrameRings& rings) {
+    const int outer = (band + 1) / 2;
+    for (int i = 0; i < band; ++i) {
+        painter->fillRect(edge, i < outer ? rings.outer : rings.inner);
+        edge.translate(step);
+    }
+}
+
+// Marks that show a state without its colour: a line inside the square for the
+// selection, a bar under the letter for a found word.
+void paintMark(QPainter* painter, const QRect& cell, const ShownCell& shown) {
+    const int frame = cursorFrameWidth(cell.height());
+    const int line = std::max(2, cell.height() / 20);
+    const QRect inside = cell.adjusted(frame, frame, -frame, -frame);
+    if (shown.mark == CellMark::Selected) {
+        painter->setPen(QPen(shown.text, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter->setBrush(Qt::NoBrush);
+        const int half = line / 2;
+        painter->drawRect(inside.adjusted(half, half, -half - (line % 2 == 0 ? 1 : 0),
+                                          -half - (line % 2 == 0 ? 1 : 0)));
+    } else if (shown.mark == CellMark::Found) {
+        const int width = inside.width() * 2 / 3;
+        painter->fillRect(
+            QRect(inside.center().x() - width / 2, inside.bottom() - line + 1, width, line),
+            shown.text);
+    }
+}
+
+// The selection always holds the cursor's square; only a selection of more than one
+// square marks a word.
+bool marksAWord(const QItemSelectionModel& model) {
+    const QItemSelection selection = model.selection();
+    return selection.size() > 1 || (!selection.isEmpty() && (selection.first().width() > 1 ||
+                                                             selection.first().height() > 1));
+}
+
 } // namespace
 
-double contrastRatio(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+ShownCell GridCellDelegate::shownAt(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const QItemSelectionModel* model = view ? view->selectionModel() : nullptr;
+    const bool selected = model ? marksAWord(*model) && model->isSelected(index)
+                                : bool(option.state & QStyle::State_Selected);
+    return shownCell(index.data(Qt::DisplayRole).toString() == QLatin1String("*"), selected,
+                     index.data(kCellFoundRole).toBool(), gridColoursFrom(option.palette));
 }
 
-QColor cursorFrameColour(const QColor& fill) {
-    const QColor darkRed(200, 0, 0);
-    const QColor yellow(255, 255, 0);
-    return contrastRatio(darkRed, fill) >= contrastRatio(yellow, fill) ? darkRed : yellow;
-}
-
-int cursorFrameWidth(int square) {
-    return std::max(3, static_cast<int>(std::lround(square / 12.0)));
+// Each side of the frame is set against the square beside it, or against the view's
+// background at the edge of the grid.
+void GridCellDelegate::paintCursor(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index, const QColor& fill) const {
+    const QRect cell = option.rect;
+    const int band = cursorFrameWidth(cell.height());
+    const auto neighbour = [&](int dr, int dc) {
+        const QModelIndex beside = index.sibling(index.row() + dr, index.column() + dc);
+        if (!beside.isValid())
+            return option.palette.base().color();
+        QStyleOptionViewItem besideOption = option;
+        besideOption.state &= ~QStyle::State_Selected;
+        return shownAt(besideOption, beside).fill;
+    };
+    const int w = cell.width();
+    const int h = cell.height();
+    paintSide(painter, QRect(cell.left(), cell.top(), w, 1), {0, 1}, band,
+              cursorFrameRings(fill, neighbour(-1, 0)));
+    paintSide(painter, QRect(cell.left(), cell.bottom(), w, 1), {0, -1}, band,
+              cursorFrameRings(fill, neighbour(1, 0)));
+    paintSide(painter, QRect(cell.left(), cell.top(), 1, h), {1, 0}, band,
+              cursorFrameRings(fill, neighbour(0, -1)));
+    paintSide(painter, QRect(cell.right(), cell.top(), 1, h), {-1, 0}, band,
+              cursorFrameRings(fill, neighbour(0, 1)));
 }
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     const QString text = index.data(Qt::DisplayRole).toString();
     const QRect cell = option.rect;
+    const ShownCell shown = shownAt(option, index);
     const bool blocked = text == QLatin1String("*");
-    const bool selected = option.state & QStyle::State_Selected;
-    QColor fill = index.data(Qt::BackgroundRole).value<QColor>();
-    if (blocked)
-        fill = Qt::black;
-    else if (selected)
-        fill = kSelectionFill;
     painter->save();
-    painter->fillRect(cell, fill);
+    painter->fillRect(cell, shown.fill);
     if (!blocked) {
         painter->setPen(QPen(Qt::darkGray, 1));
         painter->drawRect(cell.adjusted(0, 0, -1, -1));
-        painter->setPen(selected ? QColor(Qt::black)
-                                 : index.data(Qt::ForegroundRole).value<QColor>());
+        painter->setPen(shown.text);
         QFont font = index.data(Qt::FontRole).value<QFont>();
         font.setBold(true);
-        paintText(painter, cell, text, font);
+        paintText(painter, cell, text, font, shown.mark == CellMark::Found);
+        paintMark(painter, cell, shown);
     }
     if (isCursor(option, index))
-        paintCursor(painter, cell, fill);
+        paintCursor(painter, option, index, shown.fill);
     painter->restore();
 }
 
-// The text keeps clear of the cursor's frame, so that the frame never hides it.
+// The text keeps clear of the cursor's frame and of the marks, so that neither hides it.
 void GridCellDelegate::paintText(QPainter* painter, const QRect& cell, const QString& text,
-                                 const QFont& font) const {
+                                 const QFont& font, bool underBar) const {
     static const QRegularExpression numbered(QStringLiteral("^(\\d+)(?: (\\S?))?$"));
     const int frame = cursorFrameWidth(cell.height());
-    const QRectF inside = QRectF(cell).adjusted(frame, frame, -frame, -frame);
+    const int bar = underBar ? std::max(2, cell.height() / 20) + 1 : 0;
+    const QRectF inside = QRectF(cell).adjusted(frame, frame, -frame, -frame - bar);
     const double letterHeight = cell.height() * kLetterShare;
     const QRegularExpressionMatch match = numbered.match(text);
     if (!match.hasMatch()) {
@@ -171,16 +214,26 @@ void GridCellDelegate::paintText(QPainter* painter, const QRect& cell, const QSt
             drawLetter(painter, font, letter, inside, letterHeight);
         return;
     }
-    const double numberHeight = std::max<double>(kSmallestNumberPx, cell.height() * kNumberShare);
+    const double readable = std::min<double>(kReadableNumberPx, inside.height() * kNumberRoomShare);
+    const double numberHeight = std::max(std::ceil(cell.height() * kNumberShare), readable);
     const QRectF corner(inside.topLeft(), QSizeF(inside.width(), numberHeight));
     const QRectF number = drawFitted(painter, font, match.captured(1), corner, numberHeight,
                                      Qt::AlignLeft | Qt::AlignTop);
     if (match.captured(2).isEmpty())
         return;
-    // The letter sits under the number, in the rest of the square.
+    // The letter takes whichever room the number leaves is larger for it: under the
+    // number, or beside it down the whole square.
     const double top = std::max(number.bottom(), corner.bottom()) + 1;
     const QRectF below(inside.left(), top, inside.width(), inside.bottom() - top);
-    drawLetter(painter, font, match.captured(2), below, letterHeight);
+    const double left = number.right() + 1;
+    const QRectF beside(left, inside.top(), inside.right() - left, inside.height());
+    const QString letter = match.captured(2);
+    const QString capital = QStringLiteral("H");
+    const QRectF& room = fittedPixelSize(font, capital, beside, letterHeight) >
+                                 fittedPixelSize(font, capital, below, letterHeight)
+                             ? beside
+                             : below;
+    drawLetter(painter, font, letter, room, letterHeight);
 }
 
 } // namespace quillory

@@ -52,6 +52,8 @@ QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
         return cell.foreColor.value_or(grid_.foreColor());
     case Qt::BackgroundRole:
         return cell.backColor.value_or(grid_.backColor());
+    case kCellFoundRole:
+        return cell.found;
     default:
         return {};
     }

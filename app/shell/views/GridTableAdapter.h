@@ -6,6 +6,9 @@
 
 namespace quillory {
 
+// A letter of a word found, or of a crossword entry checked right.
+inline constexpr int kCellFoundRole = Qt::UserRole + 1;
+
 // Shows the grid model in a QTableView and tells a screen reader what each cell holds.
 class GridTableAdapter : public QAbstractTableModel {
     Q_OBJECT

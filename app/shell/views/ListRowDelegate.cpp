@@ -42,14 +42,15 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->save();
     const QRect row = option.rect;
     const bool selected = option.state & QStyle::State_Selected;
-    painter->fillRect(row, selected ? kSelectionFill : option.palette.base().color());
-    painter->setPen(selected ? QColor(Qt::black) : option.palette.text().color());
+    const GridColours colours = gridColoursFrom(option.palette);
+    painter->fillRect(row, selected ? colours.selection : colours.open);
+    painter->setPen(selected ? colours.selectionText : colours.letter);
     painter->setFont(option.font);
     const int pad = padding(option.font);
     painter->drawText(row.adjusted(pad, pad, -pad, -pad), kTextFlags,
                       index.data(Qt::DisplayRole).toString());
     if (option.state & QStyle::State_HasFocus) {
-        painter->setPen(QPen(Qt::black, 2));
+        painter->setPen(QPen(selected ? colours.selectionText : colours.letter, 2));
         painter->drawRect(row.adjusted(1, 1, -1, -1));
     }
     painter->restore();

@@ -10,13 +10,18 @@
 #include "testing/PuzzleProgram.h"
 #include "testing/ScriptedDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListView>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -90,6 +95,33 @@ GridMeasure measureGrid(QTableView* grid) {
     return m;
 }
 
+// The height of the dark ink in the top half of a square that holds a clue number: the
+// number as the student sees it.
+int clueNumberInk(QTableView* grid) {
+    const QImage image = grid->viewport()->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QModelIndex index = grid->model()->index(r, c);
+            if (grid->isColumnHidden(c) || !index.data().toString().front().isDigit())
+                continue;
+            const QRect cell = grid->visualRect(index).adjusted(2, 2, -2, -2);
+            int top = -1, bottom = -1;
+            for (int y = cell.top(); y <= cell.center().y(); ++y) {
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    if (qGray(image.pixel(x * scale, y * scale)) < 100) {
+                        top = top < 0 ? y : top;
+                        bottom = y;
+                    }
+                }
+            }
+            if (top >= 0)
+                return bottom - top + 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 class PuzzleFitTest : public QObject {
@@ -100,6 +132,9 @@ private slots:
     void squaresAndListsFillTheScreen_data();
     void squaresAndListsFillTheScreen();
     void largerMakesEverythingLargerAndKeepsItOnScreen();
+    void clueLineFollowsTheCursorAndStaysInView();
+    void dialogsGrowWithTheWindow();
+    void colourSchemeReachesTheGridAndIsKept();
 
 private:
     void open(const QList<QPair<QString, QString>>& entries);
@@ -202,6 +237,11 @@ void PuzzleFitTest::squaresAndListsFillTheScreen() {
     QVERIFY(measured.cursorShown);
     checkOnScreen(grid);
     QVERIFY(measured.square >= kSquareFloorPx);
+    if (view == QLatin1String("crossword")) {
+        const int ink = clueNumberInk(grid);
+        qInfo("clue numbers %d px high on %d px squares", ink, measured.square);
+        QVERIFY2(ink >= std::min(12, measured.square * 2 / 5), qPrintable(QString::number(ink)));
+    }
     // A small puzzle reads at 40 px squares at least, whole; the largest grid at least
     // shows whole on a full-size screen.
     if (!large) {
@@ -233,6 +273,130 @@ void PuzzleFitTest::largerMakesEverythingLargerAndKeepsItOnScreen() {
     QVERIFY(larger.cursorShown);
     for (const char* name : {"MSFlexGridQLW", "lstWordListDisplay", "lstClueListDisplay"})
         checkOnScreen(window_->findChild<QWidget*>(name));
+}
+
+// The line over the grid gives the clue of the entry under the cursor at the lists' size
+// or larger, follows the cursor, and stays in view, clear of the grid, as the student
+// enlarges everything to 150 % and to 200 %.
+void PuzzleFitTest::clueLineFollowsTheCursorAndStaysInView() {
+    open(kAnimals);
+    QCoreApplication::processEvents();
+    auto* line = window_->findChild<QLabel*>("lblCurrentClue");
+    auto* grid = window_->findChild<QTableView*>("MSFlexGridQLW");
+    QVERIFY(line && line->isVisible());
+    GridModel& cells = window_->form().grid;
+    // The last number on the grid starts an entry of its own.
+    int lastRow = -1, lastCol = -1;
+    for (int r = 0; r < cells.rows(); ++r) {
+        for (int c = 0; c < cells.cols(); ++c) {
+            if (!cells.text(r, c).isEmpty() && cells.text(r, c).front().isDigit())
+                lastRow = r, lastCol = c;
+        }
+    }
+    QVERIFY(lastRow >= 0);
+    cells.setCursor(lastRow, lastCol);
+    const QString number = cells.text(lastRow, lastCol).section(u' ', 0, 0);
+    QVERIFY2(line->text().startsWith(number + u' '), qPrintable(line->text()));
+    QVERIFY(line->text().contains(u'_'));
+    auto* across = window_->findChild<QListView*>("lstWordListDisplay");
+    QVERIFY(QFontInfo(line->font()).pixelSize() >= QFontInfo(across->font()).pixelSize());
+
+    for (const int presses : {3, 2}) {
+        for (int press = 0; press < presses; ++press)
+            window_->form().menu.mnuViewLarger->trigger();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QList<int> shown;
+        for (const char* name : {"lstWordListDisplay", "lstClueListDisplay"}) {
+            auto* list = window_->findChild<QListView*>(name);
+            shown << wholeRowsShown(list);
+            checkOnScreen(list);
+        }
+        qInfo("%d %%: clue line %d px high, list rows shown %d and %d, %d px squares",
+              presses == 3 ? 150 : 200, line->height(), shown[0], shown[1],
+              measureGrid(grid).square);
+        QVERIFY(line->isVisible());
+        checkOnScreen(line);
+        QVERIFY(!line->geometry().intersects(grid->geometry()));
+        // At 150 % each list still shows its heading and a whole clue.
+        if (presses == 3) {
+            for (int rows : shown)
+                QVERIFY(rows >= 2);
+        }
+    }
+}
+
+// The largest text a dialog shows, in pixels, as it opens.
+int dialogTextPx(QDialog& dialog) {
+    dialog.show();
+    QCoreApplication::processEvents();
+    int largest = 0;
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child))
+            largest = std::max(largest, QFontInfo(child->font()).pixelSize());
+    }
+    dialog.hide();
+    return largest;
+}
+
+// A message box and a file dialog opened at 200 % show text at least as large as the
+// lists' text at 100 %, and at 100 % never smaller than the desktop's font.
+void PuzzleFitTest::dialogsGrowWithTheWindow() {
+    open(kAnimals);
+    QCoreApplication::processEvents();
+    auto* across = window_->findChild<QListView*>("lstWordListDisplay");
+    const int listPx = QFontInfo(across->font()).pixelSize();
+    QMessageBox atFirst(QMessageBox::Information, "Quillory", "Size 100 %", QMessageBox::Ok,
+                        window_.get());
+    const int firstPx = dialogTextPx(atFirst);
+    QVERIFY(firstPx >= QFontInfo(QApplication::font()).pixelSize());
+    for (int press = 0; press < 5; ++press)
+        window_->form().menu.mnuViewLarger->trigger();
+    QCoreApplication::processEvents();
+    QMessageBox box(QMessageBox::Information, "Quillory", "Size 200 %", QMessageBox::Ok,
+                    window_.get());
+    QFileDialog files(window_.get(), "Open");
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    const int boxPx = dialogTextPx(box);
+    const int filesPx = dialogTextPx(files);
+    qInfo("list text %d px at 100 %%; message box %d px at 100 %%, %d px at 200 %%; file "
+          "dialog %d px at 200 %%",
+          listPx, firstPx, boxPx, filesPx);
+    QVERIFY(boxPx >= listPx);
+    QVERIFY(filesPx >= listPx);
+}
+
+// Yellow on Black turns the grid's open squares black and its blocked squares yellow on
+// the real window, stays checked alone, and is what the next start opens in.
+void PuzzleFitTest::colourSchemeReachesTheGridAndIsKept() {
+    const QPalette before = QApplication::palette();
+    open(kAnimals);
+    QCoreApplication::processEvents();
+    MainMenu& menu = window_->form().menu;
+    QVERIFY(menu.mnuViewColoursStandard->isChecked());
+    menu.mnuViewColoursYellow->trigger();
+    QCoreApplication::processEvents();
+    auto* grid = window_->findChild<QTableView*>("MSFlexGridQLW");
+    const QImage image = grid->viewport()->grab().toImage();
+    QSet<QRgb> fills;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QModelIndex index = grid->model()->index(r, c);
+            if (!grid->isColumnHidden(c) && index != grid->currentIndex())
+                fills.insert(image.pixel(grid->visualRect(index).topLeft() + QPoint(2, 2)));
+        }
+    }
+    QCOMPARE(fills, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 0)}));
+    QVERIFY(menu.mnuViewColoursYellow->isChecked());
+    QVERIFY(!menu.mnuViewColoursStandard->isChecked());
+
+    window_.reset();
+    QApplication::setPalette(before);
+    open(kAnimals);
+    QVERIFY(window_->form().menu.mnuViewColoursYellow->isChecked());
+    QCOMPARE(QApplication::palette().color(QPalette::Base), QColor(0, 0, 0));
+    window_->form().menu.mnuViewColoursStandard->trigger();
+    QCOMPARE(QApplication::palette().color(QPalette::Base), before.color(QPalette::Base));
 }
 
 // The offscreen screen takes its size from a file named on the platform's command.
