@@ -133,7 +133,12 @@ void QtSpeech::speakText(const QString& text) {
         say(text);
 }
 
+// A text the student asked for is shown instead when it cannot be heard, so the
+// component must not take it in silence.
 void QtSpeech::speakAsked(const QString& text) {
+    if (stage_ != Stage::Starting && stage_ != Stage::Ready)
+        throw RuntimeError::of(kErrComponentUnavailable,
+                               QStringLiteral("the speech engine is not available"));
     say(text);
 }
 

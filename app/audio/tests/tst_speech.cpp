@@ -162,6 +162,8 @@ void SpeechTest::startFailsWhenNoEngineComesUp() {
              qPrintable(started.failures.first().description()));
     QVERIFY(started.speech.engine().isEmpty());
     QVERIFY(!started.speech.ready());
+    // A text the student asked for is not taken in silence: the caller shows it instead.
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, started.speech.speakAsked(QStringLiteral("asked")));
 }
 
 void SpeechTest::initSpeechReportsTheFailureAndKeepsSelfVoicingOff() {

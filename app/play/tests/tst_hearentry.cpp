@@ -20,8 +20,8 @@ class HearEntryTest : public QObject {
 private slots:
     void saysTheEntryAtTheCursor_data();
     void saysTheEntryAtTheCursor();
-    void aScreenReaderUserHearsItThroughTheSpeechServer_data();
-    void aScreenReaderUserHearsItThroughTheSpeechServer();
+    void whoeverReadsTheGridSaysItAndNobodyElse_data();
+    void whoeverReadsTheGridSaysItAndNobodyElse();
     void aWordSearchIsToldItHasNoPattern();
 };
 
@@ -82,29 +82,44 @@ void HearEntryTest::saysTheEntryAtTheCursor() {
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
-void HearEntryTest::aScreenReaderUserHearsItThroughTheSpeechServer_data() {
+void HearEntryTest::whoeverReadsTheGridSaysItAndNobodyElse_data() {
     QTest::addColumn<bool>("selfVoicing");
-    QTest::addColumn<bool>("screenReader");
-    QTest::addColumn<bool>("spoken");
-    QTest::addRow("self-voicing") << true << false << true;
-    QTest::addRow("screen reader, self-voicing off") << false << true << true;
-    QTest::addRow("screen reader and self-voicing") << true << true << true;
-    QTest::addRow("neither: a message box") << false << false << false;
+    QTest::addColumn<bool>("readerReadsGrid");
+    QTest::addColumn<bool>("readerListening");
+    QTest::addColumn<bool>("engineWorks");
+    QTest::addColumn<QString>("heardFrom");
+    QTest::addRow("self-voicing") << true << false << true << true << "speech";
+    QTest::addRow("screen reader, self-voicing off") << false << true << true << true << "reader";
+    QTest::addRow("screen reader and self-voicing: the reader alone")
+        << true << true << true << true << "reader";
+    QTest::addRow("screen reader, its voice gone") << false << true << true << false << "reader";
+    QTest::addRow("screen reader chosen, none listening")
+        << false << true << false << true << "speech";
+    QTest::addRow("self-voicing whose engine is gone: a message box")
+        << true << false << true << false << "box";
+    QTest::addRow("no screen reader and no voice: a message box")
+        << false << true << false << false << "box";
+    QTest::addRow("neither: a message box") << false << false << true << true << "box";
 }
 
-void HearEntryTest::aScreenReaderUserHearsItThroughTheSpeechServer() {
+void HearEntryTest::whoeverReadsTheGridSaysItAndNobodyElse() {
     QFETCH(bool, selfVoicing);
-    QFETCH(bool, screenReader);
-    QFETCH(bool, spoken);
+    QFETCH(bool, readerReadsGrid);
+    QFETCH(bool, readerListening);
+    QFETCH(bool, engineWorks);
+    QFETCH(QString, heardFrom);
     PlayFixture f;
     f.buildCrossword();
     f.setSelfVoicing(selfVoicing);
-    f.audio.screenReaderReadsGrid = screenReader;
+    f.audio.screenReaderReadsGrid = readerReadsGrid;
+    f.reader->isListening = readerListening;
+    f.speech->unavailable = !engineWorks;
     f.form.grid.setCursor(2, 4);
     const QString said = "3 across, clue of ANT, 3 letters: blank, blank, blank";
     hearPattern(f.grid.context());
-    QCOMPARE(f.speech->spoken, spoken ? QStringList{said} : QStringList{});
-    QCOMPARE(f.dialogs.messageTexts(), spoken ? QStringList{} : QStringList{said});
+    QCOMPARE(f.reader->told, heardFrom == "reader" ? QStringList{said} : QStringList{});
+    QCOMPARE(f.speech->spoken, heardFrom == "speech" ? QStringList{said} : QStringList{});
+    QCOMPARE(f.dialogs.messageTexts(), heardFrom == "box" ? QStringList{said} : QStringList{});
     // Self-voicing is left as the student set it.
     QCOMPARE(f.speech->selfVoicing, selfVoicing);
     QCOMPARE(f.audio.selfVoicing, selfVoicing);

@@ -132,6 +132,7 @@ class OrcaSession:
         self.braille = []  # the braille lines shown up to the last take
         self.heard = []  # what the last take heard, key echoes included, in order
         self.orca_speech = None  # the screen reader's speech server stand-in
+        self.program_speech = None  # the program's own
         self.stand_ins = []
 
     # -- processes -------------------------------------------------------------------------
@@ -343,7 +344,8 @@ class OrcaSession:
     def start_program(self, arguments):
         env = dict(self.env)
         socket_path = os.path.join(self.dir, "speechd.sock")
-        self.stand_ins.append(SpeechServerStandIn(socket_path))
+        self.program_speech = SpeechServerStandIn(socket_path)
+        self.stand_ins.append(self.program_speech)
         env.update({
             "SPEECHD_ADDRESS": "unix_socket:" + socket_path,
             "SDL_AUDIODRIVER": "dummy",

@@ -24,6 +24,11 @@ WORDS = ["GARDEN", "where flowers grow", "CAT", "a pet that purrs"]
 CELL_WORDS = {"blocked", "empty", "1, empty", "2, empty"}
 
 
+def told(words):
+    """What the screen reader says for the program's words: a notification."""
+    return ["notification", words]
+
+
 def square(name, row, column):
     """What the screen reader says for one square: its name, then where it is."""
     return [name, "row %d, column %d" % (row, column)]
@@ -125,7 +130,15 @@ def solve_garden(t):
     t.press("Right", square("N", 2, 6), "the last letter typed")
     t.press("Up", square("blocked", 1, 6), "above it")
     t.press("Down", square("N", 2, 6), "and down again")
-    t.press("space", [], "checking the word says nothing through the screen reader")
+    # What the program says in words, the screen reader says: the check, the pattern, the
+    # crossing and the status line; and braille shows them.
+    t.press("space", told("GARDEN, found, 1 out of 2 words"), "checking the word")
+    t.press("ctrl+space", told("2 across, where flowers grow, 6 letters: G, A, R, D, E, N"),
+            "Hear the Pattern")
+    t.press("ctrl+shift+space", told("No other word crosses this square"), "Hear the Crossing")
+    t.press("F6", told("1 out of 2 words"), "Read Status Line")
+    t.check(t.session.braille[-1:] == ["1 out of 2 words"],
+            "the status line is not on the braille display: %s" % t.session.braille)
     status = t.session.label_text("Status")
     t.log.append("%-10s -> %s" % ("(status)", status))
     t.check(status is not None and status.startswith("1 out of 2"),
@@ -145,6 +158,8 @@ def jump_and_lists(t):
             "Shift+Tab from the grid goes to the Down list")
     t.press("shift+Tab", ["ACROSS", "List with 2 items"], "and then to the Across list")
     t.press("Down", ["2. ACROSS: where flowers grow"], "a row of the Across list")
+    t.press("space", told("2. ACROSS: where flowers grow, 6 letters"),
+            "Space on a row says it with its letter count")
     t.press("Return", ["Puzzle grid", "table with 3 rows 6 columns"] + square("2, G", 2, 1),
             "Enter on a clue goes to its first square")
     # Round the three once more each way: every Tab and Shift+Tab lands somewhere, said.
@@ -167,6 +182,9 @@ def change_view(t):
     keyboard."""
     t.press("alt+v", None, "the View menu")
     said = t.press("s", None, "the word search")
+    category = told("word search, Your category is garden, 2 out of 2 words")
+    if said[:2] == category:
+        said = said[2:]
     t.check(said[:2] == ["Puzzle grid", "table with 3 rows 6 columns"] and len(said) == 4
             and said[3].startswith("row "),
             "the word search's grid was not read with its square: %s" % said)
@@ -210,6 +228,9 @@ def run(program, orca, make_puzzle):
         jump_and_lists(t)
         change_view(t)
 
+        # Self-voicing is off, and the program's voice said none of the words either.
+        words = [text for kind, text in session.program_speech.events if kind == "speak"]
+        t.check(not words, "the program's own voice spoke: %s" % words)
         t.check(session.program_alive(), "the program ended")
         t.check(session.orca_alive(), "the screen reader ended")
         print("\n".join(t.log))
