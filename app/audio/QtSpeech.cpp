@@ -190,10 +190,14 @@ void QtSpeech::apply(const SpeechSettings& settings) {
     if (stage_ != Stage::Ready)
         return;
     if (settings.engine != known_.settings.engine) {
-        post([settings](SpeechEngine& engine) { engine.switchEngine(settings); }, timeouts_.start);
+        SpeechSettings chosen = settings;
+        chosen.tuned = true;
+        post([chosen](SpeechEngine& engine) { engine.switchEngine(chosen); }, timeouts_.start);
         return;
     }
     known_.settings = settings;
+    // Only the dialog applies settings: from now on they are the user's choice.
+    known_.settings.tuned = true;
     if (!known_.voices.contains(settings.voice))
         known_.settings.voice.clear();
     post([settings = known_.settings](SpeechEngine& engine) { engine.tune(settings); },

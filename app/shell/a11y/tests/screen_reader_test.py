@@ -231,6 +231,13 @@ def run(program, orca, make_puzzle):
         # Self-voicing is off, and the program's voice said none of the words either.
         words = [text for kind, text in session.program_speech.events if kind == "speak"]
         t.check(not words, "the program's own voice spoke: %s" % words)
+        # Nor did it cancel the screen reader's speech, or retune the user's voice.
+        meddling = [line for line in session.program_speech.commands
+                    if line.upper().startswith(("CANCEL ALL", "STOP ALL", "SET ALL",
+                                                "SET SELF RATE", "SET SELF PITCH",
+                                                "SET SELF VOLUME", "SET SELF SYNTHESIS_VOICE",
+                                                "SET SELF LANGUAGE", "SET SELF VOICE_TYPE"))]
+        t.check(not meddling, "the program's voice sent %s" % meddling)
         t.check(session.program_alive(), "the program ended")
         t.check(session.orca_alive(), "the screen reader ended")
         print("\n".join(t.log))
