@@ -389,8 +389,8 @@ class OrcaSession:
         self.key("Right")
         said, _ = self.take(first_within=8)
         # One square, and where it is: its name (a number, a letter, "empty", "blocked").
-        square = len(said) == 2 and said[1] == "row 1, column 2" and \
-            re.fullmatch(r"(\d+, )?(empty|blocked|[A-Z])", said[0]) is not None
+        square = len(said) == 1 and \
+            re.fullmatch(r"(\d+, )?(empty|blocked|[A-Z]), row 1, column 2", said[0]) is not None
         return "caught up, and read %s" % said if square else ""
 
     def label_text(self, description):

@@ -30,8 +30,8 @@ def told(words):
 
 
 def square(name, row, column):
-    """What the screen reader says for one square: its name, then where it is."""
-    return [name, "row %d, column %d" % (row, column)]
+    """What the screen reader says for one square: its name and where it is, at once."""
+    return ["%s, row %d, column %d" % (name, row, column)]
 
 
 class Transcript:
@@ -80,10 +80,10 @@ class Transcript:
                                  % (why, keys, said, expected))
         if echoed_keys is not None and echoed != echoed_keys:
             self.failures.append("%s: %s was echoed as %s" % (why, keys, echoed))
-        if expected and expected[-1].startswith("row ") and \
-                not (braille and braille[0].endswith(" " + expected[-2] + " list item")):
+        if expected and ", row " in expected[-1] and \
+                not (braille and braille[0].endswith(" " + expected[-1] + " list item")):
             self.failures.append("%s: after %s the braille display showed %s, expected the "
-                                 "square %s" % (why, keys, braille, expected[-2]))
+                                 "square and its place, %s" % (why, keys, braille, expected[-1]))
         return said
 
     def check(self, ok, message):
@@ -109,7 +109,7 @@ def walk_crossword(t):
         t.press("Right", square("empty", 2, column), "GARDEN's letter %d" % column)
     t.press("Right", [], "the right edge moves nothing")
     said = t.press("KP_Enter", None, "where am I")
-    t.check("row 2, column 6" in said and "empty" in said,
+    t.check(any("empty, row 2, column 6" in line for line in said),
             "where am I said %s, expected the square and row 2, column 6" % said)
     t.press("Up", square("blocked", 1, 6), "above the end of GARDEN")
     t.press("Up", [], "the top edge moves nothing")
@@ -185,8 +185,8 @@ def change_view(t):
     category = told("word search, Your category is garden, 2 out of 2 words")
     if said[:2] == category:
         said = said[2:]
-    t.check(said[:2] == ["Puzzle grid", "table with 3 rows 6 columns"] and len(said) == 4
-            and said[3].startswith("row "),
+    t.check(said[:2] == ["Puzzle grid", "table with 3 rows 6 columns"] and len(said) == 3
+            and ", row " in said[2],
             "the word search's grid was not read with its square: %s" % said)
     t.check(any("- Word Search - Quillory frame" in line for line in t.session.braille),
             "the window's name does not say the view: %s" % t.session.braille)
@@ -213,9 +213,9 @@ def run(program, orca, make_puzzle):
                 "the question was not heard once at start-up")
         said = t.press("Return", None, "back to the grid")
         # The window is named by its title: the category and the view.
-        t.check(len(said) == 5 and said[:3] == ["garden - Crossword - Quillory frame",
+        t.check(len(said) == 4 and said[:3] == ["garden - Crossword - Quillory frame",
                                                 "Puzzle grid", "table with 3 rows 6 columns"]
-                and said[3] in CELL_WORDS and said[4].startswith("row "),
+                and said[3].split(", row ")[0] in CELL_WORDS and ", row " in said[3],
                 "the window and the grid's square were not read on coming back: %s" % said)
         t.check(session.stored_setting("ScreenReaderReadsGrid") == "True",
                 "the answer was not kept in the settings")
