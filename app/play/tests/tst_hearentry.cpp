@@ -5,6 +5,7 @@
 
 #include "play/HearEntry.h"
 
+#include <QPoint>
 #include <QTest>
 
 namespace quillory::testing {
@@ -22,7 +23,8 @@ private slots:
     void saysTheEntryAtTheCursor();
     void whoeverReadsTheGridSaysItAndNobodyElse_data();
     void whoeverReadsTheGridSaysItAndNobodyElse();
-    void aWordSearchIsToldItHasNoPattern();
+    void aWordSearchSaysTheSelectionSoFar_data();
+    void aWordSearchSaysTheSelectionSoFar();
 };
 
 void HearEntryTest::saysTheEntryAtTheCursor_data() {
@@ -125,13 +127,29 @@ void HearEntryTest::whoeverReadsTheGridSaysItAndNobodyElse() {
     QCOMPARE(f.audio.selfVoicing, selfVoicing);
 }
 
-void HearEntryTest::aWordSearchIsToldItHasNoPattern() {
+void HearEntryTest::aWordSearchSaysTheSelectionSoFar_data() {
+    QTest::addColumn<QPoint>("from"); // (column, row)
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QString>("said");
+    QTest::addRow("one square: nothing selected")
+        << QPoint(1, 1) << QPoint(1, 1) << kNothingSelected;
+    QTest::addRow("along a row") << QPoint(0, 0) << QPoint(2, 0) << "Selected: C, A, T";
+    QTest::addRow("down a column") << QPoint(1, 0) << QPoint(1, 2) << "Selected: A, D, E";
+}
+
+// Both keys say the same: a word search has no crossing.
+void HearEntryTest::aWordSearchSaysTheSelectionSoFar() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QString, said);
     PlayFixture f;
     f.buildWordSearch();
     f.setSelfVoicing(true);
+    f.form.grid.setCursor(from.y(), from.x());
+    f.form.grid.setSelectionCorner(to.y(), to.x());
     hearPattern(f.grid.context());
     hearCrossing(f.grid.context());
-    QCOMPARE(f.speech->spoken, (QStringList{kNoCrosswordShown, kNoCrosswordShown}));
+    QCOMPARE(f.speech->spoken, (QStringList{said, said}));
 }
 
 QObject* makeHearEntryTest() {

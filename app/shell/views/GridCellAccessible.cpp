@@ -37,7 +37,11 @@ QAccessibleInterface* GridCellAccessible::table() const {
 QString GridCellAccessible::text(QAccessible::Text type) const {
     if (type != QAccessible::Name)
         return {};
-    const QString square = index().data(Qt::AccessibleTextRole).toString();
+    QString square = index().data(Qt::AccessibleTextRole).toString();
+    // A square the student selected with Shift and the arrows says so; the one square under
+    // the cursor is selected too, but that is no selection to speak of.
+    if (isSelected() && view_->selectionModel()->selectedIndexes().size() > 1)
+        square += QStringLiteral(", selected");
     if (rowIndex() < 0 || columnIndex() < 0)
         return square;
     return square +

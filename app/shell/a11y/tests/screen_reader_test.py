@@ -9,6 +9,8 @@ with QUILLORY_REQUIRE_TOOLS=1 that is a failure instead.
 """
 
 import os
+import re
+import subprocess
 import sys
 import time
 
@@ -192,6 +194,72 @@ def change_view(t):
             "the window's name does not say the view: %s" % t.session.braille)
 
 
+def table_squares(session):
+    """The letters of the grid as the screen reader's table names them: {(row, column):
+    letter}, counted from 1."""
+    finder = (
+        "import sys, pyatspi\n"
+        "def walk(node, depth=0):\n"
+        "    if node is None or depth > 30: return None\n"
+        "    if node.getRole() == pyatspi.ROLE_TABLE: return node\n"
+        "    for child in node:\n"
+        "        found = walk(child, depth + 1)\n"
+        "        if found is not None: return found\n"
+        "for app in pyatspi.Registry.getDesktop(0):\n"
+        "    if app is not None and app.name == 'Quillory':\n"
+        "        table = walk(app)\n"
+        "        for i in range(table.childCount): print(table.getChildAtIndex(i).name)\n")
+    result = subprocess.run(["/usr/bin/python3", "-c", finder], env=session.env,
+                            capture_output=True, text=True, timeout=60)
+    squares = {}
+    for line in result.stdout.splitlines():
+        found = re.fullmatch(r"([A-Z])(, selected)?, row (\d+), column (\d+)", line.strip())
+        if found:
+            squares[(int(found.group(3)), int(found.group(4)))] = found.group(1)
+    return squares
+
+
+def find_word(squares, words):
+    """Where a word of the list lies along a row or down a column, either way round: its
+    first square in reading order, the arrow that runs along it, and its length."""
+    for (row, column) in sorted(squares):
+        for arrow, step in (("Right", (0, 1)), ("Down", (1, 0))):
+            for word in words:
+                length = len(word)
+                letters = "".join(squares.get((row + step[0] * i, column + step[1] * i), "")
+                                  for i in range(length))
+                if letters in (word, word[::-1]):
+                    return row, column, arrow, length
+    return None
+
+
+def solve_word_search(t):
+    """Finds a word of the list by ear: walks to it, selects it with Shift, asks what is
+    selected, and checks it with Space."""
+    place = find_word(table_squares(t.session), ["GARDEN", "CAT"])
+    t.check(place is not None, "no word of the list lies along a row or column")
+    if place is None:
+        return
+    row, column, arrow, length = place
+    t.press("ctrl+Home", None, "the first square of the word search")
+    for _ in range(row - 1):
+        t.press("Down", None, "down to the word")
+    for _ in range(column - 1):
+        t.press("Right", None, "along to the word")
+    for _ in range(length - 1):
+        said = t.press("shift+" + arrow, None, "selecting the word")
+        t.check(len(said) == 1 and ", selected, row " in said[0],
+                "a Shift move did not say the square and that it is selected: %s" % said)
+    said = t.press("ctrl+space", None, "what is selected so far")
+    t.check(len(said) == 2 and said[0] == "notification" and
+            re.fullmatch(r"Selected: ([A-Z], ){%d}[A-Z]" % (length - 1), said[1]) is not None,
+            "the selection so far was not said: %s" % said)
+    said = t.press("space", None, "checking the word")
+    t.check(len(said) == 2 and said[0] == "notification" and
+            re.fullmatch(r"(GARDEN|CAT), found, 1 out of 2 words", said[1]) is not None,
+            "the word found was not said with the count: %s" % said)
+
+
 def run(program, orca, make_puzzle):
     with OrcaSession(program, orca) as session:
         puzzle = os.path.join(session.dir, "garden.qyl")
@@ -227,6 +295,7 @@ def run(program, orca, make_puzzle):
         solve_garden(t)
         jump_and_lists(t)
         change_view(t)
+        solve_word_search(t)
 
         # Self-voicing is off, and the program's voice said none of the words either.
         words = [text for kind, text in session.program_speech.events if kind == "speak"]

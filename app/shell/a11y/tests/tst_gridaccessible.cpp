@@ -45,6 +45,7 @@ private slots:
     void theFocusedCellFollowsTheCursor();
     void programMovesMoveTheFocusedCell();
     void aReshapedGridGetsNewCells();
+    void aSelectionSaysItsSquaresAreSelected();
 
 private:
     QAccessibleTableInterface* table() const {
@@ -157,6 +158,20 @@ void GridAccessibleTest::aReshapedGridGetsNewCells() {
     auto* accessible = static_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(view_));
     QCOMPARE(accessible->cellOf(view_->model()->index(0, 4))->text(QAccessible::Name),
              QStringLiteral("A, row 1, column 2"));
+}
+
+// Shift and the arrows select: the square the selection reaches is read as selected, and
+// the squares it left are not; the cursor's one square alone is no selection.
+void GridAccessibleTest::aSelectionSaysItsSquaresAreSelected() {
+    grid_->setCursor(1, 2);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view_);
+    QCOMPARE(grid->focusChild()->text(QAccessible::Name), "2, empty, row 2, column 1");
+    grid_->setSelectionCorner(1, 3); // as the play logic does for Shift+Right
+    QCOMPARE(grid->focusChild()->text(QAccessible::Name), "empty, selected, row 2, column 2");
+    QCOMPARE(table()->cellAt(1, 0)->text(QAccessible::Name), "2, empty, selected, row 2, column 1");
+    QCOMPARE(table()->cellAt(1, 2)->text(QAccessible::Name), "A, row 2, column 3");
+    grid_->setSelectionCorner(1, 2);
+    QCOMPARE(grid->focusChild()->text(QAccessible::Name), "2, empty, row 2, column 1");
 }
 
 QTEST_MAIN(GridAccessibleTest)
