@@ -45,8 +45,12 @@ void Announcer::checkPhrases() {
     }
 }
 
+bool Announcer::screenReaderListening() const {
+    return screenReader && screenReader->listening();
+}
+
 bool Announcer::readerSpeaks() const {
-    return screenReaderReadsGrid && screenReader && screenReader->listening();
+    return screenReaderReadsGrid && screenReaderListening();
 }
 
 // The words of a run reach the screen reader as one message.

@@ -68,6 +68,8 @@ public:
     void reportSoundError(const std::exception& error);
 
     bool soundPlayerReady() const { return soundPlayer != nullptr; }
+    // A screen reader is there, whoever reads the grid: it reads the menus and dialogs.
+    bool screenReaderListening() const;
 
     // The components, set at start-up (see AudioStartup.h); either may be missing.
     std::shared_ptr<SoundPlayer> soundPlayer;
