@@ -268,7 +268,8 @@ def run(program, orca, make_puzzle):
         # A fresh user's screen reader: nothing of its settings is changed.
         session.start_orca()
         session.take(first_within=0)
-        session.write_settings({"SelfVoice": "False"})  # the student's voice is the reader's
+        # Both voices on: the words of every key come from the screen reader alone.
+        session.write_settings({"SelfVoice": "True"})
         session.start_program([puzzle])
         t = Transcript(session)
 
@@ -279,6 +280,7 @@ def run(program, orca, make_puzzle):
         t.check(said is not None and sum("A screen reader is running" in line
                                           for line in said) == 1,
                 "the question was not heard once at start-up")
+        answered = len(session.program_speech.events)
         said = t.press("Return", None, "back to the grid")
         # The window is named by its title: the category and the view.
         t.check(len(said) == 4 and said[:3] == ["garden - Crossword - Quillory frame",
@@ -297,8 +299,10 @@ def run(program, orca, make_puzzle):
         change_view(t)
         solve_word_search(t)
 
-        # Self-voicing is off, and the program's voice said none of the words either.
-        words = [text for kind, text in session.program_speech.events if kind == "speak"]
+        # Self-voicing is on, yet after the start the program's voice said none of the
+        # words: every key was answered by the screen reader alone.
+        words = [text for kind, text in session.program_speech.events[answered:]
+                 if kind == "speak"]
         t.check(not words, "the program's own voice spoke: %s" % words)
         # Nor did it cancel the screen reader's speech, or retune the user's voice.
         meddling = [line for line in session.program_speech.commands
