@@ -410,6 +410,26 @@ class OrcaSession:
                                 capture_output=True, text=True, timeout=30)
         return result.stdout.strip() if result.returncode == 0 else None
 
+    def grid_size(self):
+        """(rows, columns) of the program's grid as its accessible table reports them, or
+        None."""
+        finder = (
+            "import sys, pyatspi\n"
+            "def walk(node, depth=0):\n"
+            "    if node is None or depth > 30: return None\n"
+            "    if node.name == 'Puzzle grid': return node\n"
+            "    for child in node:\n"
+            "        found = walk(child, depth + 1)\n"
+            "        if found is not None: return found\n"
+            "for app in pyatspi.Registry.getDesktop(0):\n"
+            "    if app is not None and app.name == 'Quillory':\n"
+            "        table = walk(app).queryTable()\n"
+            "        print(table.nRows, table.nColumns)\n")
+        result = subprocess.run(["/usr/bin/python3", "-c", finder], env=self.env,
+                                capture_output=True, text=True, timeout=30)
+        found = re.fullmatch(r"(\d+) (\d+)", result.stdout.strip())
+        return (int(found.group(1)), int(found.group(2))) if found else None
+
     def window_events(self):
         """The windows the screen reader saw activated and deactivated, and the events it
         set aside for a window it did not take as active: what to read when it fell silent."""

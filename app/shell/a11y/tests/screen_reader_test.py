@@ -154,7 +154,7 @@ def jump_and_lists(t):
     t.press("Right", square("1, empty", 1, 2), "the number of CAT")
     t.press("Return", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Enter on a numbered square reads its clue")
-    t.press("Tab", ["Puzzle grid", "table with 3 rows 6 columns"] + square("1, empty", 1, 2),
+    t.press("Tab", square("1, empty", 1, 2),
             "Tab from the last list comes back to the grid")
     t.press("shift+Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Shift+Tab from the grid goes to the Down list")
@@ -162,20 +162,20 @@ def jump_and_lists(t):
     t.press("Down", ["2. ACROSS: where flowers grow"], "a row of the Across list")
     t.press("space", told("2. ACROSS: where flowers grow, 6 letters"),
             "Space on a row says it with its letter count")
-    t.press("Return", ["Puzzle grid", "table with 3 rows 6 columns"] + square("2, G", 2, 1),
+    t.press("Return", square("2, G", 2, 1),
             "Enter on a clue goes to its first square")
     # Round the three once more each way: every Tab and Shift+Tab lands somewhere, said.
     t.press("Tab", ["ACROSS", "List with 2 items", "2. ACROSS: where flowers grow"],
             "Tab from the grid goes to the Across list")
     t.press("Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Tab from the Across list goes to the Down list")
-    t.press("Tab", ["Puzzle grid", "table with 3 rows 6 columns"] + square("2, G", 2, 1),
+    t.press("Tab", square("2, G", 2, 1),
             "and Tab from there back to the grid")
     t.press("shift+Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Shift+Tab from the grid goes back to the Down list")
     t.press("shift+Tab", ["ACROSS", "List with 2 items", "2. ACROSS: where flowers grow"],
             "Shift+Tab from the Down list goes back to the Across list")
-    t.press("shift+Tab", ["Puzzle grid", "table with 3 rows 6 columns"] + square("2, G", 2, 1),
+    t.press("shift+Tab", square("2, G", 2, 1),
             "Shift+Tab from the Across list goes back to the grid")
 
 
@@ -187,8 +187,7 @@ def change_view(t):
     category = told("word search, Your category is garden, 2 out of 2 words")
     if said[:2] == category:
         said = said[2:]
-    t.check(said[:2] == ["Puzzle grid", "table with 3 rows 6 columns"] and len(said) == 3
-            and ", row " in said[2],
+    t.check(len(said) == 1 and ", row " in said[0],
             "the word search's grid was not read with its square: %s" % said)
     t.check(any("- Word Search - Quillory frame" in line for line in t.session.braille),
             "the window's name does not say the view: %s" % t.session.braille)
@@ -201,7 +200,7 @@ def table_squares(session):
         "import sys, pyatspi\n"
         "def walk(node, depth=0):\n"
         "    if node is None or depth > 30: return None\n"
-        "    if node.getRole() == pyatspi.ROLE_TABLE: return node\n"
+        "    if node.name == 'Puzzle grid': return node\n"
         "    for child in node:\n"
         "        found = walk(child, depth + 1)\n"
         "        if found is not None: return found\n"
@@ -283,9 +282,8 @@ def run(program, orca, make_puzzle):
         answered = len(session.program_speech.events)
         said = t.press("Return", None, "back to the grid")
         # The window is named by its title: the category and the view.
-        t.check(len(said) == 4 and said[:3] == ["garden - Crossword - Quillory frame",
-                                                "Puzzle grid", "table with 3 rows 6 columns"]
-                and said[3].split(", row ")[0] in CELL_WORDS and ", row " in said[3],
+        t.check(len(said) == 2 and said[0] == "garden - Crossword - Quillory frame"
+                and said[1].split(", row ")[0] in CELL_WORDS and ", row " in said[1],
                 "the window and the grid's square were not read on coming back: %s" % said)
         t.check(session.stored_setting("ScreenReaderReadsGrid") == "True",
                 "the answer was not kept in the settings")

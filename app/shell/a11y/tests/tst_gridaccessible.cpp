@@ -77,7 +77,10 @@ void GridAccessibleTest::cleanup() {
 
 void GridAccessibleTest::onlyCellsOnScreenAreCells() {
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view_);
-    QCOMPARE(grid->role(), QAccessible::Table);
+    // A pane that is a table to whoever asks: a screen reader names a table again each time
+    // the focus comes back into it, where a pane goes unsaid.
+    QCOMPARE(grid->role(), QAccessible::Pane);
+    QVERIFY(grid->tableInterface());
     QCOMPARE(table()->rowCount(), 3);
     QCOMPARE(table()->columnCount(), 4);
     QCOMPARE(grid->childCount(), 12);
