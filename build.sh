@@ -11,6 +11,9 @@ cd "$(dirname "$0")"
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-declarative-dev qt6-speech-dev qt6-speech-speechd-plugin qt6-speech-flite-plugin
+    # the program's voice talks to speech-dispatcher through its own client, so that it
+    # cancels only its own speech, never a screen reader's
+    libspeechd-dev
     libgl-dev libsdl2-dev espeak-ng
     # the speech tests run a sound server of their own with a null sink, so the real speech
     # engine speaks headless and what it says can be recorded

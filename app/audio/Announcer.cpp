@@ -1,5 +1,6 @@
 #include "audio/Announcer.h"
 
+#include "audio/ScreenReaderVoice.h"
 #include "audio/SoundErrors.h"
 #include "audio/SoundPlayer.h"
 #include "audio/Speech.h"
@@ -44,12 +45,41 @@ void Announcer::checkPhrases() {
     }
 }
 
+bool Announcer::screenReaderListening() const {
+    return screenReader && screenReader->listening();
+}
+
+bool Announcer::readerSpeaks() const {
+    return screenReaderReadsGrid && screenReaderListening();
+}
+
+// The words of a run reach the screen reader as one message.
+QString Announcer::wordsForReader(const Cue& cue) {
+    switch (cue.kind) {
+    case CueKind::Spoken:
+    case CueKind::Told:
+        return cue.text;
+    case CueKind::Count:
+        return countText(cue.number, cue.total);
+    default:
+        return {};
+    }
+}
+
 // Cues arrive at every key, so a run is read where it lies, never copied.
 void Announcer::announce(std::span<const Cue> cues) {
     bool played = false;
     bool failed = false; // the rest of a run that failed is not played
+    const bool toReader = readerSpeaks();
+    QStringList words;
     for (const Cue& cue : cues) {
-        if (cue.gridEcho && screenReaderReadsGrid)
+        if ((cue.gridEcho && screenReaderReadsGrid) || (cue.notForReader && toReader))
+            continue;
+        if (toReader && !wordsForReader(cue).isEmpty()) {
+            words.append(wordsForReader(cue));
+            continue;
+        }
+        if (cue.kind == CueKind::Told)
             continue;
         if (cue.kind == CueKind::Spoken) {
             speak(cue.text);
@@ -69,7 +99,9 @@ void Announcer::announce(std::span<const Cue> cues) {
             continue;
         played = true;
         try {
-            play(*soundPlayer, cue);
+            // The word found is in the screen reader's message; spelled in the recorded
+            // voice as well, it would be heard twice at once.
+            play(*soundPlayer, toReader && cue.kind == CueKind::GoodNews ? Cue::goodNews() : cue);
         } catch (const std::exception& error) {
             failed = true;
             reportSoundError(error);
@@ -77,6 +109,8 @@ void Announcer::announce(std::span<const Cue> cues) {
     }
     if (played)
         tellWhenSoundIsLost(*soundPlayer);
+    if (!words.isEmpty())
+        screenReader->say(words.join(QStringLiteral(", ")));
 }
 
 void Announcer::queueClip(SoundPlayer& player, const QString& file, CueTiming timing) {
@@ -132,6 +166,7 @@ void Announcer::play(SoundPlayer& player, const Cue& cue) {
         player.EmptyFileQueue();
         return;
     case CueKind::Spoken:
+    case CueKind::Told:
     case CueKind::NewWord:
         return;
     }
@@ -148,8 +183,10 @@ void Announcer::giveSpeechCue() {
 }
 
 // A screen reader user usually has self-voicing off, to hear nothing twice; the speech
-// component still speaks a text the student asked for.
+// component still speaks a text the student asked for when no screen reader listens.
 bool Announcer::speakAsked(const QString& text) {
+    if (readerSpeaks())
+        return screenReader->say(text);
     if (!speech || (!selfVoicing && !screenReaderReadsGrid))
         return false;
     try {

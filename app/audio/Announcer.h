@@ -14,6 +14,7 @@
 
 namespace quillory {
 
+class ScreenReaderVoice;
 class SoundPlayer;
 class Speech;
 
@@ -45,9 +46,10 @@ public:
     void announce(const QVector<Cue>& cues) {
         announce(std::span<const Cue>(cues.constData(), cues.size()));
     }
-    // A text the student asked to hear: spoken whether self-voicing is on or not, as long
-    // as self-voicing or the screen reader choice says the student listens to speech.
-    // False when it could not be said, so that the caller shows it instead.
+    // A text the student asked to hear: said by the screen reader when it reads the grid
+    // and is listening, else by the speech component whether self-voicing is on or not, as
+    // long as self-voicing or the screen reader choice says the student listens to speech.
+    // False when nobody could say it, so that the caller shows it instead.
     bool speakAsked(const QString& text);
 
     // At start-up: lists the feedback sounds (a missing folder is named in a message),
@@ -66,21 +68,29 @@ public:
     void reportSoundError(const std::exception& error);
 
     bool soundPlayerReady() const { return soundPlayer != nullptr; }
+    // A screen reader is there, whoever reads the grid: it reads the menus and dialogs.
+    bool screenReaderListening() const;
 
     // The components, set at start-up (see AudioStartup.h); either may be missing.
     std::shared_ptr<SoundPlayer> soundPlayer;
     std::shared_ptr<Speech> speech;
+    // Set by the window; missing in tests that need no screen reader.
+    std::shared_ptr<ScreenReaderVoice> screenReader;
     bool speechStarted = false;
     bool selfVoicing = false;
     // A running screen reader speaks the grid's cells itself; the recorded cell and letter
     // echo (cues marked as the grid's echo) then stays quiet so that nothing is heard
-    // twice. Feedback, tunes and prompts play.
+    // twice. While the screen reader listens, every text in words (spoken cues, told cues,
+    // counts and the word found) goes to it and never to the program's own voice, so the
+    // two never talk over each other. Feedback sounds, tunes and prompts play.
     bool screenReaderReadsGrid = false;
     SoundRotation sounds;
     // The system's beep, for an edge whose sound file is missing.
     std::function<void()> beep = [] {};
 
 private:
+    bool readerSpeaks() const;
+    static QString wordsForReader(const Cue& cue);
     void play(SoundPlayer& player, const Cue& cue);
     void queueClip(SoundPlayer& player, const QString& file, CueTiming timing);
     void playEdge(SoundPlayer& player, CueTiming timing);

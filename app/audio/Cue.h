@@ -19,7 +19,10 @@ enum class CueKind {
     GoodNews, // a word found: a right sound, the word spelled when one is given, praise
     BadNews,  // a wrong word: a wrong sound and encouragement
     Ending,   // a tune for a finished puzzle
-    Spoken,   // a text for the speech, said while self-voicing is on
+    Spoken,   // a text for the speech, said while self-voicing is on, or by the screen reader
+              // when it reads the grid
+    Told,     // words for the screen reader when it reads the grid; everyone else hears the
+              // same from the recorded cues beside it
     NewWord,  // a word added to the list and the puzzle made again: the speech's own cue,
               // given while self-voicing is on
     Hush,     // whatever is queued and not yet heard is dropped
@@ -39,6 +42,9 @@ struct Cue {
     // An echo of the grid's own cells or of the letter just typed, which a screen reader
     // reading the grid says itself.
     bool gridEcho = false;
+    // Left out while the screen reader speaks: it says the same itself, or has just read
+    // the control the student moved to, which a message now would cut off.
+    bool notForReader = false;
     QChar letter;
     LetterVoice voice = LetterVoice::First;
     int number = 0; // Number; Count: the found words
@@ -90,9 +96,20 @@ struct Cue {
         cue.text = text;
         return cue;
     }
+    static Cue told(const QString& text) {
+        Cue cue = of(CueKind::Told, CueTiming::AtOnce);
+        cue.text = text;
+        return cue;
+    }
     static Cue hush() { return of(CueKind::Hush, CueTiming::AtOnce); }
     static Cue newWord() { return of(CueKind::NewWord, CueTiming::AtOnce); }
 
+    // The same cue, heard only when the screen reader is not the one speaking.
+    Cue leftToReader() const {
+        Cue cue = *this;
+        cue.notForReader = true;
+        return cue;
+    }
     // The same cue as an echo of the grid.
     Cue asGridEcho() const {
         Cue cue = *this;
@@ -100,6 +117,12 @@ struct Cue {
         return cue;
     }
 };
+
+// "3 out of 12 words": what a count cue says.
+inline QString countText(int found, int total) {
+    return QString::number(found) + QStringLiteral(" out of ") + QString::number(total) +
+           QStringLiteral(" words");
+}
 
 // "<letters> letters": the number, then the phrase.
 inline QVector<Cue> letterCountCues(int letters) {

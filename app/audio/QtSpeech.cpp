@@ -133,7 +133,12 @@ void QtSpeech::speakText(const QString& text) {
         say(text);
 }
 
+// A text the student asked for is shown instead when it cannot be heard, so the
+// component must not take it in silence.
 void QtSpeech::speakAsked(const QString& text) {
+    if (stage_ != Stage::Starting && stage_ != Stage::Ready)
+        throw RuntimeError::of(kErrComponentUnavailable,
+                               QStringLiteral("the speech engine is not available"));
     say(text);
 }
 
@@ -185,10 +190,14 @@ void QtSpeech::apply(const SpeechSettings& settings) {
     if (stage_ != Stage::Ready)
         return;
     if (settings.engine != known_.settings.engine) {
-        post([settings](SpeechEngine& engine) { engine.switchEngine(settings); }, timeouts_.start);
+        SpeechSettings chosen = settings;
+        chosen.tuned = true;
+        post([chosen](SpeechEngine& engine) { engine.switchEngine(chosen); }, timeouts_.start);
         return;
     }
     known_.settings = settings;
+    // Only the dialog applies settings: from now on they are the user's choice.
+    known_.settings.tuned = true;
     if (!known_.voices.contains(settings.voice))
         known_.settings.voice.clear();
     post([settings = known_.settings](SpeechEngine& engine) { engine.tune(settings); },

@@ -1,10 +1,13 @@
 #include "audio/SpeechEngine.h"
 
+#include "audio/QtVoice.h"
+#include "audio/SpeechdVoice.h"
 #include "audio/VoiceChoice.h"
 
 #include <QTextToSpeech>
 #include <QThread>
-#include <QVoice>
+
+#include <algorithm>
 
 namespace quillory {
 
@@ -25,9 +28,7 @@ namespace {
 // A working engine begins a text within a moment; this is far beyond that.
 constexpr int kStartGuardMs = 3000;
 
-bool replacesTextBeingSaid(const QString& engine) {
-    return engine == QStringLiteral("flite");
-}
+const QString kSpeechDispatcher = QStringLiteral("speechd");
 
 } // namespace
 
@@ -45,33 +46,40 @@ SpeechEngine::SpeechEngine(QLocale userLocale)
 
 SpeechEngine::~SpeechEngine() = default;
 
-// An engine that comes up but reports a problem (no daemon to talk to, no audio device
-// to speak on) would leave the user with a voice that never speaks: it counts as not
-// started, so the program says so and runs without self-voicing.
-std::unique_ptr<QTextToSpeech> SpeechEngine::open(const QString& name) {
+// speech-dispatcher is always spoken to through its own client, whose stop is this
+// program's alone; Qt's plugin for it would cancel a screen reader's speech as well.
+std::unique_ptr<VoiceOutput> SpeechEngine::open(const QString& name) {
     if (!installed_.contains(name))
         return nullptr;
-    auto speech = std::make_unique<QTextToSpeech>(name);
-    // The flite engine, loaded and able to speak, still gives the reason "initialization"
-    // without a word of text; only a problem the engine can name stops it.
-    const bool namedProblem = speech->errorReason() != QTextToSpeech::ErrorReason::NoError &&
-                              !speech->errorString().isEmpty();
-    if (speech->state() == QTextToSpeech::Error || namedProblem || speech->engine() != name)
+    std::unique_ptr<VoiceOutput> voice;
+    if (name == kSpeechDispatcher) {
+        QString problem;
+        voice = SpeechdVoice::open(&problem);
+    } else {
+        voice = QtVoice::open(name);
+    }
+    if (!voice)
         return nullptr;
-    // A text the engine cannot read is that text's problem; anything else means
-    // nothing more will be heard.
-    connect(speech.get(), &QTextToSpeech::errorOccurred, this,
-            [this](QTextToSpeech::ErrorReason reason, const QString& text) {
-                if (reason != QTextToSpeech::ErrorReason::Input)
-                    emit broke(text);
-            });
-    connect(speech.get(), &QTextToSpeech::stateChanged, this,
-            [this](QTextToSpeech::State state) { stateChanged(state); });
-    return speech;
+    connect(voice.get(), &VoiceOutput::broke, this, &SpeechEngine::broke);
+    connect(voice.get(), &VoiceOutput::begun, this, [this] {
+        utterances_.begun();
+        followStart();
+    });
+    connect(voice.get(), &VoiceOutput::ended, this, [this] {
+        utterances_.ended();
+        followStart();
+    });
+    connect(voice.get(), &VoiceOutput::failed, this, [this] {
+        utterances_.failed();
+        followStart();
+    });
+    return voice;
 }
 
 void SpeechEngine::start(const SpeechSettings& stored, const QStringList& order) {
     installed_ = QTextToSpeech::availableEngines();
+    if (!installed_.contains(kSpeechDispatcher))
+        installed_.append(kSpeechDispatcher);
     for (const QString& name : speechEngineCandidates(stored.engine, order, installed_)) {
         speech_ = open(name);
         if (speech_) {
@@ -89,89 +97,51 @@ void SpeechEngine::start(const SpeechSettings& stored, const QStringList& order)
 }
 
 // The voices of the user's language and of English: the ones chosen among and offered in
-// the settings. The engine lists voices one language at a time, and going through all of
-// them takes seconds with speech-dispatcher.
+// the settings.
 void SpeechEngine::listVoices() {
-    voices_.clear();
-    const QList<QLocale> locales = speech_->availableLocales();
-    for (const QLocale& locale : locales) {
-        if (locale.language() != userLocale_.language() && locale.language() != QLocale::English)
-            continue;
-        speech_->setLocale(locale);
-        const QList<QVoice> available = speech_->availableVoices();
-        for (const QVoice& voice : available)
-            if (!listed(voice.name()))
-                voices_.append({voice, locale});
-    }
+    voices_ = speech_->voices([this](const QLocale& locale) {
+        return locale.language() == userLocale_.language() || locale.language() == QLocale::English;
+    });
 }
 
-const SpeechEngine::Listed* SpeechEngine::listed(const QString& name) const {
-    for (const Listed& entry : voices_)
-        if (entry.voice.name() == name)
-            return &entry;
-    return nullptr;
+bool SpeechEngine::listed(const QString& name) const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&name](const VoiceEntry& entry) { return entry.name == name; });
 }
 
 // A stored voice the engine no longer has, or none stored, leaves the voice of the
-// user's language.
+// user's language; an engine that follows the desktop keeps the desktop's voice instead.
 SpeechReport SpeechEngine::tuned(const SpeechSettings& settings) {
     SpeechReport report{installed_, {}, settings};
-    QList<VoiceEntry> entries;
-    for (const Listed& entry : voices_) {
-        report.voices.append(entry.voice.name());
-        entries.append({entry.voice.name(), entry.locale});
-    }
-    const Listed* voice = listed(settings.voice);
-    if (!voice) {
+    for (const VoiceEntry& entry : std::as_const(voices_))
+        report.voices.append(entry.name);
+    QString voice = settings.voice;
+    if (!listed(voice)) {
         report.settings.voice.clear();
-        voice = listed(defaultVoice(entries, userLocale_));
+        voice = speech_->followsDesktop() ? QString() : defaultVoice(voices_, userLocale_);
     }
-    if (voice) {
-        speech_->setLocale(voice->locale);
-        speech_->setVoice(voice->voice);
-    }
-    speech_->setRate(settings.rate);
-    speech_->setPitch(settings.pitch);
-    speech_->setVolume(settings.volume);
+    speech_->tune(voice, settings);
     return report;
 }
 
 // The guard runs from a text given to the engine until it begins.
-void SpeechEngine::stateChanged(int state) {
-    switch (QTextToSpeech::State(state)) {
-    case QTextToSpeech::Speaking:
-        utterances_.begun();
-        break;
-    case QTextToSpeech::Ready:
-        utterances_.ended();
-        break;
-    case QTextToSpeech::Error:
-        utterances_.failed();
-        break;
-    default:
-        break;
-    }
+void SpeechEngine::followStart() {
     if (!utterances_.awaitingStart())
         startGuard_.stop();
 }
 
-// A speech-dispatcher engine cuts off a text only while it is speaking, and learns that
-// it is a moment after it began: stopping it first cuts off a text just given to it as
-// well. The flite engine needs no stop: a new text replaces the sound stream of the one
-// before at once. Stopping it would destroy that stream's player, and a player destroyed
-// just as its text ends can still be called by the sound server, which crashes the
-// program when the student presses a key at that moment.
+// An engine that cuts off a text only while it is speaking, and learns that it is a moment
+// after it began, is stopped first, which cuts off a text just given to it as well.
 void SpeechEngine::say(const QString& text, bool interrupt) {
     if (!speech_ || text.isEmpty())
         return;
     if (interrupt) {
         utterances_.clear();
-        if (!replacesTextBeingSaid(speech_->engine()))
+        if (!speech_->replacesTextBeingSaid())
             speech_->stop();
     }
     utterances_.speak(text, interrupt);
 }
-
 void SpeechEngine::stop() {
     utterances_.clear();
     startGuard_.stop();

@@ -3,17 +3,18 @@
 #include "audio/SpeechSettings.h"
 #include "audio/UtteranceQueue.h"
 
+#include "audio/VoiceChoice.h"
+
 #include <QLocale>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
-#include <QVoice>
 
 #include <memory>
 
-class QTextToSpeech;
-
 namespace quillory {
+
+class VoiceOutput;
 
 // The engines to try at start, in order: the one kept in the settings, then the
 // default order, each once, leaving out any not installed.
@@ -28,7 +29,8 @@ struct SpeechReport {
     SpeechSettings settings;
 };
 
-// Qt TextToSpeech on a thread of its own. Any call may wait for as long as the speech
+// The speech engine on a thread of its own: speech-dispatcher through its own client,
+// any other engine through Qt TextToSpeech. Any call may wait for as long as the speech
 // server takes to answer, which can be for ever, so this object never lives on the
 // user-interface thread: it is moved to a worker thread and called by queued invocations,
 // and it answers with queued signals.
@@ -62,21 +64,16 @@ signals:
     void answered();
 
 private:
-    struct Listed {
-        QVoice voice;
-        QLocale locale;
-    };
-
-    std::unique_ptr<QTextToSpeech> open(const QString& name);
+    std::unique_ptr<VoiceOutput> open(const QString& name);
     void listVoices();
-    const Listed* listed(const QString& name) const;
+    bool listed(const QString& name) const;
     SpeechReport tuned(const SpeechSettings& settings);
-    void stateChanged(int state);
+    void followStart();
 
     QLocale userLocale_;
     QStringList installed_;
-    std::unique_ptr<QTextToSpeech> speech_;
-    QList<Listed> voices_;
+    std::unique_ptr<VoiceOutput> speech_;
+    QList<VoiceEntry> voices_;
     UtteranceQueue utterances_;
     // A text the engine took but never began to say would hold up every text after it.
     QTimer startGuard_;

@@ -11,6 +11,9 @@ SpeechSettings readSpeechSettings(const SettingsStore& store) {
     speech.rate = store.value(settings::kSpeechRate);
     speech.pitch = store.value(settings::kSpeechPitch);
     speech.volume = store.value(settings::kSpeechVolume);
+    speech.tuned = store.stored(settings::kSpeechRate).has_value() ||
+                   store.stored(settings::kSpeechPitch).has_value() ||
+                   store.stored(settings::kSpeechVolume).has_value();
     return speech;
 }
 

@@ -2,6 +2,8 @@
 
 #include "puzzle/PlaySession.h"
 
+#include <QRegularExpression>
+
 namespace quillory {
 namespace {
 
@@ -11,7 +13,22 @@ void tellStudent(PlayContext& ctx, const QString& text) {
     ctx.dialogs.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
 }
 
+// In a word search the keys say the letters selected so far, which a student who cannot
+// see the red letters has no other way to check.
+QString selectionSoFar(PlayContext& ctx) {
+    const GridModel& grid = ctx.grid();
+    if (grid.row() == grid.selectionRow() && grid.col() == grid.selectionCol())
+        return kNothingSelected;
+    QStringList letters = grid.clipboardText().split(
+        QRegularExpression(QStringLiteral("[\t\r\n]+")), Qt::SkipEmptyParts);
+    return kSelectedSoFar + letters.join(QStringLiteral(", "));
+}
+
 void hear(PlayContext& ctx, bool crossing) {
+    if (ctx.shown.isWordSearch() && ctx.grid().rows() > 0) {
+        tellStudent(ctx, selectionSoFar(ctx));
+        return;
+    }
     if (!ctx.shown.isCrossword() || ctx.grid().rows() == 0) {
         tellStudent(ctx, kNoCrosswordShown);
         return;

@@ -35,7 +35,8 @@ void ListPlay::click(ListControl& list) {
         return;
     const QString text = lettersText(letterCount(list));
     ctx_.form.sbStatusBar.setPanelText(1, text);
-    ctx_.audio.announce(Cue::spoken(text));
+    // A screen reader has just read the row; the count is its to say when asked (Space).
+    ctx_.audio.announce(Cue::spoken(text).leftToReader());
     countSaidList_ = &list;
     countSaidRow_ = list.currentIndex();
 }
@@ -44,7 +45,7 @@ void ListPlay::gotFocus(ListControl& list) {
     const bool justSaid = countSaidList_ == &list && countSaidRow_ == list.currentIndex();
     countSaidList_ = nullptr;
     if (onClueRow(list) && ctx_.audio.selfVoicing && !justSaid)
-        ctx_.audio.announce(Cue::spoken(lettersText(letterCount(list))));
+        ctx_.audio.announce(Cue::spoken(lettersText(letterCount(list))).leftToReader());
 }
 
 void ListPlay::lostFocus() {
@@ -63,13 +64,17 @@ bool ListPlay::keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers mod
     }
     if (key != Qt::Key_Space || modifiers.testFlag(Qt::AltModifier))
         return false;
+    const QString row = list.itemText(list.currentIndex());
     if (ctx_.audio.selfVoicing) {
-        ctx_.audio.announce(Cue::spoken(list.itemText(list.currentIndex())));
+        ctx_.audio.announce(Cue::spoken(row).leftToReader());
         click(list);
     } else {
         ctx_.audio.announce(Cue::hush());
-        ctx_.audio.announce(letterCountCues(letterCount(list)));
+        for (const Cue& cue : letterCountCues(letterCount(list)))
+            ctx_.audio.announce(cue.leftToReader());
     }
+    ctx_.audio.announce(Cue::told(
+        onClueRow(list) ? row + QStringLiteral(", ") + lettersText(letterCount(list)) : row));
     return true;
 }
 

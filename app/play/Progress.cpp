@@ -14,8 +14,7 @@ Cue foundCount(const PlayContext& ctx, CueTiming timing) {
 } // namespace
 
 QString progressText(int found, int total) {
-    return QString::number(found) + QStringLiteral(" out of ") + QString::number(total) +
-           QStringLiteral(" words");
+    return countText(found, total);
 }
 
 void readStatusLine(PlayContext& ctx) {

@@ -19,6 +19,17 @@ void goodNews(PlayContext& ctx, const QString& word) {
     ctx.audio.announce(Cue::goodNews(ctx.shown.isCrossword() ? word : QString()));
 }
 
+// What a check says in words, for a screen reader; the recorded sounds say it to everyone
+// else. The count joins the words unless the status line is read after them. Feedback off
+// keeps the sounds quiet, but a screen reader user would otherwise not know what Space did.
+void tellChecked(PlayContext& ctx, const QString& what, bool countFollows) {
+    QString words = what;
+    if (!countFollows)
+        words += QStringLiteral(", ") +
+                 progressText(ctx.doc.play.foundCount, ctx.doc.puzzle.placedCount);
+    ctx.audio.announce(Cue::told(words));
+}
+
 // What the session finds while it checks is heard: a right entry is counted and praised
 // (or praised again), a filled entry that is wrong gets the bad news.
 void checkOnSession(PlayContext& ctx, const std::function<void(PlaySession&)>& check) {
@@ -26,8 +37,10 @@ void checkOnSession(PlayContext& ctx, const std::function<void(PlaySession&)>& c
     QObject listening;
     QObject::connect(&session, &PlaySession::wordFound, &listening,
                      [&ctx](const Entry& entry) { recordFoundWord(ctx, entry.answer); });
-    QObject::connect(&session, &PlaySession::wrongEntry, &listening,
-                     [&ctx] { ctx.audio.announce(Cue::badNews()); });
+    QObject::connect(&session, &PlaySession::wrongEntry, &listening, [&ctx] {
+        ctx.audio.announce(Cue::badNews());
+        tellChecked(ctx, kNotRight, true);
+    });
     check(session);
 }
 
@@ -52,12 +65,14 @@ void recordFoundWord(PlayContext& ctx, const QString& word) {
     if (foundBefore(ctx, word)) {
         if (feedback)
             goodNews(ctx, word);
+        tellChecked(ctx, word + kFoundBefore, false);
         return;
     }
     if (feedback)
         goodNews(ctx, word);
     if (play.foundCount < kListCapacity)
         play.foundWords[play.foundCount++] = word;
+    tellChecked(ctx, word + kFound, feedback);
     ctx.form.sbStatusBar.setPanelText(0, progressText(play.foundCount, ctx.doc.puzzle.placedCount));
     if (feedback)
         readStatusLine(ctx);
@@ -78,12 +93,14 @@ SelectionCheck checkSelectedWord(PlayContext& ctx, const QString& selectionText)
     if (!placed) {
         if (feedback)
             ctx.audio.announce(Cue::badNews());
+        tellChecked(ctx, word + kNotInTheList, false);
         return SelectionCheck::NotFound;
     }
     // A word found again is met as in the crossword: the good news again, nothing counted.
     if (foundBefore(ctx, word)) {
         if (feedback)
             goodNews(ctx, word);
+        tellChecked(ctx, word + kFoundBefore, false);
         return SelectionCheck::AlreadyFound;
     }
     GridModel& grid = ctx.grid();
@@ -106,6 +123,7 @@ SelectionCheck checkSelectedWord(PlayContext& ctx, const QString& selectionText)
     ++play.foundCount;
     // The text always follows the count; only the sounds depend on Feedback.
     ctx.form.sbStatusBar.setSimpleText(progressText(play.foundCount, puzzle.placedCount));
+    tellChecked(ctx, word + kFound, feedback);
     if (feedback) {
         goodNews(ctx, word);
         readStatusLine(ctx);

@@ -18,6 +18,13 @@ void checkWordThrough(PlayContext& ctx, int row, int col, Direction direction);
 // A word found (or found again) in the crossword.
 void recordFoundWord(PlayContext& ctx, const QString& word);
 
+// The words a screen reader says for a check, after the word itself ("CAT, found") or
+// alone; the progress follows them.
+inline const QString kFound = QStringLiteral(", found");
+inline const QString kFoundBefore = QStringLiteral(", found before");
+inline const QString kNotInTheList = QStringLiteral(" is not a word of the list");
+inline const QString kNotRight = QStringLiteral("Not right");
+
 enum class SelectionCheck { NotFound, AlreadyFound, Found };
 // Space in a word search: the selected letters against the placed words.
 SelectionCheck checkSelectedWord(PlayContext& ctx, const QString& selectionText);

@@ -16,6 +16,8 @@ void FakeSpeech::speakText(const QString& text) {
 
 void FakeSpeech::speakAsked(const QString& text) {
     calls.append(QStringLiteral("speakAsked ") + text);
+    if (unavailable)
+        throw RuntimeError::of(kErrComponentUnavailable, QStringLiteral("no engine"));
     spoken.append(text);
 }
 

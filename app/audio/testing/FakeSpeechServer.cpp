@@ -46,6 +46,8 @@ QByteArray FakeSpeechServer::answer(const QString& command) {
     if (command.startsWith(QLatin1String("LIST SYNTHESIS_VOICES")))
         return "249-Bishnupriya Manipuri\tbpy\tnone\r\n"
                "249-English (America)\ten-US\tnone\r\n249 OK VOICE LIST SENT\r\n";
+    if (command == QLatin1String("HISTORY GET CLIENT_ID"))
+        return "245-1\r\n245 OK CLIENT ID SENT\r\n";
     if (command == QLatin1String("GET OUTPUT_MODULE"))
         return "251-espeak-ng\r\n251 OK GET RETURNED\r\n";
     return "200 OK\r\n";

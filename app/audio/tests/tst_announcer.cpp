@@ -1,5 +1,6 @@
 #include "audio/Announcer.h"
 #include "audio/SoundErrors.h"
+#include "audio/testing/FakeScreenReader.h"
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeech.h"
 #include "testing/ScriptedDialogs.h"
@@ -7,6 +8,7 @@
 #include <QTest>
 
 using namespace quillory;
+using quillory::testing::FakeScreenReader;
 using quillory::testing::FakeSoundPlayer;
 using quillory::testing::FakeSpeech;
 using quillory::testing::ScriptedDialogs;
@@ -31,6 +33,8 @@ private slots:
     void eachCueIsHeardAsItsClips();
     void aScreenReaderSilencesOnlyTheGridEcho_data();
     void aScreenReaderSilencesOnlyTheGridEcho();
+    void wordsGoToOneVoiceOnly_data();
+    void wordsGoToOneVoiceOnly();
     void aFailedRunIsReportedOnceAndStops();
     void aNewWordCuesTheSpeechWhileSelfVoicing_data();
     void aNewWordCuesTheSpeechWhileSelfVoicing();
@@ -118,6 +122,65 @@ void AnnouncerTest::aScreenReaderSilencesOnlyTheGridEcho() {
     audio_->screenReaderReadsGrid = true;
     audio_->announce(cue);
     QCOMPARE(!player_->actions().isEmpty(), heardWithReader);
+}
+
+void AnnouncerTest::wordsGoToOneVoiceOnly_data() {
+    QTest::addColumn<bool>("readerReadsGrid");
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<QVector<Cue>>("cues");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addColumn<QStringList>("clips");
+    const QVector<Cue> check{Cue::goodNews("AB"), Cue::told("AB, found"),
+                             Cue::countCue(1, 2, NumberForm::Continued, CueTiming::InTurn)};
+    const QString right = feedbackFolder(FeedbackFolder::GoodSounds) + "right.wav";
+    const QString praise = feedbackFolder(FeedbackFolder::GoodNewsVoices) + "welldone.wav";
+    const QStringList spelled{queued(right), queued(letterFile("41")), queued(letterFile("42")),
+                              queued(praise), kPlay};
+    const QStringList counted{
+        queued(numberFile("1", NumberForm::Continued)), queued(promptFile(Prompt::OutOf)),
+        queued(numberFile("2", NumberForm::Continued)), queued(promptFile(Prompt::Words)), kPlay};
+    QTest::addRow("a text, the screen reader reading")
+        << true << true << QVector<Cue>{Cue::spoken("voice on")} << QStringList{"voice on"}
+        << QStringList{} << QStringList{};
+    QTest::addRow("a text, the program reading")
+        << false << true << QVector<Cue>{Cue::spoken("voice on")} << QStringList{}
+        << QStringList{"voice on"} << QStringList{};
+    QTest::addRow("a text, no screen reader listening")
+        << true << false << QVector<Cue>{Cue::spoken("voice on")} << QStringList{}
+        << QStringList{"voice on"} << QStringList{};
+    QTest::addRow("a check, the screen reader reading: one message, the sounds unspelled")
+        << true << true << check << QStringList{"AB, found, 1 out of 2 words"} << QStringList{}
+        << QStringList{queued(right), queued(praise), kPlay};
+    QTest::addRow("a check, the program reading: recorded")
+        << false << true << check << QStringList{} << QStringList{} << spelled + counted;
+}
+
+// Words are heard from the screen reader while it reads the grid and listens, else from
+// the program's voice; never from both.
+void AnnouncerTest::wordsGoToOneVoiceOnly() {
+    QFETCH(bool, readerReadsGrid);
+    QFETCH(bool, listening);
+    QFETCH(QVector<Cue>, cues);
+    QFETCH(QStringList, told);
+    QFETCH(QStringList, spoken);
+    QFETCH(QStringList, clips);
+    auto reader = std::make_shared<FakeScreenReader>();
+    reader->isListening = listening;
+    audio_->screenReader = reader;
+    audio_->screenReaderReadsGrid = readerReadsGrid;
+    audio_->selfVoicing = true;
+    speech_->setSelfVoicing(true);
+    audio_->announce(cues);
+    QCOMPARE(reader->told, told);
+    QCOMPARE(speech_->spoken, spoken);
+    QCOMPARE(player_->actions(), clips);
+    // A text asked for goes the same one way.
+    speech_->spoken.clear();
+    reader->told.clear();
+    QVERIFY(audio_->speakAsked(QStringLiteral("asked")));
+    QCOMPARE(reader->told.size() + speech_->spoken.size(), 1);
+    QCOMPARE(reader->told.size(), told.size() > 0 ? 1 : 0);
 }
 
 // One message for a run of cues, not one per clip; the speech is still heard.

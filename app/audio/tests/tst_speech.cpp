@@ -132,6 +132,8 @@ private slots:
     void theStoredVoiceAndTuningAreTakenUp();
     void aRealUtteranceReachesTheSoundServer();
     void textsOfOneAnswerAreHeardWholeOneAfterTheOther();
+    void theVoiceKeepsToItself_data();
+    void theVoiceKeepsToItself();
     void aStalledServerHoldsUpNeitherTheCallerNorClosing_data();
     void aStalledServerHoldsUpNeitherTheCallerNorClosing();
     void withoutAStoredVoiceTheUsersLanguageElseEnglish_data();
@@ -162,6 +164,8 @@ void SpeechTest::startFailsWhenNoEngineComesUp() {
              qPrintable(started.failures.first().description()));
     QVERIFY(started.speech.engine().isEmpty());
     QVERIFY(!started.speech.ready());
+    // A text the student asked for is not taken in silence: the caller shows it instead.
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, started.speech.speakAsked(QStringLiteral("asked")));
 }
 
 void SpeechTest::initSpeechReportsTheFailureAndKeepsSelfVoicingOff() {
@@ -330,6 +334,58 @@ void SpeechTest::textsOfOneAnswerAreHeardWholeOneAfterTheOther() {
                             .arg(firstAlone)
                             .arg(secondAlone)));
     QVERIFY(started.failures.isEmpty());
+}
+
+void SpeechTest::theVoiceKeepsToItself_data() {
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QStringList>("tuning"); // what is set on the server, in order
+    QTest::addRow("nothing chosen: the server's voice and tuning stay the user's")
+        << false << QStringList{};
+    QTest::addRow("chosen in Speech Settings")
+        << true
+        << QStringList{"SET SELF SYNTHESIS_VOICE English (America)", "SET SELF RATE 50",
+                       "SET SELF PITCH -25", "SET SELF VOLUME 50"};
+}
+
+// A screen reader speaks through the same speech-dispatcher: the program's voice cancels
+// only its own messages, and sends no voice, rate, pitch or volume the user did not choose.
+void SpeechTest::theVoiceKeepsToItself() {
+    QFETCH(bool, chosen);
+    QFETCH(QStringList, tuning);
+    FakeSpeechServer server(FakeSpeechServer::Silence::Never);
+    QVERIFY(server.listening());
+    if (chosen)
+        writeSpeechSettings(*store_, {QStringLiteral("speechd"),
+                                      QStringLiteral("English (America)"), 0.5, -0.25, 0.75});
+    Started started(*store_, {QStringLiteral("speechd")});
+    QtSpeech& speech = started.speech;
+    speech.setSelfVoicing(true);
+    speech.startSpeech(0, QString(), 0, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(speech.ready() || !started.failures.isEmpty(), 5000);
+    QVERIFY(speech.ready());
+    speech.speakText(QStringLiteral("first"));
+    QTRY_VERIFY(server.commands().contains(QStringLiteral("first")));
+    speech.speakText(QStringLiteral("second")); // a later key: cuts off the first
+    QTRY_VERIFY(server.commands().contains(QStringLiteral("second")));
+    speech.endSpeech();
+    const auto cancels = [&server] {
+        QStringList found;
+        for (const QString& command : server.commands())
+            if (command.startsWith(QStringLiteral("CANCEL"), Qt::CaseInsensitive))
+                found.append(command);
+        return found;
+    };
+    QTRY_COMPARE(cancels(), (QStringList{"CANCEL SELF", "CANCEL SELF"}));
+    const QStringList tunes = {
+        QStringLiteral("SET SELF SYNTHESIS_VOICE"), QStringLiteral("SET SELF RATE"),
+        QStringLiteral("SET SELF PITCH"),           QStringLiteral("SET SELF VOLUME"),
+        QStringLiteral("SET SELF LANGUAGE"),        QStringLiteral("SET SELF VOICE_TYPE")};
+    QStringList sent;
+    for (const QString& command : server.commands())
+        for (const QString& tune : tunes)
+            if (command.startsWith(tune, Qt::CaseInsensitive))
+                sent.append(command);
+    QCOMPARE(sent, tuning);
 }
 
 // The real speech-dispatcher engine, pointed at a server that hangs: at once, or once it

@@ -77,6 +77,7 @@ QString Feedback(FeedbackFolder folder, const char* file) {
 PlayFixture::PlayFixture() {
     audio.soundPlayer = player;
     audio.speech = speech;
+    audio.screenReader = reader;
     audio.sounds.goodSoundFiles = {QStringLiteral("right.wav")};
     audio.sounds.goodNewsVoiceFiles = {QStringLiteral("welldone.wav")};
     audio.sounds.badSoundFiles = {QStringLiteral("wrong.wav")};

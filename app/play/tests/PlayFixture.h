@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/SoundPaths.h"
+#include "audio/testing/FakeScreenReader.h"
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeech.h"
 #include "play/GridPlay.h"
@@ -60,6 +61,8 @@ struct PlayFixture {
     Announcer audio{dialogs};
     std::shared_ptr<FakeSoundPlayer> player = std::make_shared<FakeSoundPlayer>();
     std::shared_ptr<FakeSpeech> speech = std::make_shared<FakeSpeech>();
+    // There and listening; heard only while the screen reader reads the grid.
+    std::shared_ptr<FakeScreenReader> reader = std::make_shared<FakeScreenReader>();
     GridPlay grid{doc, shown, form, dialogs, audio};
     ListPlay lists{doc, shown, form, dialogs, audio};
     int beeps = 0;

@@ -33,6 +33,7 @@ private slots:
     void answerRevealOnlyOnAnUnlockedListAndARealEntry();
     void spaceChecksNothingBeforeAnyLetter();
     void selectionIsHeardInTheSecondVoice();
+    void screenReaderLeavesTheCellEchoToItself_data();
     void screenReaderLeavesTheCellEchoToItself();
     void ctrlEmptiesTheQueue();
     void handlerErrorsNameTheirProcedure();
@@ -419,22 +420,37 @@ void GridPlayTest::selectionIsHeardInTheSecondVoice() {
     QCOMPARE(f.take(), (QStringList{kEmpty, L("58"), kPlay}));
 }
 
+void GridPlayTest::screenReaderLeavesTheCellEchoToItself_data() {
+    QTest::addColumn<bool>("listening");
+    QTest::addRow("the screen reader listens") << true;
+    QTest::addRow("no screen reader listens") << false;
+}
+
 void GridPlayTest::screenReaderLeavesTheCellEchoToItself() {
+    QFETCH(bool, listening);
     PlayFixture f;
     f.buildCrossword();
     f.audio.screenReaderReadsGrid = true;
+    f.reader->isListening = listening;
     f.grid.gotFocus();
     f.arrow(Qt::Key_Right);
     f.form.grid.setCursor(0, 1);
     f.take();
     f.type("cat");
     QCOMPARE(f.take(), (QStringList{kEmpty, kEmpty, kEmpty}));
-    // Feedback still plays, the found word spelled in it.
+    // Feedback still plays; the word found and the count are the screen reader's words,
+    // or, with no screen reader to say them, the word is spelled in the feedback.
     f.key(Qt::Key_Space);
     const QStringList heard = f.take();
-    QCOMPARE(heard.mid(0, 5),
-             (QStringList{Feedback(FeedbackFolder::GoodSounds, "right.wav"), L("43"), L("41"),
-                          L("54"), Feedback(FeedbackFolder::GoodNewsVoices, "welldone.wav")}));
+    const QString right = Feedback(FeedbackFolder::GoodSounds, "right.wav");
+    const QString praise = Feedback(FeedbackFolder::GoodNewsVoices, "welldone.wav");
+    if (listening) {
+        QCOMPARE(heard, (QStringList{right, praise, kPlay}));
+        QCOMPARE(f.reader->told, (QStringList{"CAT, found", "1 out of 5 words"}));
+    } else {
+        QCOMPARE(heard.mid(0, 5), (QStringList{right, L("43"), L("41"), L("54"), praise}));
+        QVERIFY(f.reader->told.isEmpty());
+    }
 }
 
 void GridPlayTest::ctrlEmptiesTheQueue() {

@@ -5,6 +5,7 @@
 
 #include "play/HearEntry.h"
 
+#include <QPoint>
 #include <QTest>
 
 namespace quillory::testing {
@@ -20,9 +21,10 @@ class HearEntryTest : public QObject {
 private slots:
     void saysTheEntryAtTheCursor_data();
     void saysTheEntryAtTheCursor();
-    void aScreenReaderUserHearsItThroughTheSpeechServer_data();
-    void aScreenReaderUserHearsItThroughTheSpeechServer();
-    void aWordSearchIsToldItHasNoPattern();
+    void whoeverReadsTheGridSaysItAndNobodyElse_data();
+    void whoeverReadsTheGridSaysItAndNobodyElse();
+    void aWordSearchSaysTheSelectionSoFar_data();
+    void aWordSearchSaysTheSelectionSoFar();
 };
 
 void HearEntryTest::saysTheEntryAtTheCursor_data() {
@@ -82,41 +84,72 @@ void HearEntryTest::saysTheEntryAtTheCursor() {
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
-void HearEntryTest::aScreenReaderUserHearsItThroughTheSpeechServer_data() {
+void HearEntryTest::whoeverReadsTheGridSaysItAndNobodyElse_data() {
     QTest::addColumn<bool>("selfVoicing");
-    QTest::addColumn<bool>("screenReader");
-    QTest::addColumn<bool>("spoken");
-    QTest::addRow("self-voicing") << true << false << true;
-    QTest::addRow("screen reader, self-voicing off") << false << true << true;
-    QTest::addRow("screen reader and self-voicing") << true << true << true;
-    QTest::addRow("neither: a message box") << false << false << false;
+    QTest::addColumn<bool>("readerReadsGrid");
+    QTest::addColumn<bool>("readerListening");
+    QTest::addColumn<bool>("engineWorks");
+    QTest::addColumn<QString>("heardFrom");
+    QTest::addRow("self-voicing") << true << false << true << true << "speech";
+    QTest::addRow("screen reader, self-voicing off") << false << true << true << true << "reader";
+    QTest::addRow("screen reader and self-voicing: the reader alone")
+        << true << true << true << true << "reader";
+    QTest::addRow("screen reader, its voice gone") << false << true << true << false << "reader";
+    QTest::addRow("screen reader chosen, none listening")
+        << false << true << false << true << "speech";
+    QTest::addRow("self-voicing whose engine is gone: a message box")
+        << true << false << true << false << "box";
+    QTest::addRow("no screen reader and no voice: a message box")
+        << false << true << false << false << "box";
+    QTest::addRow("neither: a message box") << false << false << true << true << "box";
 }
 
-void HearEntryTest::aScreenReaderUserHearsItThroughTheSpeechServer() {
+void HearEntryTest::whoeverReadsTheGridSaysItAndNobodyElse() {
     QFETCH(bool, selfVoicing);
-    QFETCH(bool, screenReader);
-    QFETCH(bool, spoken);
+    QFETCH(bool, readerReadsGrid);
+    QFETCH(bool, readerListening);
+    QFETCH(bool, engineWorks);
+    QFETCH(QString, heardFrom);
     PlayFixture f;
     f.buildCrossword();
     f.setSelfVoicing(selfVoicing);
-    f.audio.screenReaderReadsGrid = screenReader;
+    f.audio.screenReaderReadsGrid = readerReadsGrid;
+    f.reader->isListening = readerListening;
+    f.speech->unavailable = !engineWorks;
     f.form.grid.setCursor(2, 4);
     const QString said = "3 across, clue of ANT, 3 letters: blank, blank, blank";
     hearPattern(f.grid.context());
-    QCOMPARE(f.speech->spoken, spoken ? QStringList{said} : QStringList{});
-    QCOMPARE(f.dialogs.messageTexts(), spoken ? QStringList{} : QStringList{said});
+    QCOMPARE(f.reader->told, heardFrom == "reader" ? QStringList{said} : QStringList{});
+    QCOMPARE(f.speech->spoken, heardFrom == "speech" ? QStringList{said} : QStringList{});
+    QCOMPARE(f.dialogs.messageTexts(), heardFrom == "box" ? QStringList{said} : QStringList{});
     // Self-voicing is left as the student set it.
     QCOMPARE(f.speech->selfVoicing, selfVoicing);
     QCOMPARE(f.audio.selfVoicing, selfVoicing);
 }
 
-void HearEntryTest::aWordSearchIsToldItHasNoPattern() {
+void HearEntryTest::aWordSearchSaysTheSelectionSoFar_data() {
+    QTest::addColumn<QPoint>("from"); // (column, row)
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QString>("said");
+    QTest::addRow("one square: nothing selected")
+        << QPoint(1, 1) << QPoint(1, 1) << kNothingSelected;
+    QTest::addRow("along a row") << QPoint(0, 0) << QPoint(2, 0) << "Selected: C, A, T";
+    QTest::addRow("down a column") << QPoint(1, 0) << QPoint(1, 2) << "Selected: A, D, E";
+}
+
+// Both keys say the same: a word search has no crossing.
+void HearEntryTest::aWordSearchSaysTheSelectionSoFar() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QString, said);
     PlayFixture f;
     f.buildWordSearch();
     f.setSelfVoicing(true);
+    f.form.grid.setCursor(from.y(), from.x());
+    f.form.grid.setSelectionCorner(to.y(), to.x());
     hearPattern(f.grid.context());
     hearCrossing(f.grid.context());
-    QCOMPARE(f.speech->spoken, (QStringList{kNoCrosswordShown, kNoCrosswordShown}));
+    QCOMPARE(f.speech->spoken, (QStringList{said, said}));
 }
 
 QObject* makeHearEntryTest() {

@@ -36,35 +36,61 @@ void ListPlayTest::movingThroughAListSaysTheLetterCounts() {
     f.lists.gotFocus(across);
     QCOMPARE(f.speech->spoken, (QStringList{"3 letters", "3 letters", "3 letters", "3 letters"}));
     QVERIFY(f.take().isEmpty());
+    // A screen reader reads the row it lands on; a count then would cut that off, and the
+    // program's voice would talk over it.
+    f.audio.screenReaderReadsGrid = true;
+    f.speech->spoken.clear();
+    across.setCurrentIndex(2);
+    f.lists.click(across);
+    f.lists.lostFocus();
+    f.lists.gotFocus(across);
+    QVERIFY(f.reader->told.isEmpty());
+    QVERIFY(f.speech->spoken.isEmpty());
 }
 
 void ListPlayTest::spaceReadsTheRowOrPlaysItsCount_data() {
     QTest::addColumn<bool>("selfVoicing");
+    QTest::addColumn<bool>("readerReadsGrid");
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("spoken");
     QTest::addColumn<QStringList>("heard");
-    QTest::addRow("self-voicing") << true << 1 << QStringList{"1. DOWN: clue of CAR", "3 letters"}
-                                  << QStringList{};
-    QTest::addRow("recorded") << false << 1 << QStringList{}
-                              << QStringList{kEmpty, Nt(3), kPlay, P("letters"), kPlay};
-    QTest::addRow("heading, self-voicing") << true << 0 << QStringList{"DOWN"} << QStringList{};
+    QTest::addColumn<QStringList>("told");
+    QTest::addRow("self-voicing") << true << false << 1
+                                  << QStringList{"1. DOWN: clue of CAR", "3 letters"}
+                                  << QStringList{} << QStringList{};
+    QTest::addRow("recorded") << false << false << 1 << QStringList{}
+                              << QStringList{kEmpty, Nt(3), kPlay, P("letters"), kPlay}
+                              << QStringList{};
+    QTest::addRow("heading, self-voicing")
+        << true << false << 0 << QStringList{"DOWN"} << QStringList{} << QStringList{};
     QTest::addRow("heading, recorded")
-        << false << 0 << QStringList{} << QStringList{kEmpty, Nt(0), kPlay, P("letters"), kPlay};
+        << false << false << 0 << QStringList{}
+        << QStringList{kEmpty, Nt(0), kPlay, P("letters"), kPlay} << QStringList{};
+    // The row and its count in one message, and in no other voice.
+    const QStringList told{"1. DOWN: clue of CAR, 3 letters"};
+    QTest::addRow("screen reader beside self-voicing")
+        << true << true << 1 << QStringList{} << QStringList{} << told;
+    QTest::addRow("screen reader")
+        << false << true << 1 << QStringList{} << QStringList{kEmpty} << told;
 }
 
 void ListPlayTest::spaceReadsTheRowOrPlaysItsCount() {
     QFETCH(bool, selfVoicing);
+    QFETCH(bool, readerReadsGrid);
     QFETCH(int, row);
     QFETCH(QStringList, spoken);
     QFETCH(QStringList, heard);
+    QFETCH(QStringList, told);
     PlayFixture f;
     f.buildCrossword();
     f.setSelfVoicing(selfVoicing);
+    f.audio.screenReaderReadsGrid = readerReadsGrid;
     ListControl& down = f.form.downList;
     down.setCurrentIndex(row);
     QVERIFY(f.lists.keyDown(down, Qt::Key_Space, Qt::NoModifier));
     QCOMPARE(f.speech->spoken, spoken);
     QCOMPARE(f.take(), heard);
+    QCOMPARE(f.reader->told, told);
 }
 
 void ListPlayTest::enterOnADownClueJumpsToItsCell() {

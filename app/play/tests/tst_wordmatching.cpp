@@ -7,6 +7,7 @@
 #include "play/WordMatching.h"
 
 #include <QDir>
+#include <QPoint>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,6 +101,8 @@ private slots:
     void keysAnswerWhileTheEndingPlays();
     void readStatusLineOnF6_data();
     void readStatusLineOnF6();
+    void aScreenReaderIsToldWhatSpaceFound_data();
+    void aScreenReaderIsToldWhatSpaceFound();
     void progressIsAnnouncedAfterABuild();
     void regenerateAsksOnlyWhenWorkWouldBeLost();
 };
@@ -389,29 +392,99 @@ void WordMatchingTest::keysAnswerWhileTheEndingPlays() {
 void WordMatchingTest::readStatusLineOnF6_data() {
     QTest::addColumn<bool>("feedback");
     QTest::addColumn<bool>("selfVoicing");
+    QTest::addColumn<bool>("readerReadsGrid");
     QTest::addColumn<QStringList>("heard");
     QTest::addColumn<QStringList>("spoken");
-    QTest::addRow("feedback on") << true << true << (QStringList{kEmpty} + statusLine(2, 5))
+    QTest::addColumn<QStringList>("told");
+    const QStringList line{"2 out of 5 words"};
+    QTest::addRow("feedback on") << true << true << false
+                                 << (QStringList{kEmpty} + statusLine(2, 5)) << QStringList{}
                                  << QStringList{};
     QTest::addRow("feedback off, self-voicing")
-        << false << true << QStringList{} << QStringList{"2 out of 5 words"};
-    QTest::addRow("feedback off") << false << false << QStringList{} << QStringList{};
+        << false << true << false << QStringList{} << line << QStringList{};
+    QTest::addRow("feedback off") << false << false << false << QStringList{} << QStringList{}
+                                  << QStringList{};
+    // The count in words, by the screen reader alone, whichever way it would be heard.
+    QTest::addRow("feedback on, the screen reader reads the grid")
+        << true << false << true << QStringList{kEmpty} << QStringList{} << line;
+    QTest::addRow("feedback off, the screen reader beside self-voicing")
+        << false << true << true << QStringList{} << QStringList{} << line;
 }
 
 void WordMatchingTest::readStatusLineOnF6() {
     QFETCH(bool, feedback);
     QFETCH(bool, selfVoicing);
+    QFETCH(bool, readerReadsGrid);
     QFETCH(QStringList, heard);
     QFETCH(QStringList, spoken);
+    QFETCH(QStringList, told);
     PlayFixture f;
     f.buildCrossword();
     f.doc.play.foundCount = 2;
     f.form.sbStatusBar.setPanels({"2 out of 5 words"});
     f.setFeedback(feedback);
     f.setSelfVoicing(selfVoicing);
+    f.audio.screenReaderReadsGrid = readerReadsGrid;
     speakStatusLine(f.grid.context());
     QCOMPARE(f.take(), heard);
     QCOMPARE(f.speech->spoken, spoken);
+    QCOMPARE(f.reader->told, told);
+}
+
+void WordMatchingTest::aScreenReaderIsToldWhatSpaceFound_data() {
+    QTest::addColumn<bool>("crossword");
+    QTest::addColumn<QString>("typed"); // crossword: from 1 across's first square
+    QTest::addColumn<QPoint>("from");   // word search: the selection, as (column, row)
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("feedback");
+    QTest::addColumn<int>("spaces");
+    QTest::addColumn<QStringList>("told"); // after the last Space
+    const QPoint none;
+    QTest::addRow("crossword, right") << true << "cat" << none << none << true << 1
+                                      << QStringList{"CAT, found", "1 out of 5 words"};
+    QTest::addRow("crossword, right, feedback off") << true << "cat" << none << none << false << 1
+                                                    << QStringList{"CAT, found, 1 out of 5 words"};
+    QTest::addRow("crossword, again") << true << "cat" << none << none << true << 2
+                                      << QStringList{"CAT, found before, 1 out of 5 words"};
+    QTest::addRow("crossword, wrong")
+        << true << "car" << none << none << true << 1 << QStringList{kNotRight};
+    QTest::addRow("word search, found") << false << "" << QPoint(1, 1) << QPoint(3, 1) << true << 1
+                                        << QStringList{"DOG, found", "1 out of 4 words"};
+    QTest::addRow("word search, found backwards, feedback off")
+        << false << "" << QPoint(3, 1) << QPoint(1, 1) << false << 1
+        << QStringList{"DOG, found, 1 out of 4 words"};
+    QTest::addRow("word search, again") << false << "" << QPoint(1, 1) << QPoint(3, 1) << true << 2
+                                        << QStringList{"DOG, found before, 1 out of 4 words"};
+    QTest::addRow("word search, not a word")
+        << false << "" << QPoint(0, 1) << QPoint(2, 1) << true << 1
+        << QStringList{"XDO is not a word of the list, 0 out of 4 words"};
+}
+
+// A screen reader user hears in words what the feedback sounds tell everyone else.
+void WordMatchingTest::aScreenReaderIsToldWhatSpaceFound() {
+    QFETCH(bool, crossword);
+    QFETCH(QString, typed);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(bool, feedback);
+    QFETCH(int, spaces);
+    QFETCH(QStringList, told);
+    PlayFixture f;
+    if (crossword) {
+        f.buildCrossword();
+        f.type(typed);
+    } else {
+        f.buildWordSearch();
+        f.form.grid.setCursor(from.y(), from.x());
+        f.form.grid.setSelectionCorner(to.y(), to.x());
+    }
+    f.setFeedback(feedback);
+    f.audio.screenReaderReadsGrid = true;
+    for (int i = 0; i < spaces; ++i) {
+        f.reader->told.clear();
+        f.key(Qt::Key_Space);
+    }
+    QCOMPARE(f.reader->told, told);
 }
 
 void WordMatchingTest::progressIsAnnouncedAfterABuild() {

@@ -1,5 +1,7 @@
 #include "shell/a11y/ScreenReaderChoice.h"
 
+#include "audio/Speech.h"
+
 #include <QAction>
 
 namespace quillory {
@@ -37,8 +39,17 @@ void ScreenReaderChoice::toggleScreenReaderReadsGrid() {
                      Cue::spoken(on ? kScreenReaderReadsGrid : kProgramReadsGrid)});
 }
 
+// Once the screen reader reads the grid, whatever the program's voice still has to say
+// (the view and the category, kept while its engine started) would talk over it.
 void ScreenReaderChoice::apply(bool screenReaderReads) {
     audio_.screenReaderReadsGrid = screenReaderReads;
+    if (screenReaderReads && audio_.speech) {
+        try {
+            audio_.speech->endSpeech();
+        } catch (const std::exception&) {
+            // A voice that cannot be stopped has nothing to say either.
+        }
+    }
     form_.menu.mnuToolsScreenReaderGrid->setChecked(screenReaderReads);
 }
 

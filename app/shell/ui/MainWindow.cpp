@@ -3,6 +3,7 @@
 #include "shell/ui/WindowActivation.h"
 
 #include "shell/ScreenScaling.h"
+#include "shell/a11y/MenuReader.h"
 #include "shell/speech/SpeechSettingsDialog.h"
 #include "shell/ui/DialogFonts.h"
 #include "shell/ui/WidgetBinding.h"
@@ -224,6 +225,7 @@ void MainWindow::buildMenuBar() {
         // Shortcuts work even while the menu bar is hidden or a menu is closed.
         addActions(model.items);
         pauseHookWhileOpen(menu);
+        MenuReader::watch(menu, app_.announcer());
         if (model.items.contains(form_.menu.mnuFileOpen))
             fileMenu = menu;
     }

@@ -1,6 +1,7 @@
 #include "shell/ui/MainWindow.h"
 
 #include "shell/GridKeys.h"
+#include "shell/a11y/ScreenReaderNotice.h"
 #include "shell/views/GridView.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ private:
 // the play handlers; Ctrl stops what is being said.
 void MainWindow::connectPlay() {
     app_.announcer().beep = [] { QApplication::beep(); };
+    app_.announcer().screenReader = (new ScreenReaderNotice(this))->voice();
     GridPlay* gridPlay = &app_.gridPlay();
     ListPlay* listPlay = &app_.listPlay();
     GridView* grid = gridView_;

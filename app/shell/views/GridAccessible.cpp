@@ -17,7 +17,7 @@ QAccessibleInterface* gridFactory(const QString&, QObject* object) {
 
 } // namespace
 
-GridAccessible::GridAccessible(QTableView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+GridAccessible::GridAccessible(QTableView* view) : QAccessibleWidget(view, QAccessible::Pane) {}
 
 GridAccessible::~GridAccessible() {
     dropCells();
@@ -35,8 +35,11 @@ QTableView* GridAccessible::view() const {
     return static_cast<QTableView*>(widget());
 }
 
+// A pane, though it answers as a table: a screen reader announces a table ("table with 13
+// rows 9 columns") every time the focus comes back into it from a list, where the student
+// wants only the square; each square says its own row and column.
 QAccessible::Role GridAccessible::role() const {
-    return QAccessible::Table;
+    return QAccessible::Pane;
 }
 
 QList<int> GridAccessible::shownRows() const {

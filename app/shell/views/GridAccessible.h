@@ -12,7 +12,8 @@ namespace quillory {
 
 class GridCellAccessible;
 
-// What a screen reader sees of the puzzle grid: a table of the cells on screen only. The
+// What a screen reader sees of the puzzle grid: a pane that answers as a table of the cells
+// on screen only. The
 // columns hidden on the left of a trimmed grid are not cells of it, and the rows removed
 // at the top are gone from the model already, so the table's row and column numbers are
 // the ones the student counts. Each cell is named with the words the recorded echo says.

@@ -32,12 +32,20 @@ QAccessibleInterface* GridCellAccessible::table() const {
     return table_;
 }
 
+// The square and its place in one name: a screen reader says a name and a description as
+// two utterances, and shows only the name on a braille display.
 QString GridCellAccessible::text(QAccessible::Text type) const {
-    if (type == QAccessible::Name)
-        return index().data(Qt::AccessibleTextRole).toString();
-    if (type == QAccessible::Description && rowIndex() >= 0 && columnIndex() >= 0)
-        return QStringLiteral("row %1, column %2").arg(rowIndex() + 1).arg(columnIndex() + 1);
-    return {};
+    if (type != QAccessible::Name)
+        return {};
+    QString square = index().data(Qt::AccessibleTextRole).toString();
+    // A square the student selected with Shift and the arrows says so; the one square under
+    // the cursor is selected too, but that is no selection to speak of.
+    if (isSelected() && view_->selectionModel()->selectedIndexes().size() > 1)
+        square += QStringLiteral(", selected");
+    if (rowIndex() < 0 || columnIndex() < 0)
+        return square;
+    return square +
+           QStringLiteral(", row %1, column %2").arg(rowIndex() + 1).arg(columnIndex() + 1);
 }
 
 QRect GridCellAccessible::rect() const {

@@ -14,8 +14,8 @@ class GridAccessible;
 // ("12, A", "blocked", "empty", a letter), and placed at its on-screen row and column.
 // It is an item, not a table cell: a screen reader reads a table cell's whole row on every
 // move up or down, and shows the whole row on a braille display, where a student moving
-// through a crossword wants the one square. Its row and column are its description, which
-// a screen reader reads after its name and again when asked where the student is.
+// through a crossword wants the one square. Its row and column end its name ("12, A,
+// row 3, column 4"), so that a move is one utterance and the braille line shows the place.
 class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     GridCellAccessible(QTableView* view, GridAccessible* table, int row, int column);

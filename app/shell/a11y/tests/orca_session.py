@@ -132,6 +132,7 @@ class OrcaSession:
         self.braille = []  # the braille lines shown up to the last take
         self.heard = []  # what the last take heard, key echoes included, in order
         self.orca_speech = None  # the screen reader's speech server stand-in
+        self.program_speech = None  # the program's own
         self.stand_ins = []
 
     # -- processes -------------------------------------------------------------------------
@@ -343,7 +344,8 @@ class OrcaSession:
     def start_program(self, arguments):
         env = dict(self.env)
         socket_path = os.path.join(self.dir, "speechd.sock")
-        self.stand_ins.append(SpeechServerStandIn(socket_path))
+        self.program_speech = SpeechServerStandIn(socket_path)
+        self.stand_ins.append(self.program_speech)
         env.update({
             "SPEECHD_ADDRESS": "unix_socket:" + socket_path,
             "SDL_AUDIODRIVER": "dummy",
@@ -387,8 +389,8 @@ class OrcaSession:
         self.key("Right")
         said, _ = self.take(first_within=8)
         # One square, and where it is: its name (a number, a letter, "empty", "blocked").
-        square = len(said) == 2 and said[1] == "row 1, column 2" and \
-            re.fullmatch(r"(\d+, )?(empty|blocked|[A-Z])", said[0]) is not None
+        square = len(said) == 1 and \
+            re.fullmatch(r"(\d+, )?(empty|blocked|[A-Z]), row 1, column 2", said[0]) is not None
         return "caught up, and read %s" % said if square else ""
 
     def label_text(self, description):
@@ -407,6 +409,26 @@ class OrcaSession:
         result = subprocess.run(["/usr/bin/python3", "-c", finder, description], env=self.env,
                                 capture_output=True, text=True, timeout=30)
         return result.stdout.strip() if result.returncode == 0 else None
+
+    def grid_size(self):
+        """(rows, columns) of the program's grid as its accessible table reports them, or
+        None."""
+        finder = (
+            "import sys, pyatspi\n"
+            "def walk(node, depth=0):\n"
+            "    if node is None or depth > 30: return None\n"
+            "    if node.name == 'Puzzle grid': return node\n"
+            "    for child in node:\n"
+            "        found = walk(child, depth + 1)\n"
+            "        if found is not None: return found\n"
+            "for app in pyatspi.Registry.getDesktop(0):\n"
+            "    if app is not None and app.name == 'Quillory':\n"
+            "        table = walk(app).queryTable()\n"
+            "        print(table.nRows, table.nColumns)\n")
+        result = subprocess.run(["/usr/bin/python3", "-c", finder], env=self.env,
+                                capture_output=True, text=True, timeout=30)
+        found = re.fullmatch(r"(\d+) (\d+)", result.stdout.strip())
+        return (int(found.group(1)), int(found.group(2))) if found else None
 
     def window_events(self):
         """The windows the screen reader saw activated and deactivated, and the events it

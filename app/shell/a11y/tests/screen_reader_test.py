@@ -9,6 +9,8 @@ with QUILLORY_REQUIRE_TOOLS=1 that is a failure instead.
 """
 
 import os
+import re
+import subprocess
 import sys
 import time
 
@@ -24,9 +26,14 @@ WORDS = ["GARDEN", "where flowers grow", "CAT", "a pet that purrs"]
 CELL_WORDS = {"blocked", "empty", "1, empty", "2, empty"}
 
 
+def told(words):
+    """What the screen reader says for the program's words: a notification."""
+    return ["notification", words]
+
+
 def square(name, row, column):
-    """What the screen reader says for one square: its name, then where it is."""
-    return [name, "row %d, column %d" % (row, column)]
+    """What the screen reader says for one square: its name and where it is, at once."""
+    return ["%s, row %d, column %d" % (name, row, column)]
 
 
 class Transcript:
@@ -75,10 +82,10 @@ class Transcript:
                                  % (why, keys, said, expected))
         if echoed_keys is not None and echoed != echoed_keys:
             self.failures.append("%s: %s was echoed as %s" % (why, keys, echoed))
-        if expected and expected[-1].startswith("row ") and \
-                not (braille and braille[0].endswith(" " + expected[-2] + " list item")):
+        if expected and ", row " in expected[-1] and \
+                not (braille and braille[0].endswith(" " + expected[-1] + " list item")):
             self.failures.append("%s: after %s the braille display showed %s, expected the "
-                                 "square %s" % (why, keys, braille, expected[-2]))
+                                 "square and its place, %s" % (why, keys, braille, expected[-1]))
         return said
 
     def check(self, ok, message):
@@ -104,7 +111,7 @@ def walk_crossword(t):
         t.press("Right", square("empty", 2, column), "GARDEN's letter %d" % column)
     t.press("Right", [], "the right edge moves nothing")
     said = t.press("KP_Enter", None, "where am I")
-    t.check("row 2, column 6" in said and "empty" in said,
+    t.check(any("empty, row 2, column 6" in line for line in said),
             "where am I said %s, expected the square and row 2, column 6" % said)
     t.press("Up", square("blocked", 1, 6), "above the end of GARDEN")
     t.press("Up", [], "the top edge moves nothing")
@@ -125,7 +132,15 @@ def solve_garden(t):
     t.press("Right", square("N", 2, 6), "the last letter typed")
     t.press("Up", square("blocked", 1, 6), "above it")
     t.press("Down", square("N", 2, 6), "and down again")
-    t.press("space", [], "checking the word says nothing through the screen reader")
+    # What the program says in words, the screen reader says: the check, the pattern, the
+    # crossing and the status line; and braille shows them.
+    t.press("space", told("GARDEN, found, 1 out of 2 words"), "checking the word")
+    t.press("ctrl+space", told("2 across, where flowers grow, 6 letters: G, A, R, D, E, N"),
+            "Hear the Pattern")
+    t.press("ctrl+shift+space", told("No other word crosses this square"), "Hear the Crossing")
+    t.press("F6", told("1 out of 2 words"), "Read Status Line")
+    t.check(t.session.braille[-1:] == ["1 out of 2 words"],
+            "the status line is not on the braille display: %s" % t.session.braille)
     status = t.session.label_text("Status")
     t.log.append("%-10s -> %s" % ("(status)", status))
     t.check(status is not None and status.startswith("1 out of 2"),
@@ -139,26 +154,28 @@ def jump_and_lists(t):
     t.press("Right", square("1, empty", 1, 2), "the number of CAT")
     t.press("Return", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Enter on a numbered square reads its clue")
-    t.press("Tab", ["Puzzle grid", "table with 3 rows 6 columns"] + square("1, empty", 1, 2),
+    t.press("Tab", square("1, empty", 1, 2),
             "Tab from the last list comes back to the grid")
     t.press("shift+Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Shift+Tab from the grid goes to the Down list")
     t.press("shift+Tab", ["ACROSS", "List with 2 items"], "and then to the Across list")
     t.press("Down", ["2. ACROSS: where flowers grow"], "a row of the Across list")
-    t.press("Return", ["Puzzle grid", "table with 3 rows 6 columns"] + square("2, G", 2, 1),
+    t.press("space", told("2. ACROSS: where flowers grow, 6 letters"),
+            "Space on a row says it with its letter count")
+    t.press("Return", square("2, G", 2, 1),
             "Enter on a clue goes to its first square")
     # Round the three once more each way: every Tab and Shift+Tab lands somewhere, said.
     t.press("Tab", ["ACROSS", "List with 2 items", "2. ACROSS: where flowers grow"],
             "Tab from the grid goes to the Across list")
     t.press("Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Tab from the Across list goes to the Down list")
-    t.press("Tab", ["Puzzle grid", "table with 3 rows 6 columns"] + square("2, G", 2, 1),
+    t.press("Tab", square("2, G", 2, 1),
             "and Tab from there back to the grid")
     t.press("shift+Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Shift+Tab from the grid goes back to the Down list")
     t.press("shift+Tab", ["ACROSS", "List with 2 items", "2. ACROSS: where flowers grow"],
             "Shift+Tab from the Down list goes back to the Across list")
-    t.press("shift+Tab", ["Puzzle grid", "table with 3 rows 6 columns"] + square("2, G", 2, 1),
+    t.press("shift+Tab", square("2, G", 2, 1),
             "Shift+Tab from the Across list goes back to the grid")
 
 
@@ -167,11 +184,79 @@ def change_view(t):
     keyboard."""
     t.press("alt+v", None, "the View menu")
     said = t.press("s", None, "the word search")
-    t.check(said[:2] == ["Puzzle grid", "table with 3 rows 6 columns"] and len(said) == 4
-            and said[3].startswith("row "),
+    category = told("word search, Your category is garden, 2 out of 2 words")
+    if said[:2] == category:
+        said = said[2:]
+    t.check(len(said) == 1 and ", row " in said[0],
             "the word search's grid was not read with its square: %s" % said)
     t.check(any("- Word Search - Quillory frame" in line for line in t.session.braille),
             "the window's name does not say the view: %s" % t.session.braille)
+
+
+def table_squares(session):
+    """The letters of the grid as the screen reader's table names them: {(row, column):
+    letter}, counted from 1."""
+    finder = (
+        "import sys, pyatspi\n"
+        "def walk(node, depth=0):\n"
+        "    if node is None or depth > 30: return None\n"
+        "    if node.name == 'Puzzle grid': return node\n"
+        "    for child in node:\n"
+        "        found = walk(child, depth + 1)\n"
+        "        if found is not None: return found\n"
+        "for app in pyatspi.Registry.getDesktop(0):\n"
+        "    if app is not None and app.name == 'Quillory':\n"
+        "        table = walk(app)\n"
+        "        for i in range(table.childCount): print(table.getChildAtIndex(i).name)\n")
+    result = subprocess.run(["/usr/bin/python3", "-c", finder], env=session.env,
+                            capture_output=True, text=True, timeout=60)
+    squares = {}
+    for line in result.stdout.splitlines():
+        found = re.fullmatch(r"([A-Z])(, selected)?, row (\d+), column (\d+)", line.strip())
+        if found:
+            squares[(int(found.group(3)), int(found.group(4)))] = found.group(1)
+    return squares
+
+
+def find_word(squares, words):
+    """Where a word of the list lies along a row or down a column, either way round: its
+    first square in reading order, the arrow that runs along it, and its length."""
+    for (row, column) in sorted(squares):
+        for arrow, step in (("Right", (0, 1)), ("Down", (1, 0))):
+            for word in words:
+                length = len(word)
+                letters = "".join(squares.get((row + step[0] * i, column + step[1] * i), "")
+                                  for i in range(length))
+                if letters in (word, word[::-1]):
+                    return row, column, arrow, length
+    return None
+
+
+def solve_word_search(t):
+    """Finds a word of the list by ear: walks to it, selects it with Shift, asks what is
+    selected, and checks it with Space."""
+    place = find_word(table_squares(t.session), ["GARDEN", "CAT"])
+    t.check(place is not None, "no word of the list lies along a row or column")
+    if place is None:
+        return
+    row, column, arrow, length = place
+    t.press("ctrl+Home", None, "the first square of the word search")
+    for _ in range(row - 1):
+        t.press("Down", None, "down to the word")
+    for _ in range(column - 1):
+        t.press("Right", None, "along to the word")
+    for _ in range(length - 1):
+        said = t.press("shift+" + arrow, None, "selecting the word")
+        t.check(len(said) == 1 and ", selected, row " in said[0],
+                "a Shift move did not say the square and that it is selected: %s" % said)
+    said = t.press("ctrl+space", None, "what is selected so far")
+    t.check(len(said) == 2 and said[0] == "notification" and
+            re.fullmatch(r"Selected: ([A-Z], ){%d}[A-Z]" % (length - 1), said[1]) is not None,
+            "the selection so far was not said: %s" % said)
+    said = t.press("space", None, "checking the word")
+    t.check(len(said) == 2 and said[0] == "notification" and
+            re.fullmatch(r"(GARDEN|CAT), found, 1 out of 2 words", said[1]) is not None,
+            "the word found was not said with the count: %s" % said)
 
 
 def run(program, orca, make_puzzle):
@@ -182,7 +267,8 @@ def run(program, orca, make_puzzle):
         # A fresh user's screen reader: nothing of its settings is changed.
         session.start_orca()
         session.take(first_within=0)
-        session.write_settings({"SelfVoice": "False"})  # the student's voice is the reader's
+        # Both voices on: the words of every key come from the screen reader alone.
+        session.write_settings({"SelfVoice": "True"})
         session.start_program([puzzle])
         t = Transcript(session)
 
@@ -193,11 +279,11 @@ def run(program, orca, make_puzzle):
         t.check(said is not None and sum("A screen reader is running" in line
                                           for line in said) == 1,
                 "the question was not heard once at start-up")
+        answered = len(session.program_speech.events)
         said = t.press("Return", None, "back to the grid")
         # The window is named by its title: the category and the view.
-        t.check(len(said) == 5 and said[:3] == ["garden - Crossword - Quillory frame",
-                                                "Puzzle grid", "table with 3 rows 6 columns"]
-                and said[3] in CELL_WORDS and said[4].startswith("row "),
+        t.check(len(said) == 2 and said[0] == "garden - Crossword - Quillory frame"
+                and said[1].split(", row ")[0] in CELL_WORDS and ", row " in said[1],
                 "the window and the grid's square were not read on coming back: %s" % said)
         t.check(session.stored_setting("ScreenReaderReadsGrid") == "True",
                 "the answer was not kept in the settings")
@@ -209,7 +295,20 @@ def run(program, orca, make_puzzle):
         solve_garden(t)
         jump_and_lists(t)
         change_view(t)
+        solve_word_search(t)
 
+        # Self-voicing is on, yet after the start the program's voice said none of the
+        # words: every key was answered by the screen reader alone.
+        words = [text for kind, text in session.program_speech.events[answered:]
+                 if kind == "speak"]
+        t.check(not words, "the program's own voice spoke: %s" % words)
+        # Nor did it cancel the screen reader's speech, or retune the user's voice.
+        meddling = [line for line in session.program_speech.commands
+                    if line.upper().startswith(("CANCEL ALL", "STOP ALL", "SET ALL",
+                                                "SET SELF RATE", "SET SELF PITCH",
+                                                "SET SELF VOLUME", "SET SELF SYNTHESIS_VOICE",
+                                                "SET SELF LANGUAGE", "SET SELF VOICE_TYPE"))]
+        t.check(not meddling, "the program's voice sent %s" % meddling)
         t.check(session.program_alive(), "the program ended")
         t.check(session.orca_alive(), "the screen reader ended")
         print("\n".join(t.log))

@@ -50,8 +50,8 @@ def paced_walk(session, walk, rows, columns):
                                 % (key, row, column, said))
             continue
         row, column = to_row, to_column
-        if len(said) != 2 or said[1] != "row %d, column %d" % (row, column) or \
-                not re.fullmatch(r"(\d+, )?(empty|blocked|[A-Z])", said[0]):
+        if len(said) != 1 or not re.fullmatch(r"(\d+, )?(empty|blocked|[A-Z]), row %d, column %d"
+                                              % (row, column), said[0]):
             failures.append("%s to row %d, column %d said %s" % (key, row, column, said))
     print("at a student's pace: " + "; ".join(heard))
     return failures
@@ -66,20 +66,19 @@ def run(program, orca, make_puzzle, moves):
         session.start_orca()
         session.write_settings({"SelfVoice": "False", "ScreenReaderReadsGrid": "True"})
         session.start_program([puzzle])
-        said = session.wait_for_speech(r"^Puzzle grid$", 30)
+        said = session.wait_for_speech(r", row \d+, column \d+$", 30)
         if said is None:
             print("FAILED: the grid was never read")
             return 1
-        size = [re.fullmatch(r"table with (\d+) rows (\d+) columns", line) for line in said]
-        size = [(int(m.group(1)), int(m.group(2))) for m in size if m]
+        size = session.grid_size()
         if not size:
-            print("FAILED: the grid's size was not said: %s" % said)
+            print("FAILED: the grid's size is not known to the screen reader")
             return 1
 
         seed = int(os.environ.get("QUILLORY_WALK_SEED", time.time()))
         print("seed %d" % seed)
         walk = random.Random(seed)
-        failures = paced_walk(session, walk, *size[0])
+        failures = paced_walk(session, walk, *size)
         if failures:
             return report(session, failures)
         keys = ["Up", "Down", "Left", "Right"]

@@ -45,6 +45,7 @@ private slots:
     void theFocusedCellFollowsTheCursor();
     void programMovesMoveTheFocusedCell();
     void aReshapedGridGetsNewCells();
+    void aSelectionSaysItsSquaresAreSelected();
 
 private:
     QAccessibleTableInterface* table() const {
@@ -76,21 +77,26 @@ void GridAccessibleTest::cleanup() {
 
 void GridAccessibleTest::onlyCellsOnScreenAreCells() {
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view_);
-    QCOMPARE(grid->role(), QAccessible::Table);
+    // A pane that is a table to whoever asks: a screen reader names a table again each time
+    // the focus comes back into it, where a pane goes unsaid.
+    QCOMPARE(grid->role(), QAccessible::Pane);
+    QVERIFY(grid->tableInterface());
     QCOMPARE(table()->rowCount(), 3);
     QCOMPARE(table()->columnCount(), 4);
     QCOMPARE(grid->childCount(), 12);
     QStringList names;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
-            names << table()->cellAt(r, c)->text(QAccessible::Name);
+            names << table()->cellAt(r, c)->text(QAccessible::Name).section(", row ", 0, 0);
     QCOMPARE(names,
              QStringList({"blocked", spokenCellText("1"), "blocked", "blocked", spokenCellText("2"),
                           "empty", "A", "empty", "blocked", "empty", "blocked", "blocked"}));
     QAccessibleInterface* cell = table()->cellAt(1, 2);
-    // An item, so that a screen reader reads one square per move, not its row.
+    // An item, so that a screen reader reads one square per move, not its row; the square
+    // and its place in one name, heard as one utterance.
     QCOMPARE(cell->role(), QAccessible::ListItem);
-    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("row 2, column 3"));
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("A, row 2, column 3"));
+    QVERIFY(cell->text(QAccessible::Description).isEmpty());
     QCOMPARE(cell->tableCellInterface()->rowIndex(), 1);
     QCOMPARE(cell->tableCellInterface()->columnIndex(), 2);
     QCOMPARE(grid->indexOfChild(cell), 6);
@@ -117,7 +123,7 @@ QString describe(QAccessibleInterface* cell) {
     if (!cell)
         return QStringLiteral("none");
     return QStringLiteral("%1@%2,%3")
-        .arg(cell->text(QAccessible::Name))
+        .arg(cell->text(QAccessible::Name).section(", row ", 0, 0))
         .arg(cell->tableCellInterface()->rowIndex())
         .arg(cell->tableCellInterface()->columnIndex());
 }
@@ -142,18 +148,33 @@ void GridAccessibleTest::programMovesMoveTheFocusedCell() {
 }
 
 void GridAccessibleTest::aReshapedGridGetsNewCells() {
-    QCOMPARE(table()->cellAt(0, 1)->text(QAccessible::Name), spokenCellText("1"));
+    QCOMPARE(table()->cellAt(0, 1)->text(QAccessible::Name),
+             spokenCellText("1") + ", row 1, column 2");
     grid_->removeRow(0);
     QCOMPARE(table()->rowCount(), 2);
-    QCOMPARE(table()->cellAt(0, 1)->text(QAccessible::Name), "empty");
+    QCOMPARE(table()->cellAt(0, 1)->text(QAccessible::Name), "empty, row 1, column 2");
     QVERIFY(view_->currentIndex().isValid());
     grid_->setColWidth(2, 0);
     QCOMPARE(table()->columnCount(), 3);
-    QCOMPARE(table()->cellAt(0, 0)->text(QAccessible::Name), "empty");
+    QCOMPARE(table()->cellAt(0, 0)->text(QAccessible::Name), "empty, row 1, column 1");
     // The position a student is told counts the rows and columns on screen.
     auto* accessible = static_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(view_));
-    QCOMPARE(accessible->cellOf(view_->model()->index(0, 4))->text(QAccessible::Description),
-             QStringLiteral("row 1, column 2"));
+    QCOMPARE(accessible->cellOf(view_->model()->index(0, 4))->text(QAccessible::Name),
+             QStringLiteral("A, row 1, column 2"));
+}
+
+// Shift and the arrows select: the square the selection reaches is read as selected, and
+// the squares it left are not; the cursor's one square alone is no selection.
+void GridAccessibleTest::aSelectionSaysItsSquaresAreSelected() {
+    grid_->setCursor(1, 2);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view_);
+    QCOMPARE(grid->focusChild()->text(QAccessible::Name), "2, empty, row 2, column 1");
+    grid_->setSelectionCorner(1, 3); // as the play logic does for Shift+Right
+    QCOMPARE(grid->focusChild()->text(QAccessible::Name), "empty, selected, row 2, column 2");
+    QCOMPARE(table()->cellAt(1, 0)->text(QAccessible::Name), "2, empty, selected, row 2, column 1");
+    QCOMPARE(table()->cellAt(1, 2)->text(QAccessible::Name), "A, row 2, column 3");
+    grid_->setSelectionCorner(1, 2);
+    QCOMPARE(grid->focusChild()->text(QAccessible::Name), "2, empty, row 2, column 1");
 }
 
 QTEST_MAIN(GridAccessibleTest)

@@ -120,7 +120,9 @@ void ScreenReaderChoiceTest::menuItemSwitchesAndIsHeard() {
         if (call.startsWith(QLatin1String("PlayFile ")))
             played << call.section(u'/', -1);
     QCOMPARE(played, QStringList({"on.wav", "off.wav"}));
-    QCOMPARE(speech->calls, QStringList({"speakText " + kScreenReaderReadsGrid,
+    // Handing the grid to the screen reader first stops what the program's voice still had
+    // to say.
+    QCOMPARE(speech->calls, QStringList({"endSpeech", "speakText " + kScreenReaderReadsGrid,
                                          "speakText " + kProgramReadsGrid}));
 }
 

@@ -28,6 +28,7 @@ public:
     QStringList spoken;
     bool selfVoicing = false;
     std::optional<RuntimeError> startFailure; // thrown by startSpeech
+    bool unavailable = false;                 // its engine is gone: speakAsked throws
 };
 
 } // namespace quillory::testing

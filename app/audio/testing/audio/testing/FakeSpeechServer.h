@@ -14,10 +14,11 @@ namespace quillory::testing {
 // the speech library is pointed at through SPEECHD_ADDRESS while it exists. It accepts
 // every connection; it either never answers (a daemon that hangs from the start), or
 // answers every command as done until it is given the first text to say and then goes
-// silent (a daemon whose audio output hangs). Closing it ends every connection.
+// silent (a daemon whose audio output hangs), or answers everything (a working daemon).
+// Closing it ends every connection.
 class FakeSpeechServer : public QObject {
 public:
-    enum class Silence { FromStart, FromSpeaking };
+    enum class Silence { FromStart, FromSpeaking, Never };
 
     explicit FakeSpeechServer(Silence silence);
     ~FakeSpeechServer() override;
