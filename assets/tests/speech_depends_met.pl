@@ -11,7 +11,7 @@ use Dpkg::Deps;
 
 my ($field, @installed) = @ARGV;
 die "usage: $0 DEPENDS PACKAGE...\n" unless defined $field;
-my $speech = qr/^(?:qt6-speech-|speech-dispatcher|espeak|flite|libflite|libspeechd)/;
+my $speech = qr/^(?:qt6-speech-|speech-dispatcher|espeak|flite)/;
 
 sub names {
     my ($clause) = @_;
