@@ -144,6 +144,7 @@ def solve_garden(t):
     t.press("F6", told("1 out of 2 words"), "Read Status Line")
     t.check(t.session.braille[-1:] == ["1 out of 2 words"],
             "the status line is not on the braille display: %s" % t.session.braille)
+    t.press("F5", told("Your category is garden"), "Read Current Category")
     status = t.session.label_text("Status")
     t.log.append("%-10s -> %s" % ("(status)", status))
     t.check(status is not None and status.startswith("1 out of 2"),
