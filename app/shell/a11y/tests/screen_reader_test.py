@@ -166,20 +166,20 @@ def jump_and_lists(t):
     t.press("Down", ["2. ACROSS: where flowers grow"], "a row of the Across list")
     t.press("space", told("2. ACROSS: where flowers grow, 6 letters"),
             "Space on a row says it with its letter count")
-    t.press("Return", square("2, G", 2, 1),
+    t.press("Return", square("2, G, 2 across, 6 letters", 2, 1),
             "Enter on a clue goes to its first square")
     # Round the three once more each way: every Tab and Shift+Tab lands somewhere, said.
     t.press("Tab", ["ACROSS", "List with 2 items", "2. ACROSS: where flowers grow"],
             "Tab from the grid goes to the Across list")
     t.press("Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Tab from the Across list goes to the Down list")
-    t.press("Tab", square("2, G", 2, 1),
+    t.press("Tab", square("2, G, 2 across, 6 letters", 2, 1),
             "and Tab from there back to the grid")
     t.press("shift+Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Shift+Tab from the grid goes back to the Down list")
     t.press("shift+Tab", ["ACROSS", "List with 2 items", "2. ACROSS: where flowers grow"],
             "Shift+Tab from the Down list goes back to the Across list")
-    t.press("shift+Tab", square("2, G", 2, 1),
+    t.press("shift+Tab", square("2, G, 2 across, 6 letters", 2, 1),
             "Shift+Tab from the Across list goes back to the grid")
 
 
