@@ -143,10 +143,12 @@ QString categoryAnnouncement(const PuzzleDocument& doc) {
                                         : QStringLiteral("Your category is ") + doc.category();
 }
 
-// Without self-voicing the category is shown instead, where a screen reader reads it:
-// the key is never silent.
+// Said by the screen reader when it reads the grid, else by the program's voice while
+// self-voicing is on; when neither can say it, it is shown: the key is never silent.
 void WordListEditor::readCategory() {
     const QString text = categoryAnnouncement(doc_);
+    if (audio_.screenReaderReadsGrid && audio_.screenReaderListening() && audio_.speakAsked(text))
+        return;
     if (audio_.selfVoicing)
         audio_.announce(Cue::spoken(text));
     else

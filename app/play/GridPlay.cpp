@@ -3,6 +3,7 @@
 #include "platform/RuntimeError.h"
 #include "play/CellEcho.h"
 #include "play/CellTexts.h"
+#include "play/EntryStarts.h"
 #include "play/LetterEntry.h"
 #include "play/Progress.h"
 #include "play/WordMatching.h"
@@ -73,6 +74,8 @@ void GridPlay::enterCell() {
                         pendingArrow_ == Qt::Key_Up || pendingArrow_ == Qt::Key_Down;
                 if (ctx_.doc.play.echoOnEnterCell)
                     echoCell(ctx_, text);
+                if (ctx_.doc.play.echoOnEnterCell && ctx_.shown.isCrossword())
+                    sayEntriesStarting(text);
             }
         }
     } catch (const std::exception& error) {
@@ -80,6 +83,14 @@ void GridPlay::enterCell() {
     }
     pendingArrow_ = Qt::Key_unknown;
     ctx_.letterJustTyped = false;
+}
+
+// Arriving on a square that starts an entry says which, once, with the move: the screen
+// reader has it in the square's name, so for it this is the grid's own echo.
+void GridPlay::sayEntriesStarting(const QString& text) {
+    const QString entries = entriesStartingText(ctx_.doc.puzzle, text);
+    if (!entries.isEmpty())
+        ctx_.audio.announce(Cue::spoken(entries).asGridEcho());
 }
 
 // Each step of a selection made with Shift is heard as the letter it reaches, in the

@@ -45,6 +45,7 @@ public:
 
 private:
     void enterCell();
+    void sayEntriesStarting(const QString& text);
     void selectionChanged();
     void keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers);
     void reportFailure(const std::exception& error, const char* procedure);

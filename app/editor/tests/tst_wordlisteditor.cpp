@@ -1,3 +1,4 @@
+#include "audio/testing/FakeScreenReader.h"
 #include "audio/testing/FakeSpeech.h"
 #include "editor/WordListEditor.h"
 #include "testing/RecordingBuildServices.h"
@@ -116,6 +117,8 @@ private slots:
     void savePromptsAskForANameForANewList();
     void failedSaveIsOfferedUnderAnotherName();
     void newListEmptiesEverySlot();
+    void readCategoryAnswersWhoeverListens_data();
+    void readCategoryAnswersWhoeverListens();
     void editModeRefillsTheEditor();
 };
 
@@ -618,6 +621,43 @@ void WordListEditorTest::editModeRefillsTheEditor() {
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Pets - Quillory"));
     QCOMPARE(f.dialogs.lastFocus(), QStringLiteral("txtWords"));
     QVERIFY(f.form.gridControl.isVisible());
+}
+
+void WordListEditorTest::readCategoryAnswersWhoeverListens_data() {
+    QTest::addColumn<bool>("selfVoicing");
+    QTest::addColumn<bool>("readerReadsGrid");
+    QTest::addColumn<bool>("readerListening");
+    QTest::addColumn<QString>("heardFrom");
+    QTest::addRow("self-voicing") << true << false << true << "voice";
+    QTest::addRow("screen reader reads the grid") << false << true << true << "reader";
+    QTest::addRow("both: the screen reader alone") << true << true << true << "reader";
+    QTest::addRow("screen reader chosen but not running") << false << true << false << "box";
+    QTest::addRow("screen reader running, program's voice chosen")
+        << false << false << true << "box";
+}
+
+// F5 is never silent and never said twice: one of the screen reader, the program's voice
+// or a message box says the category.
+void WordListEditorTest::readCategoryAnswersWhoeverListens() {
+    QFETCH(bool, selfVoicing);
+    QFETCH(bool, readerReadsGrid);
+    QFETCH(bool, readerListening);
+    QFETCH(QString, heardFrom);
+    Fixture f;
+    auto speech = std::make_shared<testing::FakeSpeech>();
+    auto reader = std::make_shared<testing::FakeScreenReader>();
+    reader->isListening = readerListening;
+    f.audio.speech = speech;
+    f.audio.screenReader = reader;
+    f.audio.selfVoicing = selfVoicing;
+    f.audio.screenReaderReadsGrid = readerReadsGrid;
+    f.editor.readCategory();
+    const QString said = QStringLiteral("This is a new list!");
+    QCOMPARE(reader->told, heardFrom == "reader" ? QStringList{said} : QStringList{});
+    const bool voiced = speech->calls.contains(QStringLiteral("speakText ") + said) ||
+                        speech->calls.contains(QStringLiteral("speakAsked ") + said);
+    QCOMPARE(voiced, heardFrom == "voice");
+    QCOMPARE(f.dialogs.messageTexts(), heardFrom == "box" ? QStringList{said} : QStringList{});
 }
 
 QTEST_MAIN(WordListEditorTest)

@@ -35,6 +35,8 @@ private slots:
     void selectionIsHeardInTheSecondVoice();
     void screenReaderLeavesTheCellEchoToItself_data();
     void screenReaderLeavesTheCellEchoToItself();
+    void arrivingOnANumberSaysItsEntries_data();
+    void arrivingOnANumberSaysItsEntries();
     void ctrlEmptiesTheQueue();
     void handlerErrorsNameTheirProcedure();
 };
@@ -451,6 +453,41 @@ void GridPlayTest::screenReaderLeavesTheCellEchoToItself() {
         QCOMPARE(heard.mid(0, 5), (QStringList{right, L("43"), L("41"), L("54"), praise}));
         QVERIFY(f.reader->told.isEmpty());
     }
+}
+
+void GridPlayTest::arrivingOnANumberSaysItsEntries_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<bool>("readerReadsGrid");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addRow("a number of two entries")
+        << 1 << 1 << false << QStringList{"1 across, 3 letters, 1 down, 3 letters"};
+    QTest::addRow("a number of one entry") << 1 << 5 << false << QStringList{"2 down, 3 letters"};
+    QTest::addRow("a letter square") << 3 << 4 << false << QStringList{};
+    // The screen reader has the entries in the square's name: said here too, they would be
+    // heard twice.
+    QTest::addRow("the screen reader reads the grid") << 1 << 1 << true << QStringList{};
+}
+
+// An arrow up onto a square says the entries it starts, in words, once: the square's
+// echo is the recorded number, and moving on says nothing more.
+void GridPlayTest::arrivingOnANumberSaysItsEntries() {
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(bool, readerReadsGrid);
+    QFETCH(QStringList, spoken);
+    PlayFixture f;
+    f.buildCrossword();
+    f.setSelfVoicing(true);
+    f.audio.screenReaderReadsGrid = readerReadsGrid;
+    f.form.grid.setCursor(row, col);
+    f.grid.gotFocus();
+    f.speech->spoken.clear();
+    f.arrow(Qt::Key_Up);
+    QCOMPARE(f.speech->spoken, spoken);
+    QVERIFY(f.reader->told.isEmpty());
+    f.arrow(Qt::Key_Down);
+    QCOMPARE(f.speech->spoken, spoken);
 }
 
 void GridPlayTest::ctrlEmptiesTheQueue() {

@@ -10,6 +10,8 @@
 #include "shell/views/GridView.h"
 #include "shell/views/PuzzleListView.h"
 
+#include "play/EntryStarts.h"
+
 #include <QScreen>
 
 #include <QApplication>
@@ -120,6 +122,9 @@ void MainWindow::buildControls() {
     auto* grid = new GridView(form_.grid, central);
     grid->setObjectName(QStringLiteral("MSFlexGridQLW"));
     grid->setAccessibleName(QStringLiteral("Puzzle grid"));
+    grid->setEntriesAt([this](int row, int col) {
+        return entriesStartingText(doc_.puzzle, form_.grid.text(row, col));
+    });
     bindGeometry(form_.gridControl, grid);
     bindVisibility(form_.gridControl, grid);
     gridView_ = grid;

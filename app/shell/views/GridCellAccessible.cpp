@@ -1,6 +1,7 @@
 #include "shell/views/GridCellAccessible.h"
 
 #include "shell/views/GridAccessible.h"
+#include "shell/views/GridTableAdapter.h"
 
 #include <QTableView>
 #include <QWidget>
@@ -32,8 +33,8 @@ QAccessibleInterface* GridCellAccessible::table() const {
     return table_;
 }
 
-// The square and its place in one name: a screen reader says a name and a description as
-// two utterances, and shows only the name on a braille display.
+// The square, the entries it starts and its place in one name: a screen reader says a name and a
+// description as two utterances, and shows only the name on a braille display.
 QString GridCellAccessible::text(QAccessible::Text type) const {
     if (type != QAccessible::Name)
         return {};
@@ -42,6 +43,10 @@ QString GridCellAccessible::text(QAccessible::Text type) const {
     // the cursor is selected too, but that is no selection to speak of.
     if (isSelected() && view_->selectionModel()->selectedIndexes().size() > 1)
         square += QStringLiteral(", selected");
+    // Arriving on a square that starts an entry says which, in the same utterance.
+    const QString entries = index().data(kCellEntriesRole).toString();
+    if (!entries.isEmpty())
+        square += QStringLiteral(", ") + entries;
     if (rowIndex() < 0 || columnIndex() < 0)
         return square;
     return square +

@@ -54,6 +54,8 @@ QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
         return cell.backColor.value_or(grid_.backColor());
     case kCellFoundRole:
         return cell.found;
+    case kCellEntriesRole:
+        return entriesAt ? entriesAt(index.row(), index.column()) : QString();
     default:
         return {};
     }

@@ -46,6 +46,10 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     applyCursor();
 }
 
+void GridView::setEntriesAt(std::function<QString(int row, int col)> entries) {
+    adapter_->entriesAt = std::move(entries);
+}
+
 void GridView::setEnlargement(double factor) {
     enlargement_ = factor;
     applySizes();

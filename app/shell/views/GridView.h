@@ -4,6 +4,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 namespace quillory {
 
 class GridAccessible;
@@ -23,6 +25,9 @@ public:
     // squares to the room it has. 0 goes back to the model's sizes.
     void setSquareSize(int px);
     int squareSize() const { return square_; }
+    // What the square at a row and column starts, in words, for a screen reader to say
+    // with the square.
+    void setEntriesAt(std::function<QString(int row, int col)> entries);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

@@ -23,7 +23,10 @@ from orca_session import OrcaSession, Skip  # noqa: E402
 #     2  .  .  .  .  .
 #     *  .  *  *  *  *
 WORDS = ["GARDEN", "where flowers grow", "CAT", "a pet that purrs"]
-CELL_WORDS = {"blocked", "empty", "1, empty", "2, empty"}
+# A square that starts an entry says which, with the square.
+CAT_START = "1, empty, 1 down, 3 letters"
+GARDEN_START = "2, empty, 2 across, 6 letters"
+CELL_WORDS = {"blocked", "empty", CAT_START, GARDEN_START}
 
 
 def told(words):
@@ -100,13 +103,13 @@ def walk_crossword(t):
     said = t.press("ctrl+Home", None, "the first square")
     t.check(said in ([], square("blocked", 1, 1)),
             "Ctrl+Home said %s, expected the first square once" % said)
-    t.press("Right", square("1, empty", 1, 2), "a numbered square says its number")
+    t.press("Right", square(CAT_START, 1, 2), "a numbered square says its number and its entry")
     t.press("Down", square("empty", 2, 2), "an empty letter square")
     t.press("Down", square("empty", 3, 2), "the last square of CAT")
     t.press("Down", [], "the bottom edge moves nothing")
     t.press("Left", square("blocked", 3, 1), "a blocked square")
     t.press("Left", [], "the hidden columns on the left are not squares")
-    t.press("Up", square("2, empty", 2, 1), "GARDEN's number")
+    t.press("Up", square(GARDEN_START, 2, 1), "GARDEN's number and its entry")
     for column in range(2, 7):
         t.press("Right", square("empty", 2, column), "GARDEN's letter %d" % column)
     t.press("Right", [], "the right edge moves nothing")
@@ -122,7 +125,7 @@ def solve_garden(t):
     t.press("Down", square("empty", 2, 6), "below the blocked end")
     for column in range(5, 1, -1):
         t.press("Left", square("empty", 2, column), "back along GARDEN")
-    t.press("Left", square("2, empty", 2, 1), "back to GARDEN's number")
+    t.press("Left", square(GARDEN_START, 2, 1), "back to GARDEN's number")
     # Each letter is heard as it is typed, whole, and then the square the cursor steps on
     # to; the last letter leaves the cursor where it is.
     for column, letter in zip(range(2, 8), "garden"):
@@ -141,6 +144,7 @@ def solve_garden(t):
     t.press("F6", told("1 out of 2 words"), "Read Status Line")
     t.check(t.session.braille[-1:] == ["1 out of 2 words"],
             "the status line is not on the braille display: %s" % t.session.braille)
+    t.press("F5", told("Your category is garden"), "Read Current Category")
     status = t.session.label_text("Status")
     t.log.append("%-10s -> %s" % ("(status)", status))
     t.check(status is not None and status.startswith("1 out of 2"),
@@ -151,10 +155,10 @@ def jump_and_lists(t):
     """Enter on a numbered square reads the clue it jumps to; Tab goes round the grid, the
     Across list and the Down list, and Shift+Tab the other way."""
     t.press("ctrl+Home", square("blocked", 1, 1), "the first square")
-    t.press("Right", square("1, empty", 1, 2), "the number of CAT")
+    t.press("Right", square(CAT_START, 1, 2), "the number of CAT")
     t.press("Return", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Enter on a numbered square reads its clue")
-    t.press("Tab", square("1, empty", 1, 2),
+    t.press("Tab", square(CAT_START, 1, 2),
             "Tab from the last list comes back to the grid")
     t.press("shift+Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Shift+Tab from the grid goes to the Down list")
@@ -162,20 +166,20 @@ def jump_and_lists(t):
     t.press("Down", ["2. ACROSS: where flowers grow"], "a row of the Across list")
     t.press("space", told("2. ACROSS: where flowers grow, 6 letters"),
             "Space on a row says it with its letter count")
-    t.press("Return", square("2, G", 2, 1),
+    t.press("Return", square("2, G, 2 across, 6 letters", 2, 1),
             "Enter on a clue goes to its first square")
     # Round the three once more each way: every Tab and Shift+Tab lands somewhere, said.
     t.press("Tab", ["ACROSS", "List with 2 items", "2. ACROSS: where flowers grow"],
             "Tab from the grid goes to the Across list")
     t.press("Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Tab from the Across list goes to the Down list")
-    t.press("Tab", square("2, G", 2, 1),
+    t.press("Tab", square("2, G, 2 across, 6 letters", 2, 1),
             "and Tab from there back to the grid")
     t.press("shift+Tab", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Shift+Tab from the grid goes back to the Down list")
     t.press("shift+Tab", ["ACROSS", "List with 2 items", "2. ACROSS: where flowers grow"],
             "Shift+Tab from the Down list goes back to the Across list")
-    t.press("shift+Tab", square("2, G", 2, 1),
+    t.press("shift+Tab", square("2, G, 2 across, 6 letters", 2, 1),
             "Shift+Tab from the Across list goes back to the grid")
 
 

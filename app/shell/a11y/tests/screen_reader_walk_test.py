@@ -50,8 +50,10 @@ def paced_walk(session, walk, rows, columns):
                                 % (key, row, column, said))
             continue
         row, column = to_row, to_column
-        if len(said) != 1 or not re.fullmatch(r"(\d+, )?(empty|blocked|[A-Z]), row %d, column %d"
-                                              % (row, column), said[0]):
+        # A square that starts entries names them between the square and its place.
+        if len(said) != 1 or not re.fullmatch(r"(\d+, )?(empty|blocked|[A-Z])"
+                                              r"(, \d+ (across|down), \d+ letters?)*"
+                                              r", row %d, column %d" % (row, column), said[0]):
             failures.append("%s to row %d, column %d said %s" % (key, row, column, said))
     print("at a student's pace: " + "; ".join(heard))
     return failures

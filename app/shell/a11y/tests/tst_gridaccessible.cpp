@@ -46,6 +46,7 @@ private slots:
     void programMovesMoveTheFocusedCell();
     void aReshapedGridGetsNewCells();
     void aSelectionSaysItsSquaresAreSelected();
+    void aNumberedSquareSaysItsEntriesWithItsPlace();
 
 private:
     QAccessibleTableInterface* table() const {
@@ -165,6 +166,26 @@ void GridAccessibleTest::aReshapedGridGetsNewCells() {
 
 // Shift and the arrows select: the square the selection reaches is read as selected, and
 // the squares it left are not; the cursor's one square alone is no selection.
+// The one name a move makes the screen reader say holds the entries a square starts,
+// between the square and its place; other squares say none.
+void GridAccessibleTest::aNumberedSquareSaysItsEntriesWithItsPlace() {
+    view_->setEntriesAt([](int row, int col) {
+        if (row == 0 && col == 3)
+            return QStringLiteral("1 down, 3 letters");
+        if (row == 1 && col == 2)
+            return QStringLiteral("2 across, 4 letters");
+        return QString();
+    });
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view_);
+    QCOMPARE(grid->focusChild()->text(QAccessible::Name),
+             "1, empty, 1 down, 3 letters, row 1, column 2");
+    QTest::keyClick(view_, Qt::Key_Down);
+    QCOMPARE(grid->focusChild()->text(QAccessible::Name), "empty, row 2, column 2");
+    QTest::keyClick(view_, Qt::Key_Left);
+    QCOMPARE(grid->focusChild()->text(QAccessible::Name),
+             "2, empty, 2 across, 4 letters, row 2, column 1");
+}
+
 void GridAccessibleTest::aSelectionSaysItsSquaresAreSelected() {
     grid_->setCursor(1, 2);
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view_);
