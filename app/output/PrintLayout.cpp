@@ -281,13 +281,14 @@ private:
     void printPartLine(const GridPlan& plan, qsizetype i) {
         const QRect& part = plan.parts[i];
         const int first = std::max(input_.firstGridCol, 0);
-        const QString text = QStringLiteral("Grid, part %1 of %2: rows %3 to %4, columns %5 to %6")
-                                 .arg(i + 1)
-                                 .arg(plan.parts.size())
-                                 .arg(part.top() + 1)
-                                 .arg(part.bottom() + 1)
-                                 .arg(part.left() - first + 1)
-                                 .arg(part.right() - first + 1);
+        const QString text =
+            QStringLiteral("Grid, section %1 of %2: rows %3 to %4, columns %5 to %6")
+                .arg(i + 1)
+                .arg(plan.parts.size())
+                .arg(part.top() + 1)
+                .arg(part.bottom() + 1)
+                .arg(part.left() - first + 1)
+                .arg(part.right() - first + 1);
         painter_.setFont(listFont_);
         painter_.setPen(Qt::black);
         painter_.drawText(QPointF(0, baseline(headBottom())), text);

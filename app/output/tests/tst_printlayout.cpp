@@ -475,12 +475,12 @@ void PrintLayoutTest::largeGridGoesOnOverPages() {
     GridModel wide;
     fillGrid(wide, 24, 38, 400);
     const QList<Page> pages = print({"ZOO", {}, &wide, 0, 12, {PrintSize::Large, false}, false});
-    QStringList partLines;
+    QStringList sectionLines;
     QSet<QString> squares;
     for (const Page& page : pages) {
         for (const QString& line : page.lines())
-            if (line.startsWith("Grid, part"))
-                partLines << line;
+            if (line.startsWith("Grid, section"))
+                sectionLines << line;
         // Two squares' names close together may be read back as one word.
         static const QRegularExpression name(QStringLiteral("[A-Za-z]\\d+"));
         for (const Word& word : page.words) {
@@ -491,11 +491,11 @@ void PrintLayoutTest::largeGridGoesOnOverPages() {
             }
         }
     }
-    QVERIFY(partLines.size() >= 4);
-    QCOMPARE(partLines.size(), pages.size() - 1);
-    QVERIFY2(partLines.first().startsWith(
-                 QStringLiteral("Grid, part 1 of %1: rows 1 to ").arg(partLines.size())),
-             qPrintable(partLines.first()));
+    QVERIFY(sectionLines.size() >= 4);
+    QCOMPARE(sectionLines.size(), pages.size() - 1);
+    QVERIFY2(sectionLines.first().startsWith(
+                 QStringLiteral("Grid, section 1 of %1: rows 1 to ").arg(sectionLines.size())),
+             qPrintable(sectionLines.first()));
     // Past Z the columns are named by signs and then by small letters: the 32 columns
     // named by letters, on every row.
     QStringList missing;

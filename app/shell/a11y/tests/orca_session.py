@@ -410,9 +410,9 @@ class OrcaSession:
                                 capture_output=True, text=True, timeout=30)
         return result.stdout.strip() if result.returncode == 0 else None
 
-    def grid_size(self):
-        """(rows, columns) of the program's grid as its accessible table reports them, or
-        None."""
+    def on_grid(self, body, timeout=30):
+        """What `body` prints, a script run over the accessibility bus with `grid` bound to
+        the program's grid as the screen reader finds it."""
         finder = (
             "import sys, pyatspi\n"
             "def walk(node, depth=0):\n"
@@ -423,11 +423,17 @@ class OrcaSession:
             "        if found is not None: return found\n"
             "for app in pyatspi.Registry.getDesktop(0):\n"
             "    if app is not None and app.name == 'Quillory':\n"
-            "        table = walk(app).queryTable()\n"
-            "        print(table.nRows, table.nColumns)\n")
+            "        grid = walk(app)\n" + "".join("        " + line + "\n"
+                                                  for line in body.splitlines()))
         result = subprocess.run(["/usr/bin/python3", "-c", finder], env=self.env,
-                                capture_output=True, text=True, timeout=30)
-        found = re.fullmatch(r"(\d+) (\d+)", result.stdout.strip())
+                                capture_output=True, text=True, timeout=timeout)
+        return result.stdout
+
+    def grid_size(self):
+        """(rows, columns) of the program's grid as its accessible table reports them, or
+        None."""
+        said = self.on_grid("table = grid.queryTable()\nprint(table.nRows, table.nColumns)")
+        found = re.fullmatch(r"(\d+) (\d+)", said.strip())
         return (int(found.group(1)), int(found.group(2))) if found else None
 
     def window_events(self):

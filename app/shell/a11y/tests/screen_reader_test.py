@@ -200,22 +200,10 @@ def change_view(t):
 def table_squares(session):
     """The letters of the grid as the screen reader's table names them: {(row, column):
     letter}, counted from 1."""
-    finder = (
-        "import sys, pyatspi\n"
-        "def walk(node, depth=0):\n"
-        "    if node is None or depth > 30: return None\n"
-        "    if node.name == 'Puzzle grid': return node\n"
-        "    for child in node:\n"
-        "        found = walk(child, depth + 1)\n"
-        "        if found is not None: return found\n"
-        "for app in pyatspi.Registry.getDesktop(0):\n"
-        "    if app is not None and app.name == 'Quillory':\n"
-        "        table = walk(app)\n"
-        "        for i in range(table.childCount): print(table.getChildAtIndex(i).name)\n")
-    result = subprocess.run(["/usr/bin/python3", "-c", finder], env=session.env,
-                            capture_output=True, text=True, timeout=60)
+    names = session.on_grid(
+        "for i in range(grid.childCount): print(grid.getChildAtIndex(i).name)", timeout=60)
     squares = {}
-    for line in result.stdout.splitlines():
+    for line in names.splitlines():
         found = re.fullmatch(r"([A-Z])(, selected)?, row (\d+), column (\d+)", line.strip())
         if found:
             squares[(int(found.group(3)), int(found.group(4)))] = found.group(1)
