@@ -17,17 +17,19 @@ import sys
 
 FLOORS = {
     "platform": 0,
-    "document": 1,
-    "model": 2,
-    "puzzle": 3,
-    "play": 3,
-    "files": 3,
-    "output": 3,
-    "audio": 3,
-    "editor": 4,
-    "shell": 5,
+    # The puzzle core: the crossword, its layout and a student's play on it, QtCore alone.
+    "core": 1,
+    "document": 2,
+    "model": 3,
+    "puzzle": 4,
+    "play": 4,
+    "files": 4,
+    "output": 4,
+    "audio": 4,
+    "editor": 5,
+    "shell": 6,
     # The window: it only builds widgets and binds them to the app below it.
-    "shell/ui": 6,
+    "shell/ui": 7,
 }
 NOT_READ = {"tests", "fuzz", "testing"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z0-9_]+)/([^"]+)"', re.MULTILINE)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Crossword.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -61,6 +63,10 @@ struct Puzzle {
     QStringList acrossClues, downClues;
     QVector<qint16> acrossNumbers, downNumbers;
     QStringList acrossDisplayAnswers, downDisplayAnswers;
+
+    // The crossword laid out from the list, as built: its squares with their answers and
+    // numbers, and its entries with their clues. Empty until a crossword is built.
+    Crossword crossword;
 };
 
 // How far the student has got with the puzzle on screen, and the state of the keys.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "play/PlayContext.h"
-#include "puzzle/Direction.h"
+#include "core/Direction.h"
 
 namespace quillory {
 

@@ -2,7 +2,7 @@
 
 #include "document/PuzzleDocument.h"
 #include "model/GridModel.h"
-#include "puzzle/Crossword.h"
+#include "core/Crossword.h"
 
 namespace quillory {
 

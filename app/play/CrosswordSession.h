@@ -3,7 +3,7 @@
 #include "document/PuzzleDocument.h"
 #include "document/ShownPuzzle.h"
 #include "model/GridModel.h"
-#include "puzzle/PlaySession.h"
+#include "core/PlaySession.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "play/HearEntry.h"
 
-#include "puzzle/PlaySession.h"
+#include "core/PlaySession.h"
 
 #include <QRegularExpression>
 

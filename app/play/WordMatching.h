@@ -1,7 +1,7 @@
 #pragma once
 
 #include "play/PlayContext.h"
-#include "puzzle/Entry.h"
+#include "core/Entry.h"
 
 namespace quillory {
 

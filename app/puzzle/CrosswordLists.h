@@ -1,8 +1,8 @@
 #pragma once
 
 #include "document/PuzzleDocument.h"
-#include "puzzle/CrosswordNumbering.h"
-#include "puzzle/Direction.h"
+#include "core/CrosswordNumbering.h"
+#include "core/Direction.h"
 
 namespace quillory {
 

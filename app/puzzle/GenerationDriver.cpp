@@ -3,7 +3,7 @@
 #include "platform/RandomSeed.h"
 #include "platform/RuntimeError.h"
 #include "puzzle/GridText.h"
-#include "puzzle/Layout.h"
+#include "core/Layout.h"
 
 #include <tessary/gridgen.h>
 

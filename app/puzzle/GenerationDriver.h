@@ -4,7 +4,7 @@
 #include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
-#include "puzzle/Layout.h"
+#include "core/Layout.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "puzzle/GenerationDriver.h"
 
-#include "puzzle/Entry.h"
+#include "core/Entry.h"
 
 namespace quillory {
 namespace {

@@ -11,7 +11,7 @@
 // the driver of today (generateLayout). SQUARE1366 is the square the window's layout rule
 // gives the trimmed grid in a 1366 x 768 screen's window.
 
-#include "puzzle/Layout.h"
+#include "core/Layout.h"
 #include "shell/PuzzleLayout.h"
 
 #include <tessary/gridgen.h>

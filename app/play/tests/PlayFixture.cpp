@@ -2,7 +2,7 @@
 
 #include "play/Progress.h"
 #include "puzzle/CrosswordLists.h"
-#include "puzzle/CrosswordNumbering.h"
+#include "core/CrosswordNumbering.h"
 
 #include <QFile>
 

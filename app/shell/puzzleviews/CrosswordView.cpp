@@ -85,6 +85,7 @@ void PuzzleViews::layOutCrossword() {
         const CrosswordNumbering numbering = numberCrossword(
             doc_.puzzle.gridCells, doc_.puzzle.placedWords, doc_.puzzle.placedClues);
         writeNumbering(numbering);
+        doc_.puzzle.crossword = Crossword::fromLayout(doc_.puzzle.gridCells, numbering);
         driver_.trimGrid();
         form_.gridControl.show();
         storeCrosswordLists(doc_.puzzle, numbering);
@@ -96,6 +97,7 @@ void PuzzleViews::layOutCrossword() {
 
 void PuzzleViews::clearCrosswordLists() {
     storeCrosswordLists(doc_.puzzle, {});
+    doc_.puzzle.crossword = {};
     form_.acrossList.clear();
     form_.downList.clear();
 }

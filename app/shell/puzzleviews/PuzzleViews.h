@@ -7,8 +7,8 @@
 #include "platform/ModalDialogs.h"
 #include "puzzle/BuildServices.h"
 #include "puzzle/CrosswordColours.h"
-#include "puzzle/CrosswordNumbering.h"
-#include "puzzle/Direction.h"
+#include "core/CrosswordNumbering.h"
+#include "core/Direction.h"
 #include "puzzle/GenerationDriver.h"
 
 #include <random>

@@ -1,4 +1,4 @@
-#include "puzzle/Entry.h"
+#include "core/Entry.h"
 
 namespace quillory {
 

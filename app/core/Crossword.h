@@ -1,7 +1,7 @@
 #pragma once
 
-#include "puzzle/CrosswordNumbering.h"
-#include "puzzle/Entry.h"
+#include "core/CrosswordNumbering.h"
+#include "core/Entry.h"
 
 #include <QChar>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "puzzle/Layout.h"
+#include "core/Layout.h"
 
 #include "platform/RuntimeError.h"
 #include "platform/TextCodec.h"

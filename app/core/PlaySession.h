@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/Crossword.h"
+#include "core/Crossword.h"
 
 #include <QObject>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "puzzle/PlaySession.h"
+#include "core/PlaySession.h"
 
 namespace quillory {
 

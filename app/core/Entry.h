@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/Direction.h"
+#include "core/Direction.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "puzzle/CrosswordNumbering.h"
+#include "core/CrosswordNumbering.h"
 
-#include "puzzle/Entry.h"
+#include "core/Entry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "puzzle/Crossword.h"
+#include "core/Crossword.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 // A student's play on a crossword, driven through the session alone: what each action
 // leaves in the squares and what the session tells its listeners.
-#include "puzzle/PlaySession.h"
+#include "core/PlaySession.h"
 
 #include <QSignalSpy>
 #include <QTest>
