@@ -1,5 +1,6 @@
 #include "shell/views/GridAccessible.h"
 
+#include "shell/views/GridAccessibleRow.h"
 #include "shell/views/GridCellAccessible.h"
 #include "shell/views/GridView.h"
 
@@ -17,7 +18,7 @@ QAccessibleInterface* gridFactory(const QString&, QObject* object) {
 
 } // namespace
 
-GridAccessible::GridAccessible(QTableView* view) : QAccessibleWidget(view, QAccessible::Pane) {}
+GridAccessible::GridAccessible(QTableView* view) : QAccessibleWidget(view, QAccessible::Client) {}
 
 GridAccessible::~GridAccessible() {
     dropCells();
@@ -35,11 +36,13 @@ QTableView* GridAccessible::view() const {
     return static_cast<QTableView*>(widget());
 }
 
-// A pane, though it answers as a table: a screen reader announces a table ("table with 13
-// rows 9 columns") every time the focus comes back into it from a list, where the student
-// wants only the square; each square says its own row and column.
+// The client area of the grid, though it answers as a table: a screen reader announces a
+// table ("table with 13 rows 9 columns"), and a named pane that holds panes ("Puzzle grid
+// panel"), every time the focus comes back into it from a list, where the student wants
+// only the square; it passes over a client area unsaid. Each square says its own row and
+// column.
 QAccessible::Role GridAccessible::role() const {
-    return QAccessible::Pane;
+    return QAccessible::Client;
 }
 
 QList<int> GridAccessible::shownRows() const {
@@ -73,7 +76,25 @@ int GridAccessible::columnCount() const {
 }
 
 int GridAccessible::childCount() const {
-    return rowCount() * columnCount();
+    return rowCount();
+}
+
+int GridAccessible::tableRowOf(int modelRow) const {
+    if (!view()->model() || modelRow < 0 || modelRow >= view()->model()->rowCount() ||
+        view()->isRowHidden(modelRow))
+        return -1;
+    return static_cast<int>(shownRows().indexOf(modelRow));
+}
+
+QAccessibleInterface* GridAccessible::rowOf(int modelRow) const {
+    if (tableRowOf(modelRow) < 0)
+        return nullptr;
+    GridAccessibleRow*& row = rows_[modelRow];
+    if (!row) {
+        row = new GridAccessibleRow(const_cast<GridAccessible*>(this), modelRow);
+        QAccessible::registerAccessibleInterface(row);
+    }
+    return row;
 }
 
 QPoint GridAccessible::tablePosition(const QModelIndex& index) const {
@@ -106,24 +127,23 @@ QAccessibleInterface* GridAccessible::cellOf(const QModelIndex& index) const {
 }
 
 QAccessibleInterface* GridAccessible::child(int index) const {
-    const int columns = columnCount();
-    if (index < 0 || columns == 0 || index >= childCount())
+    const QList<int> rows = shownRows();
+    if (index < 0 || index >= rows.size())
         return nullptr;
-    return cellAt(index / columns, index % columns);
+    return rowOf(rows[index]);
 }
 
 int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    if (!child || child->parent() != this)
+    const auto* row = dynamic_cast<const GridAccessibleRow*>(child);
+    if (!row || rows_.value(row->modelRow()) != row)
         return -1;
-    auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-    if (!cell || cell->rowIndex() < 0 || cell->columnIndex() < 0)
-        return -1;
-    return cell->rowIndex() * columnCount() + cell->columnIndex();
+    return row->tableRow();
 }
 
 QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
     const QPoint local = view()->viewport()->mapFromGlobal(QPoint(x, y));
-    return cellOf(view()->indexAt(local));
+    QAccessibleInterface* cell = cellOf(view()->indexAt(local));
+    return cell ? cell->parent() : nullptr;
 }
 
 QAccessibleInterface* GridAccessible::focusChild() const {
@@ -162,6 +182,9 @@ void GridAccessible::dropCells() {
     for (GridCellAccessible* cell : std::as_const(cells_))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
     cells_.clear();
+    for (GridAccessibleRow* row : std::as_const(rows_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(row));
+    rows_.clear();
 }
 
 } // namespace quillory

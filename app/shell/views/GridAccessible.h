@@ -10,13 +10,14 @@ class QTableView;
 
 namespace quillory {
 
+class GridAccessibleRow;
 class GridCellAccessible;
 
-// What a screen reader sees of the puzzle grid: a pane that answers as a table of the cells
-// on screen only. The
-// columns hidden on the left of a trimmed grid are not cells of it, and the rows removed
-// at the top are gone from the model already, so the table's row and column numbers are
-// the ones the student counts. Each cell is named with the words the recorded echo says.
+// What a screen reader sees of the puzzle grid: an area that answers as a table of the
+// cells on screen only, its children the rows and theirs the squares. The columns hidden
+// on the left of a trimmed grid are not cells of it, and the rows removed at the top are
+// gone from the model already, so the table's row and column numbers are the ones the
+// student counts. Each cell is named with the words the recorded echo says.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit GridAccessible(QTableView* view);
@@ -62,14 +63,20 @@ public:
     QAccessibleInterface* cellOf(const QModelIndex& index) const;
     // Table coordinates of a model index: (-1, -1) when it is not a cell of the table.
     QPoint tablePosition(const QModelIndex& index) const;
-    // Forgets every cell, after the grid changed shape.
+    // Forgets every cell and row, after the grid changed shape.
     void dropCells();
+
+    // The row that holds a model row's squares, and that row's place on screen (-1 when
+    // it is not on screen).
+    QAccessibleInterface* rowOf(int modelRow) const;
+    int tableRowOf(int modelRow) const;
 
 private:
     QList<int> shownRows() const;
     QList<int> shownColumns() const;
 
     mutable QHash<QPoint, GridCellAccessible*> cells_; // by model row and column
+    mutable QHash<int, GridAccessibleRow*> rows_;      // by model row
 };
 
 } // namespace quillory

@@ -26,31 +26,61 @@ QWindow* GridCellAccessible::window() const {
 }
 
 QAccessibleInterface* GridCellAccessible::parent() const {
-    return table_;
+    return table_ ? table_->rowOf(row_) : nullptr;
 }
 
 QAccessibleInterface* GridCellAccessible::table() const {
     return table_;
 }
 
-// The square, the entries it starts and its place in one name: a screen reader says a name and a
-// description as two utterances, and shows only the name on a braille display.
-QString GridCellAccessible::text(QAccessible::Text type) const {
-    if (type != QAccessible::Name)
-        return {};
-    QString square = index().data(Qt::AccessibleTextRole).toString();
+QString GridCellAccessible::square() const {
+    QString said = index().data(Qt::AccessibleTextRole).toString();
     // A square the student selected with Shift and the arrows says so; the one square under
     // the cursor is selected too, but that is no selection to speak of.
     if (isSelected() && view_->selectionModel()->selectedIndexes().size() > 1)
-        square += QStringLiteral(", selected");
+        said += QStringLiteral(", selected");
     // Arriving on a square that starts an entry says which, in the same utterance.
     const QString entries = index().data(kCellEntriesRole).toString();
     if (!entries.isEmpty())
-        square += QStringLiteral(", ") + entries;
+        said += QStringLiteral(", ") + entries;
+    return said;
+}
+
+// The square, the entries it starts and its place in one name: a screen reader says a name and a
+// description as two utterances.
+QString GridCellAccessible::text(QAccessible::Text type) const {
+    if (type != QAccessible::Name)
+        return {};
     if (rowIndex() < 0 || columnIndex() < 0)
-        return square;
-    return square +
+        return square();
+    return square() +
            QStringLiteral(", row %1, column %2").arg(rowIndex() + 1).arg(columnIndex() + 1);
+}
+
+// A braille display holds some forty cells, and the window's name comes first on the line.
+QString GridCellAccessible::brailleText() const {
+    if (rowIndex() < 0 || columnIndex() < 0)
+        return square();
+    return square() + QStringLiteral(", r%1c%2").arg(rowIndex() + 1).arg(columnIndex() + 1);
+}
+
+QString GridCellAccessible::text(int startOffset, int endOffset) const {
+    const QString braille = brailleText();
+    if (endOffset < 0 || endOffset > braille.size())
+        endOffset = static_cast<int>(braille.size());
+    startOffset = qBound(0, startOffset, endOffset);
+    return braille.mid(startOffset, endOffset - startOffset);
+}
+
+int GridCellAccessible::characterCount() const {
+    return static_cast<int>(brailleText().size());
+}
+
+QString GridCellAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    Q_UNUSED(offset);
+    return {};
 }
 
 QRect GridCellAccessible::rect() const {
@@ -82,6 +112,8 @@ QAccessible::State GridCellAccessible::state() const {
 void* GridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TableCellInterface)
         return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
     return nullptr;
 }
 

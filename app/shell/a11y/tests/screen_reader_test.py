@@ -39,6 +39,12 @@ def square(name, row, column):
     return ["%s, row %d, column %d" % (name, row, column)]
 
 
+def braille_of(said):
+    """What the braille display shows for a square the screen reader said: the same square
+    with its place in short, "r2c6", and the item's role."""
+    return re.sub(r", row (\d+), column (\d+)$", r", r\1c\2", said) + " list item"
+
+
 class Transcript:
     def __init__(self, session):
         self.session = session
@@ -86,10 +92,21 @@ class Transcript:
         if echoed_keys is not None and echoed != echoed_keys:
             self.failures.append("%s: %s was echoed as %s" % (why, keys, echoed))
         if expected and ", row " in expected[-1] and \
-                not (braille and braille[0].endswith(" " + expected[-1] + " list item")):
+                not (braille and braille[0].endswith(" " + braille_of(expected[-1]))):
             self.failures.append("%s: after %s the braille display showed %s, expected the "
-                                 "square and its place, %s" % (why, keys, braille, expected[-1]))
+                                 "square and its place, %s" % (why, keys, braille,
+                                                               braille_of(expected[-1])))
         return said
+
+    def where_am_i(self, name, row, column, columns, why):
+        """Orca's Where Am I (keypad Enter at a fresh user's settings) on a square: the square
+        and its place, then its place along its row, never a count through the whole grid;
+        and the braille display keeps the square."""
+        self.press("KP_Enter", ["list item", square(name, row, column)[0],
+                                "%d of %d" % (column, columns)], why, ["return"])
+        braille = self.session.braille[-1:]
+        self.check(braille and braille[0].endswith(" " + braille_of(square(name, row, column)[0])),
+                   "%s: Where Am I left the braille display at %s" % (why, braille))
 
     def check(self, ok, message):
         if not ok:
@@ -113,11 +130,10 @@ def walk_crossword(t):
     for column in range(2, 7):
         t.press("Right", square("empty", 2, column), "GARDEN's letter %d" % column)
     t.press("Right", [], "the right edge moves nothing")
-    said = t.press("KP_Enter", None, "where am I")
-    t.check(any("empty, row 2, column 6" in line for line in said),
-            "where am I said %s, expected the square and row 2, column 6" % said)
+    t.where_am_i("empty", 2, 6, 6, "Where Am I at the end of GARDEN")
     t.press("Up", square("blocked", 1, 6), "above the end of GARDEN")
     t.press("Up", [], "the top edge moves nothing")
+    t.where_am_i("blocked", 1, 6, 6, "Where Am I in the top row")
 
 
 def solve_garden(t):
@@ -156,6 +172,7 @@ def jump_and_lists(t):
     Across list and the Down list, and Shift+Tab the other way."""
     t.press("ctrl+Home", square("blocked", 1, 1), "the first square")
     t.press("Right", square(CAT_START, 1, 2), "the number of CAT")
+    t.where_am_i(CAT_START, 1, 2, 6, "Where Am I on a numbered square")
     t.press("Return", ["DOWN", "List with 2 items", "1. DOWN: a pet that purrs"],
             "Enter on a numbered square reads its clue")
     t.press("Tab", square(CAT_START, 1, 2),
@@ -201,7 +218,10 @@ def table_squares(session):
     """The letters of the grid as the screen reader's table names them: {(row, column):
     letter}, counted from 1."""
     names = session.on_grid(
-        "for i in range(grid.childCount): print(grid.getChildAtIndex(i).name)", timeout=60)
+        "table = grid.queryTable()\n"
+        "for i in range(table.nRows * table.nColumns):\n"
+        "    print(table.getAccessibleAt(i // table.nColumns, i % table.nColumns).name)",
+        timeout=60)
     squares = {}
     for line in names.splitlines():
         found = re.fullmatch(r"([A-Z])(, selected)?, row (\d+), column (\d+)", line.strip())

@@ -41,12 +41,14 @@ private slots:
     void init();
     void cleanup();
     void onlyCellsOnScreenAreCells();
+    void aSquaresSiblingsAreItsRow();
     void theFocusedCellFollowsTheCursor_data();
     void theFocusedCellFollowsTheCursor();
     void programMovesMoveTheFocusedCell();
     void aReshapedGridGetsNewCells();
     void aSelectionSaysItsSquaresAreSelected();
     void aNumberedSquareSaysItsEntriesWithItsPlace();
+    void theBrailleLineShowsThePlaceInShort();
 
 private:
     QAccessibleTableInterface* table() const {
@@ -78,13 +80,12 @@ void GridAccessibleTest::cleanup() {
 
 void GridAccessibleTest::onlyCellsOnScreenAreCells() {
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view_);
-    // A pane that is a table to whoever asks: a screen reader names a table again each time
-    // the focus comes back into it, where a pane goes unsaid.
-    QCOMPARE(grid->role(), QAccessible::Pane);
+    // A client area that is a table to whoever asks: a screen reader names a table, or a
+    // pane of panes, again each time the focus comes back into it, where this goes unsaid.
+    QCOMPARE(grid->role(), QAccessible::Client);
     QVERIFY(grid->tableInterface());
     QCOMPARE(table()->rowCount(), 3);
     QCOMPARE(table()->columnCount(), 4);
-    QCOMPARE(grid->childCount(), 12);
     QStringList names;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
@@ -100,10 +101,35 @@ void GridAccessibleTest::onlyCellsOnScreenAreCells() {
     QVERIFY(cell->text(QAccessible::Description).isEmpty());
     QCOMPARE(cell->tableCellInterface()->rowIndex(), 1);
     QCOMPARE(cell->tableCellInterface()->columnIndex(), 2);
-    QCOMPARE(grid->indexOfChild(cell), 6);
-    QCOMPARE(grid->child(6), cell);
     QVERIFY(!table()->cellAt(0, 4));
     QVERIFY(!table()->cellAt(3, 0));
+}
+
+// Where Am I tells an item's place among its siblings: the squares of its row, so the
+// place is its column out of the columns on screen, and the hidden ones are not counted.
+void GridAccessibleTest::aSquaresSiblingsAreItsRow() {
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view_);
+    QCOMPARE(grid->childCount(), 3);
+    QAccessibleInterface* row = grid->child(1);
+    QVERIFY(row);
+    QCOMPARE(row->role(), QAccessible::Pane);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("row 2"));
+    QCOMPARE(grid->indexOfChild(row), 1);
+    QCOMPARE(row->parent(), grid);
+    QCOMPARE(row->childCount(), 4);
+    QAccessibleInterface* cell = table()->cellAt(1, 2);
+    QCOMPARE(cell->parent(), row);
+    QCOMPARE(row->child(2), cell);
+    QCOMPARE(row->indexOfChild(cell), 2);
+    QCOMPARE(row->indexOfChild(table()->cellAt(0, 2)), -1);
+    QCOMPARE(grid->indexOfChild(cell), -1);
+    QVERIFY(!grid->child(3));
+    // Found where it is drawn, as a pointer or a magnifier asks.
+    const QPoint middle = cell->rect().center();
+    QCOMPARE(grid->childAt(middle.x(), middle.y()), row);
+    QCOMPARE(row->childAt(middle.x(), middle.y()), cell);
+    QVERIFY(row->rect().contains(table()->cellAt(1, 0)->rect()));
+    QVERIFY(row->rect().contains(table()->cellAt(1, 3)->rect()));
 }
 
 void GridAccessibleTest::theFocusedCellFollowsTheCursor_data() {
@@ -196,6 +222,31 @@ void GridAccessibleTest::aSelectionSaysItsSquaresAreSelected() {
     QCOMPARE(table()->cellAt(1, 2)->text(QAccessible::Name), "A, row 2, column 3");
     grid_->setSelectionCorner(1, 2);
     QCOMPARE(grid->focusChild()->text(QAccessible::Name), "2, empty, row 2, column 1");
+}
+
+// A screen reader shows an item's text on the braille display and speaks its name: the
+// text is the name with the place in short, whatever the square holds.
+void GridAccessibleTest::theBrailleLineShowsThePlaceInShort() {
+    view_->setEntriesAt([](int row, int col) {
+        return row == 0 && col == 3 ? QStringLiteral("1 down, 3 letters") : QString();
+    });
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view_);
+    const auto braille = [](QAccessibleInterface* cell) {
+        QAccessibleTextInterface* text = cell->textInterface();
+        return text ? text->text(0, text->characterCount()) : QStringLiteral("no text");
+    };
+    QCOMPARE(braille(grid->focusChild()), "1, empty, 1 down, 3 letters, r1c2");
+    QCOMPARE(braille(table()->cellAt(1, 2)), "A, r2c3");
+    QCOMPARE(braille(table()->cellAt(2, 3)), "blocked, r3c4");
+    QCOMPARE(table()->cellAt(1, 2)->textInterface()->text(3, 7), "r2c3");
+    grid_->setCursor(1, 3);
+    grid_->setSelectionCorner(1, 4);
+    QCOMPARE(braille(grid->focusChild()), "A, selected, r2c3");
+    // The place follows the rows and columns on screen.
+    grid_->removeRow(0);
+    QCOMPARE(braille(table()->cellAt(0, 2)), "A, r1c3");
+    QCOMPARE(grid->childCount(), 2);
+    QCOMPARE(grid->child(0)->text(QAccessible::Name), "row 1");
 }
 
 QTEST_MAIN(GridAccessibleTest)
