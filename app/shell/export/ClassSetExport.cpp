@@ -4,7 +4,6 @@
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
 #include "files/TextLines.h"
-#include "output/AnswerKey.h"
 #include "output/LouisTranslator.h"
 #include "output/OutputCommands.h"
 #include "output/PuzzleOutput.h"
@@ -108,21 +107,18 @@ QByteArray importText(const WordList& list) {
 std::optional<Stop> render(const ExportOptions& options, const HeadlessPuzzle& puzzle,
                            QByteArray& bytes) {
     const GridModel& screen = puzzle.form.grid;
-    GridModel key;
-    makeAnswerGrid(puzzle.doc, puzzle.shown, screen, key);
-    const GridModel& grid = options.answers ? key : screen;
     switch (options.format) {
     case ExportFormat::Pdf: {
         PrintStyle style = printStyleSetting(SettingsStore());
         style.size = options.printSize.value_or(style.size);
         const PrintInput input =
-            printInputFor(puzzle.doc, puzzle.shown, grid, options.answers, style);
+            printInputFor(puzzle.doc, puzzle.shown, screen, options.answers, style);
         if (!printedPdf(input, bytes))
             return Stop{kExitNotWritable, QStringLiteral("the pages could not be made")};
         return std::nullopt;
     }
     case ExportFormat::Brf: {
-        const int columns = screen.cols() - puzzle.shown.firstGridCol;
+        const int columns = puzzleSheet(puzzle.doc, puzzle.shown, screen).cols();
         if (columns > options.width)
             return Stop{kExitBadArguments,
                         QStringLiteral("the grid is %1 squares wide, more than %2 cells: use "
@@ -136,14 +132,13 @@ std::optional<Stop> render(const ExportOptions& options, const HeadlessPuzzle& p
                                               translator.tableList() +
                                               QStringLiteral("\" could not be loaded")};
         bytes =
-            embossedPuzzle(puzzle.doc, puzzle.shown, grid, translator,
+            embossedPuzzle(puzzle.doc, puzzle.shown, screen, translator,
                            {options.width, options.lines.value_or(brailleLinesSetting(settings))},
                            options.answers);
         return std::nullopt;
     }
     case ExportFormat::Ipuz:
-        bytes = QJsonDocument(ipuzCrossword(puzzle.doc.category(), puzzle.doc.puzzle, screen, key,
-                                            puzzle.shown.firstGridCol))
+        bytes = QJsonDocument(ipuzCrossword(puzzle.doc.category(), puzzle.doc.puzzle.crossword))
                     .toJson(QJsonDocument::Indented);
         return std::nullopt;
     case ExportFormat::Txt:

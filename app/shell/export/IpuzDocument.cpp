@@ -1,7 +1,8 @@
 #include "shell/export/IpuzDocument.h"
 
+#include "output/PrintedGrid.h"
+
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace quillory {
@@ -9,53 +10,43 @@ namespace {
 
 const QString kBlock = QStringLiteral("#");
 
-int squareNumber(const QString& text) {
-    static const QRegularExpression numbered(QStringLiteral("^(\\d+)(?: \\S)?$"));
-    const QRegularExpressionMatch match = numbered.match(text);
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
-QJsonValue puzzleCell(const QString& text) {
-    if (text == QLatin1String("*"))
+QJsonValue puzzleCell(const PuzzleCell& cell) {
+    if (cell.isBlocked())
         return kBlock;
-    return squareNumber(text);
+    return cell.kind == CellKind::Numbered ? cell.number : 0;
 }
 
-QJsonValue solutionCell(const QString& text) {
-    if (text == QLatin1String("*"))
+QJsonValue solutionCell(const PuzzleCell& cell) {
+    if (cell.isBlocked())
         return kBlock;
-    const QString shown = text.trimmed();
-    return shown.isEmpty() || !shown.back().isLetter() ? QJsonValue()
-                                                       : QJsonValue(QString(shown.back()));
+    return cell.answer.isLetter() ? QJsonValue(QString(cell.answer)) : QJsonValue();
 }
 
-// One clue per number. Where a shorter word starts a longer one down from the same
-// square, the number's answer and clue are the longer word's, the one its squares spell.
-QJsonArray clueList(const QVector<qint16>& numbers, const QStringList& words,
-                    const QStringList& clues) {
+// One clue per number, in list order.
+QJsonArray clueList(const Crossword& crossword, Direction direction) {
     QJsonArray list;
     QSet<int> given;
-    for (const qint16 number : numbers) {
-        if (given.contains(number) || words.value(number).isEmpty())
+    for (const Entry& entry : crossword.entries()) {
+        if (entry.direction != direction || entry.answer.isEmpty() || given.contains(entry.number))
             continue;
-        given.insert(number);
-        list.append(QJsonArray{number, clues.value(number)});
+        given.insert(entry.number);
+        list.append(QJsonArray{entry.number, entry.clue});
     }
     return list;
 }
 
 } // namespace
 
-QJsonObject ipuzCrossword(const QString& title, const Puzzle& puzzle, const GridModel& grid,
-                          const GridModel& answers, int firstGridCol) {
+QJsonObject ipuzCrossword(const QString& title, const Crossword& crossword) {
+    const QRect area = openArea(crossword);
     QJsonArray cells;
     QJsonArray solution;
-    for (int r = 0; r < grid.rows(); ++r) {
+    for (int r = area.top(); r <= area.bottom(); ++r) {
         QJsonArray cellRow;
         QJsonArray solutionRow;
-        for (int c = firstGridCol; c < grid.cols(); ++c) {
-            cellRow.append(puzzleCell(grid.text(r, c)));
-            solutionRow.append(solutionCell(answers.text(r, c)));
+        for (int c = area.left(); c <= area.right(); ++c) {
+            cellRow.append(puzzleCell(crossword.cell({r, c})));
+            solutionRow.append(solutionCell(crossword.cell({r, c})));
         }
         cells.append(cellRow);
         solution.append(solutionRow);
@@ -64,18 +55,15 @@ QJsonObject ipuzCrossword(const QString& title, const Puzzle& puzzle, const Grid
         {QStringLiteral("version"), QStringLiteral("http://ipuz.org/v2")},
         {QStringLiteral("kind"), QJsonArray{QStringLiteral("http://ipuz.org/crossword#1")}},
         {QStringLiteral("origin"), QStringLiteral("Quillory")},
-        {QStringLiteral("dimensions"),
-         QJsonObject{{QStringLiteral("width"), grid.cols() - firstGridCol},
-                     {QStringLiteral("height"), grid.rows()}}},
+        {QStringLiteral("dimensions"), QJsonObject{{QStringLiteral("width"), area.width()},
+                                                   {QStringLiteral("height"), area.height()}}},
         {QStringLiteral("block"), kBlock},
         {QStringLiteral("empty"), 0},
         {QStringLiteral("puzzle"), cells},
         {QStringLiteral("solution"), solution},
         {QStringLiteral("clues"),
-         QJsonObject{{QStringLiteral("Across"),
-                      clueList(puzzle.acrossNumbers, puzzle.acrossWords, puzzle.acrossClues)},
-                     {QStringLiteral("Down"),
-                      clueList(puzzle.downNumbers, puzzle.downWords, puzzle.downClues)}}},
+         QJsonObject{{QStringLiteral("Across"), clueList(crossword, Direction::Across)},
+                     {QStringLiteral("Down"), clueList(crossword, Direction::Down)}}},
     };
     if (!title.isEmpty())
         document.insert(QStringLiteral("title"), title);

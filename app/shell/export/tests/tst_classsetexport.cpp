@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 
 #include <sys/stat.h>
@@ -38,26 +39,23 @@ WordList animals() {
     return list;
 }
 
-QStringList gridTexts(const GridModel& grid) {
-    QStringList texts;
-    for (int r = 0; r < grid.rows(); ++r)
-        for (int c = 0; c < grid.cols(); ++c)
-            texts << grid.text(r, c);
-    return texts;
-}
-
-int numberIn(const QString& text) {
-    static const QRegularExpression numbered("^(\\d+)(?: \\S)?$");
-    const auto match = numbered.match(text);
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
+// The grid as the printed pages show it, one braille cell a square: the puzzle's, then its
+// answer key's.
+QStringList printedSquares(const HeadlessPuzzle& puzzle) {
+    const GridModel& screen = puzzle.form.grid;
+    return brailleGridRows(puzzleSheet(puzzle.doc, puzzle.shown, screen)) +
+           brailleGridRows(answerSheet(puzzle.doc, puzzle.shown, screen));
 }
 
 // The letters the answer key shows, read from a square onwards.
-QString readKey(const GridModel& key, int row, int col, bool down, int length) {
+QString readKey(const PrintedGrid& key, int row, int col, Direction direction, int length) {
     QString letters;
     for (int k = 0; k < length; ++k) {
-        const QString text = key.text(down ? row + k : row, down ? col : col + k);
-        letters += text.isEmpty() ? u'?' : text.back();
+        const int r = direction == Direction::Down ? row + k : row;
+        const int c = direction == Direction::Down ? col : col + k;
+        const bool inside = r < key.rows() && c < key.cols();
+        letters +=
+            inside && !key.square(r, c).letter.isEmpty() ? key.square(r, c).letter[0] : QChar(u'?');
     }
     return letters;
 }
@@ -186,97 +184,90 @@ void ClassSetExportTest::theSameSeedLaysTheSameGridOut() {
         first.build(animals(), "/lists/Animals.qyl", view, 42);
         second.build(animals(), "/lists/Animals.qyl", view, 42);
         QVERIFY(first.form.grid.rows() > 0);
-        QCOMPARE(gridTexts(first.form.grid), gridTexts(second.form.grid));
+        QCOMPARE(printedSquares(first), printedSquares(second));
         QCOMPARE(first.shown.firstGridCol, second.shown.firstGridCol);
     }
 }
 
+// The ipuz grid is the printed one: its blocks, its clue numbers and, for the solution,
+// the letters of the answer key; each clue is its entry's.
 void ClassSetExportTest::ipuzAgreesWithTheCrosswordOnScreen() {
     HeadlessPuzzle puzzle(err_);
     puzzle.build(animals(), "/lists/Animals.qyl", ExportView::Crossword, 3);
-    const GridModel& grid = puzzle.form.grid;
-    GridModel key;
-    makeAnswerGrid(puzzle.doc, puzzle.shown, grid, key);
-    const int first = puzzle.shown.firstGridCol;
-    const QJsonObject ipuz = ipuzCrossword("ANIMALS", puzzle.doc.puzzle, grid, key, first);
-    QCOMPARE(ipuz["dimensions"].toObject()["width"].toInt(), grid.cols() - first);
-    QCOMPARE(ipuz["dimensions"].toObject()["height"].toInt(), grid.rows());
+    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
+    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
+    const QJsonObject ipuz = ipuzCrossword("ANIMALS", puzzle.doc.puzzle.crossword);
+    QCOMPARE(sheet.cols(), puzzle.form.grid.cols() - puzzle.shown.firstGridCol);
+    QCOMPARE(sheet.rows(), puzzle.form.grid.rows());
+    QCOMPARE(ipuz["dimensions"].toObject()["width"].toInt(), sheet.cols());
+    QCOMPARE(ipuz["dimensions"].toObject()["height"].toInt(), sheet.rows());
     const QJsonArray cells = ipuz["puzzle"].toArray();
     const QJsonArray solution = ipuz["solution"].toArray();
-    for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = first; c < grid.cols(); ++c) {
-            const QString text = grid.text(r, c);
-            const QJsonValue cell = cells[r].toArray()[c - first];
-            const QJsonValue letter = solution[r].toArray()[c - first];
-            if (text == "*") {
+    for (int r = 0; r < sheet.rows(); ++r) {
+        for (int c = 0; c < sheet.cols(); ++c) {
+            const QJsonValue cell = cells[r].toArray()[c];
+            const QJsonValue letter = solution[r].toArray()[c];
+            if (sheet.square(r, c).blocked) {
                 QCOMPARE(cell.toString(), QString("#"));
                 QCOMPARE(letter.toString(), QString("#"));
             } else {
-                QCOMPARE(cell.toInt(), numberIn(text));
-                QCOMPARE(letter.toString(), QString(key.text(r, c).back()));
+                QCOMPARE(cell.toInt(), sheet.square(r, c).number);
+                QCOMPARE(letter.toString(), key.square(r, c).letter);
             }
         }
     }
     // Every clue is the list's clue of the word its squares spell in the solution.
-    const Puzzle& p = puzzle.doc.puzzle;
-    for (const auto& [direction, words, clues] :
-         {std::tuple{"Across", p.acrossWords, p.acrossClues},
-          std::tuple{"Down", p.downWords, p.downClues}}) {
-        const QJsonArray list = ipuz["clues"].toObject()[direction].toArray();
-        QVERIFY(!list.isEmpty());
-        for (const QJsonValue& entry : list) {
-            const int number = entry.toArray()[0].toInt();
-            QCOMPARE(entry.toArray()[1].toString(), clues.value(number));
-            QVERIFY(!words.value(number).isEmpty());
-        }
-    }
+    QCOMPARE(numberingFault(ipuz, animals()), QString());
     QCOMPARE(ipuz["title"].toString(), QString("ANIMALS"));
 }
 
+// Every open square of the key shows a letter and keeps the puzzle's number, and from each
+// numbered square the key spells that number's answers.
 void ClassSetExportTest::crosswordKeyHoldsEveryAnswer() {
     HeadlessPuzzle puzzle(err_);
     puzzle.build(animals(), "/lists/Animals.qyl", ExportView::Crossword, 5);
-    const GridModel& grid = puzzle.form.grid;
-    GridModel key;
-    makeAnswerGrid(puzzle.doc, puzzle.shown, grid, key);
-    const int first = puzzle.shown.firstGridCol;
+    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
+    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
+    QCOMPARE(key.rows(), sheet.rows());
+    QCOMPARE(key.cols(), sheet.cols());
     for (int r = 0; r < key.rows(); ++r) {
-        for (int c = first; c < key.cols(); ++c) {
-            if (grid.text(r, c) == "*")
+        for (int c = 0; c < key.cols(); ++c) {
+            QCOMPARE(key.square(r, c).blocked, sheet.square(r, c).blocked);
+            if (sheet.square(r, c).blocked)
                 continue;
-            QVERIFY2(key.text(r, c).back().isLetter(), qPrintable(key.text(r, c)));
-            QCOMPARE(numberIn(key.text(r, c)), numberIn(grid.text(r, c)));
+            QVERIFY2(key.square(r, c).letter.size() == 1 && key.square(r, c).letter[0].isLetter(),
+                     qPrintable(key.square(r, c).letter));
+            QCOMPARE(key.square(r, c).number, sheet.square(r, c).number);
+            QVERIFY(sheet.square(r, c).letter.isEmpty());
         }
     }
-    const Puzzle& p = puzzle.doc.puzzle;
-    for (int r = 0; r < key.rows(); ++r) {
-        for (int c = first; c < key.cols(); ++c) {
-            const int number = numberIn(grid.text(r, c));
-            if (number == 0)
-                continue;
-            if (const QString across = p.acrossWords.value(number); !across.isEmpty())
-                QCOMPARE(readKey(key, r, c, false, across.size()), across);
-            if (const QString down = p.downWords.value(number); !down.isEmpty())
-                QCOMPARE(readKey(key, r, c, true, down.size()), down);
-        }
+    const OutputLists lists = outputLists(puzzle.doc, puzzle.shown);
+    QCOMPARE(lists.acrossRows.size() + lists.downRows.size(), animals().wordCount);
+    for (const Entry& entry : puzzle.doc.puzzle.crossword.entries()) {
+        const QVector<EntryPlace>& places =
+            entry.direction == Direction::Across ? lists.acrossPlaces : lists.downPlaces;
+        const auto place = std::find_if(places.begin(), places.end(), [&](const EntryPlace& p) {
+            return sheet.square(p.row - 1, p.col - 1).number == entry.number;
+        });
+        QVERIFY(place != places.end());
+        QCOMPARE(readKey(key, place->row - 1, place->col - 1, entry.direction, place->length),
+                 entry.answer);
     }
-    // The screen's grid is left as it was.
-    QVERIFY(!grid.text(0, first).isEmpty());
 }
 
 void ClassSetExportTest::wordSearchKeyKeepsOnlyTheWords() {
     HeadlessPuzzle puzzle(err_);
     puzzle.build(animals(), "/lists/Animals.qyl", ExportView::WordSearch, 9);
-    const GridModel& grid = puzzle.form.grid;
-    GridModel key;
-    makeAnswerGrid(puzzle.doc, puzzle.shown, grid, key);
-    const int first = puzzle.shown.firstGridCol;
+    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
+    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
     int letters = 0;
+    int filled = 0;
     for (int r = 0; r < key.rows(); ++r) {
-        for (int c = first; c < key.cols(); ++c) {
-            const QString text = key.text(r, c);
-            QVERIFY(text == " " || text == grid.text(r, c));
-            letters += text != " ";
+        for (int c = 0; c < key.cols(); ++c) {
+            const QString shown = key.square(r, c).letter;
+            QVERIFY(shown.isEmpty() || shown == sheet.square(r, c).letter);
+            letters += !shown.isEmpty();
+            filled += !sheet.square(r, c).letter.isEmpty();
         }
     }
     int wordLetters = 0;
@@ -285,10 +276,6 @@ void ClassSetExportTest::wordSearchKeyKeepsOnlyTheWords() {
     // Crossing words share squares, so there are at most as many as the words have letters,
     // and the fill letters are gone.
     QVERIFY(letters > 0 && letters <= wordLetters);
-    int filled = 0;
-    for (int r = 0; r < grid.rows(); ++r)
-        for (int c = first; c < grid.cols(); ++c)
-            filled += grid.text(r, c) != " ";
     QVERIFY(filled > letters);
 }
 
@@ -351,11 +338,7 @@ void ClassSetExportTest::everyRunHasItsClueAndTheUsualNumber() {
     for (quint32 seed = 1; seed <= 40; ++seed) {
         HeadlessPuzzle puzzle(err_);
         puzzle.build(list, "/lists/List.qyl", ExportView::Crossword, seed);
-        const GridModel& grid = puzzle.form.grid;
-        GridModel key;
-        makeAnswerGrid(puzzle.doc, puzzle.shown, grid, key);
-        const QJsonObject ipuz =
-            ipuzCrossword("LIST", puzzle.doc.puzzle, grid, key, puzzle.shown.firstGridCol);
+        const QJsonObject ipuz = ipuzCrossword("LIST", puzzle.doc.puzzle.crossword);
         const QString fault = numberingFault(ipuz, list);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + fault));
     }
