@@ -5,11 +5,11 @@
 #include "PrivateCupsd.h"
 #include "output/PuzzleOutput.h"
 
+#include "export/ClassSetExport.h"
 #include "files/Cipher.h"
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
 #include "output/EmbossDocument.h"
-#include "shell/export/ClassSetExport.h"
 #include "testing/RequiredTool.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/export/TerminalPassword.h"
+#include "export/TerminalPassword.h"
 
 #include "platform/BoundedFileRead.h"
 

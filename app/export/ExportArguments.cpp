@@ -1,6 +1,6 @@
-#include "shell/export/ExportArguments.h"
+#include "export/ExportArguments.h"
 
-#include "shell/export/ExportOptionTable.h"
+#include "export/ExportOptionTable.h"
 
 #include <QCommandLineParser>
 

@@ -1,4 +1,4 @@
-#include "shell/export/ExportOptionTable.h"
+#include "export/ExportOptionTable.h"
 
 namespace quillory {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/export/IpuzDocument.h"
+#include "export/IpuzDocument.h"
 
 #include "output/PrintedGrid.h"
 

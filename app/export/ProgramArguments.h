@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/export/ExportArguments.h"
+#include "export/ExportArguments.h"
 
 #include <QStringList>
 

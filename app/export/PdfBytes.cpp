@@ -1,4 +1,4 @@
-#include "shell/export/PdfBytes.h"
+#include "export/PdfBytes.h"
 
 #include <QFile>
 #include <QPrinter>

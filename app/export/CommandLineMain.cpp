@@ -1,7 +1,7 @@
-#include "shell/export/CommandLineMain.h"
+#include "export/CommandLineMain.h"
 
+#include "export/ClassSetExport.h"
 #include "shell/VersionInfo.h"
-#include "shell/export/ClassSetExport.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The class set made without a window: the same layout from the same seed, an ipuz that
 // agrees with the crossword the window would show, and answer keys that hold every answer.
+#include "export/ClassSetExport.h"
+#include "export/IpuzDocument.h"
 #include "files/TextImport.h"
 #include "output/PuzzleOutput.h"
-#include "shell/export/ClassSetExport.h"
-#include "shell/export/IpuzDocument.h"
 
 #include <QFile>
 #include <QJsonArray>

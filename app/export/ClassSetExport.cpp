@@ -1,5 +1,9 @@
-#include "shell/export/ClassSetExport.h"
+#include "export/ClassSetExport.h"
 
+#include "export/ExportTarget.h"
+#include "export/IpuzDocument.h"
+#include "export/PdfBytes.h"
+#include "export/TerminalPassword.h"
 #include "files/Cipher.h"
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
@@ -9,10 +13,6 @@
 #include "output/PuzzleOutput.h"
 #include "platform/BoundedFileRead.h"
 #include "platform/RuntimeError.h"
-#include "shell/export/ExportTarget.h"
-#include "shell/export/IpuzDocument.h"
-#include "shell/export/PdfBytes.h"
-#include "shell/export/TerminalPassword.h"
 
 #include <QBuffer>
 #include <QFileInfo>

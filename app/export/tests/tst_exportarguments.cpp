@@ -1,8 +1,8 @@
 // The command line: what each argument asks for, every way the arguments can be wrong, and
 // every output the export refuses because writing it would destroy a file.
+#include "export/ExportTarget.h"
+#include "export/ProgramArguments.h"
 #include "shell/VersionInfo.h"
-#include "shell/export/ExportTarget.h"
-#include "shell/export/ProgramArguments.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/export/ExportTarget.h"
+#include "export/ExportTarget.h"
 
 #include "platform/WholeFileSave.h"
 

@@ -1,7 +1,7 @@
-#include "shell/export/ProgramArguments.h"
+#include "export/ProgramArguments.h"
 
+#include "export/ExportOptionTable.h"
 #include "shell/VersionInfo.h"
-#include "shell/export/ExportOptionTable.h"
 
 #include <QCommandLineParser>
 

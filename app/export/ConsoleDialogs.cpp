@@ -1,4 +1,4 @@
-#include "shell/export/ConsoleDialogs.h"
+#include "export/ConsoleDialogs.h"
 
 namespace quillory {
 

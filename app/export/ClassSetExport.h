@@ -1,8 +1,8 @@
 #pragma once
 
+#include "export/ConsoleDialogs.h"
+#include "export/ExportArguments.h"
 #include "puzzle/GenerationDriver.h"
-#include "shell/export/ConsoleDialogs.h"
-#include "shell/export/ExportArguments.h"
 #include "shell/puzzleviews/PuzzleViews.h"
 
 #include <QTextStream>

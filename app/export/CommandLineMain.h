@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/export/ProgramArguments.h"
+#include "export/ProgramArguments.h"
 
 #include <QStringList>
 
