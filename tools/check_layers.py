@@ -33,6 +33,9 @@ FLOORS = {
     "output": 4,
     "audio": 4,
     "editor": 5,
+    # Services of the desktop (one copy at a time, the update check, the screen reader's
+    # look-up), which the shell starts; they use the platform alone.
+    "desktop": 5,
     "shell": 6,
     # The command line's export: a puzzle built and written with no window.
     "export": 7,

@@ -1,4 +1,4 @@
-#include "shell/FeedUpdateComponent.h"
+#include "desktop/FeedUpdateComponent.h"
 
 #include "platform/BoundedFileRead.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/UpdateComponent.h"
-#include "shell/UpdateFeed.h"
+#include "desktop/UpdateComponent.h"
+#include "desktop/UpdateFeed.h"
 
 #include <QObject>
 #include <QUrl>

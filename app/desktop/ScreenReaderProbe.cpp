@@ -1,4 +1,4 @@
-#include "shell/a11y/ScreenReaderProbe.h"
+#include "desktop/ScreenReaderProbe.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

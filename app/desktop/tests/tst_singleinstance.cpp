@@ -1,4 +1,4 @@
-#include "shell/SingleInstance.h"
+#include "desktop/SingleInstance.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "shell/SingleInstance.h"
+#include "desktop/SingleInstance.h"
 
-#include "shell/PrivateFolder.h"
+#include "desktop/PrivateFolder.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 //   single_instance_probe run ID [FILE]        start as the program does: end if another
 //                                              copy runs, else run until killed
 // A copy asked forward prints "activated" and the file it was handed, if any.
-#include "shell/SingleInstance.h"
+#include "desktop/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

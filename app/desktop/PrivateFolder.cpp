@@ -1,4 +1,4 @@
-#include "shell/PrivateFolder.h"
+#include "desktop/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>

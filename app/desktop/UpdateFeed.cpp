@@ -1,4 +1,4 @@
-#include "shell/UpdateFeed.h"
+#include "desktop/UpdateFeed.h"
 
 namespace quillory {
 namespace {
