@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""Fails when a folder of app/ includes a header of a folder above it, or when the
-folders' includes run in a circle.
+"""Fails when a folder of app/ includes a header of a folder above it, when the folders'
+includes run in a circle, or when a folder kept apart from another reaches it through the
+headers it includes.
 
 The program is built in floors: a folder may include its own headers and those of the
 floors below it, never one above. A folder within one may have a floor of its own (the
 window above the rest of the shell). Folders on one floor may include each other as long as
 no circle forms. Tests, fuzzers and the shared test doubles drive whole programs and are
 not read. Benchmarks are read: one that needs the window lives beside the window.
+
+Some folders must not reach another at all, even through a header of a third folder: the
+export writes a puzzle with no sound or speech, so no header it includes, nor any header
+those include, is one of audio/. A route still taken is named in STILL_OPEN, and the check
+fails once it is no longer taken, so that the entry goes with it.
 
 usage: check_layers.py APP_DIR
 """
@@ -27,9 +33,24 @@ FLOORS = {
     "output": 4,
     "audio": 4,
     "editor": 5,
+    # Services of the desktop (one copy at a time, the update check, the screen reader's
+    # look-up), which the shell starts; they use the platform alone.
+    "desktop": 5,
     "shell": 6,
+    # The command line's export: a puzzle built and written with no window.
+    "export": 7,
     # The window: it only builds widgets and binds them to the app below it.
-    "shell/ui": 7,
+    "shell/ui": 8,
+}
+# A folder, and the folders none of its files may reach through any chain of includes.
+APART = {
+    "export": {"audio"},
+}
+# Routes between folders kept apart that are still taken: (folder, far folder) and the one
+# header of a third folder the route goes through. The export builds its puzzle with the
+# window's puzzle views, whose constructor takes the announcer.
+STILL_OPEN = {
+    ("export", "audio"): "shell/puzzleviews/PuzzleViews.h",
 }
 NOT_READ = {"tests", "fuzz", "testing"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z0-9_]+)/([^"]+)"', re.MULTILINE)
@@ -64,6 +85,54 @@ def read_includes(app):
             if target in FLOORS and target != folder:
                 found.append((folder, path.relative_to(app), target, match.group(0).strip()))
     return found
+
+
+def header_graph(app):
+    """Each source file under app/ (as "folder/File.h") and the files of app/ it includes."""
+    graph = {}
+    for _, path in source_files(app):
+        text = path.read_text(encoding="utf-8", errors="replace")
+        targets = [f"{m.group(1)}/{m.group(2)}" for m in INCLUDE.finditer(text)]
+        graph[path.relative_to(app).as_posix()] = [t for t in targets if (app / t).is_file()]
+    return graph
+
+
+def floor_of_path(path):
+    parts = path.split("/")
+    return floor_of(parts[0], parts[1:-1])
+
+
+def route_to(graph, start, far):
+    """The chain of includes from `start` to the first header of the folder `far`, or None."""
+    seen = {start}
+    queue = [[start]]
+    while queue:
+        chain = queue.pop(0)
+        for target in graph.get(chain[-1], ()):
+            if target in seen:
+                continue
+            seen.add(target)
+            if floor_of_path(target) == far:
+                return chain + [target]
+            queue.append(chain + [target])
+    return None
+
+
+def apart(app):
+    graph = header_graph(app)
+    faults = []
+    for (folder, far), header in STILL_OPEN.items():
+        if not any(header in (route_to(graph, f, far) or []) for f in graph
+                   if floor_of_path(f) == folder):
+            faults.append(f"{folder} no longer reaches {far} through {header}: "
+                          f"strike it from STILL_OPEN")
+    for path in sorted(graph):
+        folder = floor_of_path(path)
+        for far in sorted(APART.get(folder, ())):
+            chain = route_to(graph, path, far)
+            if chain and STILL_OPEN.get((folder, far)) not in chain:
+                faults.append(f"app/{path} reaches {far}: " + " -> ".join(chain))
+    return faults
 
 
 def upward(includes):
@@ -107,12 +176,15 @@ def main():
     if not includes:
         print(f"no includes read under {app}", file=sys.stderr)
         return 2
-    faults = upward(includes) + circles(includes)
+    faults = upward(includes) + circles(includes) + apart(app)
     for fault in faults:
         print(fault)
     if faults:
         return 1
-    print(f"{len(includes)} includes between folders, none upward, no circle")
+    kept = "; ".join(f"{folder} reaches no {', '.join(sorted(far))} header"
+                     for folder, far in sorted(APART.items()))
+    print(f"{len(includes)} includes between folders, none upward, no circle; {kept}"
+          f" but through the routes still open: {', '.join(sorted(STILL_OPEN.values()))}")
     return 0
 
 

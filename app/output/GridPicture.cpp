@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace quillory {
 namespace {
@@ -40,7 +39,7 @@ void drawCentred(QPainter& painter, const QString& text, const QFont& font, cons
 }
 
 struct CellPlan {
-    const GridModel& grid;
+    const PrintedGrid& grid;
     const GridInk& ink;
     bool crossword; // letters sit under the band the clue numbers take
 };
@@ -76,90 +75,77 @@ void paintBlocked(QPainter& painter, const CellPlan& plan, const QRect& cell) {
     painter.restore();
 }
 
-// A clue number small in the top-left corner and the letter typed, if any, under it.
-void paintNumberedCell(QPainter& painter, const CellPlan& plan, const QRect& cell,
-                       const QString& number, const QString& letter) {
+// A clue number small in the top-left corner and the letter it shows, if any, under it.
+void paintNumberedCell(QPainter& painter, const CellPlan& plan, const QRect& cell, int number,
+                       const QString& letter) {
     const QFont font = cellFont(numberPixels(plan, cell), true);
     painter.setFont(font);
     painter.drawText(QPointF(cell.left() + kLineTwips * 2,
                              cell.top() + kLineTwips + QFontMetricsF(font).ascent()),
-                     number);
+                     QString::number(number));
     if (!letter.isEmpty()) {
         const QRectF area = letterArea(plan, cell);
         drawCentred(painter, letter, fittedFont(letter, area.height(), true, area), area);
     }
 }
 
-void paintText(QPainter& painter, const CellPlan& plan, const GridModel::Cell& cell,
+void paintText(QPainter& painter, const CellPlan& plan, const PrintedSquare& square,
                const QRect& rect) {
+    const QString& text = square.letter;
     const QRectF area = letterArea(plan, rect);
     if (plan.ink.squareTwips > 0 || plan.crossword) {
-        drawCentred(painter, cell.text, fittedFont(cell.text, area.height(), true, area), area);
+        drawCentred(painter, text, fittedFont(text, area.height(), true, area), area);
         return;
     }
     // The size the screen gives the letter, unless the square is too small for it.
-    const qreal points = cell.fontSize > 0 ? cell.fontSize : kGridFontPoints;
-    painter.setFont(fittedFont(cell.text, points * kTwipsPerPoint, cell.bold, area));
-    painter.drawText(rect, static_cast<int>(cell.alignment), cell.text);
+    const qreal points = square.fontSize > 0 ? square.fontSize : kGridFontPoints;
+    painter.setFont(fittedFont(text, points * kTwipsPerPoint, square.bold, area));
+    painter.drawText(rect, static_cast<int>(square.alignment), text);
 }
 
-void paintCell(QPainter& painter, const CellPlan& plan, const GridModel::Cell& cell,
+void paintCell(QPainter& painter, const CellPlan& plan, const PrintedSquare& square,
                const QRect& rect) {
-    if (cell.text == QLatin1String("*")) {
+    if (square.blocked) {
         paintBlocked(painter, plan, rect);
     } else {
-        painter.fillRect(rect, cell.backColor.value_or(plan.grid.backColor()));
-        painter.setPen(cell.foreColor.value_or(plan.grid.foreColor()));
-        static const QRegularExpression numbered(QStringLiteral("^(\\d+)(?: (\\S?))?$"));
-        const QRegularExpressionMatch match = numbered.match(cell.text);
-        if (match.hasMatch())
-            paintNumberedCell(painter, plan, rect, match.captured(1), match.captured(2));
-        else if (!cell.text.trimmed().isEmpty())
-            paintText(painter, plan, cell, rect);
+        painter.fillRect(rect, square.backColor.value_or(plan.grid.backColor));
+        painter.setPen(square.foreColor.value_or(plan.grid.foreColor));
+        if (square.number > 0)
+            paintNumberedCell(painter, plan, rect, square.number, square.letter);
+        else if (!square.letter.trimmed().isEmpty())
+            paintText(painter, plan, square, rect);
     }
     painter.setPen(QPen(Qt::black, kLineTwips));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect);
 }
 
-// A crossword's squares hold clue numbers; a word search's hold only letters.
-bool hasNumbers(const GridModel& grid) {
-    static const QRegularExpression numbered(QStringLiteral("^\\d+( \\S)?$"));
-    for (int r = 0; r < grid.rows(); ++r)
-        for (int c = 0; c < grid.cols(); ++c)
-            if (numbered.match(grid.text(r, c)).hasMatch())
-                return true;
-    return false;
-}
-
 } // namespace
 
-QSize gridSizeTwips(const GridModel& grid, int firstGridCol) {
+QSize gridSizeTwips(const PrintedGrid& grid) {
     QSize size;
-    for (int c = std::max(firstGridCol, 0); c < grid.cols(); ++c)
-        size.rwidth() += grid.colWidth(c);
-    for (int r = 0; r < grid.rows(); ++r)
-        size.rheight() += grid.rowHeight(r);
+    for (const int width : grid.colWidths)
+        size.rwidth() += width;
+    for (const int height : grid.rowHeights)
+        size.rheight() += height;
     return size;
 }
 
-void paintGridPicture(QPainter& painter, const GridModel& grid, int firstGridCol,
-                      const GridInk& ink) {
-    const int first = std::max(firstGridCol, 0);
+void paintGridPicture(QPainter& painter, const PrintedGrid& grid, const GridInk& ink) {
     if (ink.squareTwips > 0) {
-        paintGridPart(painter, grid, QRect(first, 0, grid.cols() - first, grid.rows()), ink);
+        paintGridPart(painter, grid, QRect(0, 0, grid.cols(), grid.rows()), ink);
         return;
     }
-    const CellPlan plan{grid, ink, hasNumbers(grid)};
+    const CellPlan plan{grid, ink, grid.crossword};
     painter.save();
     int y = 0;
     for (int r = 0; r < grid.rows(); ++r) {
-        const int height = grid.rowHeight(r);
+        const int height = grid.rowHeights[r];
         int x = 0;
-        for (int c = first; c < grid.cols(); ++c) {
-            const int width = grid.colWidth(c);
+        for (int c = 0; c < grid.cols(); ++c) {
+            const int width = grid.colWidths[c];
             if (width > 0)
-                paintCell(painter, plan, grid.cell(r, c), QRect(x, y, width, height));
+                paintCell(painter, plan, grid.square(r, c), QRect(x, y, width, height));
             x += width;
         }
         y += height;
@@ -167,14 +153,14 @@ void paintGridPicture(QPainter& painter, const GridModel& grid, int firstGridCol
     painter.restore();
 }
 
-void paintGridPart(QPainter& painter, const GridModel& grid, const QRect& part,
+void paintGridPart(QPainter& painter, const PrintedGrid& grid, const QRect& part,
                    const GridInk& ink) {
-    const CellPlan plan{grid, ink, hasNumbers(grid)};
+    const CellPlan plan{grid, ink, grid.crossword};
     const int side = ink.squareTwips;
     painter.save();
     for (int r = part.top(); r <= part.bottom() && r < grid.rows(); ++r) {
         for (int c = part.left(); c <= part.right() && c < grid.cols(); ++c)
-            paintCell(painter, plan, grid.cell(r, c),
+            paintCell(painter, plan, grid.square(r, c),
                       QRect((c - part.left()) * side, (r - part.top()) * side, side, side));
     }
     painter.restore();

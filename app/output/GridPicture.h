@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/GridModel.h"
+#include "output/PrintedGrid.h"
 
 #include <QRect>
 #include <QSize>
@@ -20,18 +20,18 @@ struct GridInk {
     bool solidBlocks = false;
 };
 
-// The size of the visible grid in twips: the rows and the columns from the first visible
-// one, at the heights and widths the screen shows them.
-QSize gridSizeTwips(const GridModel& grid, int firstGridCol);
+// The size of the grid in twips, at the heights and widths the screen shows its rows and
+// columns.
+QSize gridSizeTwips(const PrintedGrid& grid);
 
-// Draws the grid (cells, letters, clue numbers and colours) with its top-left corner at the
+// Draws the grid (squares, letters, clue numbers and colours) with its top-left corner at the
 // painter's origin, one unit being a twip. Drawn from the model, never grabbed from the
 // screen, so that it is sharp at any printer's resolution.
-void paintGridPicture(QPainter& painter, const GridModel& grid, int firstGridCol,
-                      const GridInk& ink = {});
+void paintGridPicture(QPainter& painter, const PrintedGrid& grid, const GridInk& ink = {});
 
-// Draws the squares of `part` (rows and columns of the grid model) at the ink's square
-// size, the part's top-left square at the painter's origin.
-void paintGridPart(QPainter& painter, const GridModel& grid, const QRect& part, const GridInk& ink);
+// Draws the squares of `part` (rows and columns of the grid) at the ink's square size, the
+// part's top-left square at the painter's origin.
+void paintGridPart(QPainter& painter, const PrintedGrid& grid, const QRect& part,
+                   const GridInk& ink);
 
 } // namespace quillory

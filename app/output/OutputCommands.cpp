@@ -100,11 +100,8 @@ void OutputCommands::printPages(bool answerKey) {
     const std::optional<PrintChoice> choice = dialogs_.printDialog({});
     if (!choice)
         return;
-    GridModel keyGrid;
-    if (answerKey)
-        makeAnswerGrid(doc_, shown_, form_.grid, keyGrid);
-    const PrintInput input = printInputFor(doc_, shown_, answerKey ? keyGrid : form_.grid,
-                                           answerKey, printStyleSetting(settings_));
+    const PrintInput input =
+        printInputFor(doc_, shown_, form_.grid, answerKey, printStyleSetting(settings_));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setDocName(jobTitle(input.title));
@@ -208,7 +205,7 @@ std::optional<QString> OutputCommands::askBrailleLines() {
 void OutputCommands::onEmbossTriggered() {
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to emboss.")))
         return;
-    const int visibleColumns = form_.grid.cols() - shown_.firstGridCol;
+    const int visibleColumns = puzzleSheet(doc_, shown_, form_.grid).cols();
     const int width = askLineWidth();
     if (width == 0)
         return;

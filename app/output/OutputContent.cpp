@@ -2,56 +2,37 @@
 
 #include "puzzle/CrosswordLists.h"
 
-#include <QHash>
-
 namespace quillory {
 namespace {
 
-// The clue number a square shows, alone or before a typed letter; 0 for none.
-int numberOfSquare(const QString& text) {
-    bool numeric = false;
-    const int number = text.section(u' ', 0, 0).toInt(&numeric);
-    return numeric ? number : 0;
+// Where an entry is on the open area, counted from 1; row 0 for an entry with no square
+// there.
+EntryPlace placeOf(const Entry& entry, const QRect& area) {
+    EntryPlace place;
+    place.length = static_cast<int>(entry.answer.size());
+    if (entry.cells.isEmpty())
+        return place;
+    const CellPos first = entry.cells.first();
+    if (!area.contains(first.col, first.row))
+        return place;
+    place.row = first.row - area.top() + 1;
+    place.col = first.col - area.left() + 1;
+    return place;
 }
 
-// Each numbered square's place on the grid as output, by its number.
-QHash<int, EntryPlace> numberedSquares(const GridModel& grid, int firstGridCol) {
-    QHash<int, EntryPlace> squares;
-    for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = std::max(firstGridCol, 0); c < grid.cols(); ++c) {
-            const int number = numberOfSquare(grid.text(r, c));
-            if (number > 0)
-                squares.insert(number, {r + 1, c - std::max(firstGridCol, 0) + 1, 0});
-        }
-    }
-    return squares;
+void addRow(const Entry& entry, const QRect& area, QStringList& rows, QVector<EntryPlace>& places) {
+    ClueEntry row;
+    row.number = entry.number;
+    row.word = entry.answer;
+    row.clue = entry.clue;
+    rows.append(clueRowText(row, entry.direction));
+    places.append(placeOf(entry, area));
 }
 
-struct ClueLists {
-    const QVector<qint16>& numbers;
-    const QStringList& words;
-    const QStringList& clues;
-    Direction direction;
-};
-
-void addRows(const ClueLists& d, const QHash<int, EntryPlace>& squares, QStringList& rows,
-             QVector<EntryPlace>& places) {
-    for (const qint16 number : d.numbers) {
-        ClueEntry entry;
-        entry.number = number;
-        entry.word = d.words.value(number);
-        entry.clue = d.clues.value(number);
-        rows.append(clueRowText(entry, d.direction));
-        EntryPlace place = squares.value(number);
-        place.length = static_cast<int>(entry.word.size());
-        places.append(place);
-    }
-}
-
-QString cellOfGrid(const QString& text) {
-    if (text == QLatin1String("*"))
+QString cellOfGrid(const PrintedSquare& square) {
+    if (square.blocked)
         return QString(kBlockedSquareCell);
-    const QString shown = text.trimmed();
+    const QString shown = square.letter.trimmed();
     const QChar last = shown.isEmpty() ? QChar() : shown.back().toUpper();
     return last >= u'A' && last <= u'Z' ? QString(last) : QString(kOpenSquareCell);
 }
@@ -62,17 +43,18 @@ QString outputTitle(const PuzzleDocument& doc) {
     return doc.category().toUpper();
 }
 
-OutputLists outputLists(const PuzzleDocument& doc, const ShownPuzzle& shown,
-                        const GridModel& grid) {
+OutputLists outputLists(const PuzzleDocument& doc, const ShownPuzzle& shown) {
     const Puzzle& puzzle = doc.puzzle;
     OutputLists lists;
     if (shown.isCrossword()) {
         lists.crossword = true;
-        const QHash<int, EntryPlace> squares = numberedSquares(grid, shown.firstGridCol);
-        addRows({puzzle.acrossNumbers, puzzle.acrossWords, puzzle.acrossClues, Direction::Across},
-                squares, lists.acrossRows, lists.acrossPlaces);
-        addRows({puzzle.downNumbers, puzzle.downWords, puzzle.downClues, Direction::Down}, squares,
-                lists.downRows, lists.downPlaces);
+        const QRect area = openArea(puzzle.crossword);
+        for (const Entry& entry : puzzle.crossword.entries()) {
+            if (entry.direction == Direction::Across)
+                addRow(entry, area, lists.acrossRows, lists.acrossPlaces);
+            else
+                addRow(entry, area, lists.downRows, lists.downPlaces);
+        }
         return lists;
     }
     const qsizetype count = std::min<qsizetype>(puzzle.placedCount, puzzle.placedWords.size());
@@ -82,12 +64,12 @@ OutputLists outputLists(const PuzzleDocument& doc, const ShownPuzzle& shown,
     return lists;
 }
 
-QStringList brailleGridRows(const GridModel& grid, int firstGridCol) {
+QStringList brailleGridRows(const PrintedGrid& grid) {
     QStringList rows;
     for (int r = 0; r < grid.rows(); ++r) {
         QString row;
-        for (int c = std::max(firstGridCol, 0); c < grid.cols(); ++c)
-            row += cellOfGrid(grid.text(r, c));
+        for (int c = 0; c < grid.cols(); ++c)
+            row += cellOfGrid(grid.square(r, c));
         rows.append(row);
     }
     return rows;

@@ -2,7 +2,7 @@
 
 #include "document/PuzzleDocument.h"
 #include "document/ShownPuzzle.h"
-#include "model/GridModel.h"
+#include "output/PrintedGrid.h"
 
 #include <QStringList>
 
@@ -44,17 +44,18 @@ struct OutputLists {
 // The list's category in capitals; empty for a list never saved.
 QString outputTitle(const PuzzleDocument& doc);
 
-// The crossword's places are read from the numbered squares of the grid on screen.
-OutputLists outputLists(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& grid);
+// A crossword's rows are its entries, in list order, each placed on the crossword's open
+// area (openArea), which is the grid as printed and embossed.
+OutputLists outputLists(const PuzzleDocument& doc, const ShownPuzzle& shown);
 
 // The braille cells of a blocked and of an open square: a full cell, and dots 3-6, so that
 // every square can be felt and a row's ends found.
 inline constexpr QChar kBlockedSquareCell = u'=';
 inline constexpr QChar kOpenSquareCell = u'-';
 
-// The grid on screen as braille cells, one cell per grid cell from the first visible column:
-// a blocked square, the letter a square shows, or an open square. Clue numbers are left
-// out: the list rows say where each entry starts.
-QStringList brailleGridRows(const GridModel& grid, int firstGridCol);
+// The grid as braille cells, one cell per square: a blocked square, the letter a square
+// shows, or an open square. Clue numbers are left out: the list rows say where each entry
+// starts.
+QStringList brailleGridRows(const PrintedGrid& grid);
 
 } // namespace quillory

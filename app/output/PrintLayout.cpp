@@ -135,7 +135,7 @@ private:
     }
 
     bool largePrint() const { return metrics_.leastSquare > 0; }
-    int visibleCols() const { return input_.grid->cols() - std::max(input_.firstGridCol, 0); }
+    int visibleCols() const { return input_.grid.cols(); }
     qreal lineHeight() const { return QFontMetricsF(listFont_).lineSpacing(); }
     qreal titleHeight() const {
         return QFontMetricsF(pointFont(metrics_.titlePoints)).lineSpacing();
@@ -163,24 +163,24 @@ private:
 
     GridPlan planGrid() {
         GridPlan plan;
-        if (!input_.grid || input_.grid->rows() <= 0 || visibleCols() <= 0)
+        if (input_.grid.rows() <= 0 || visibleCols() <= 0)
             return plan;
         if (!largePrint()) {
-            const QSize grid = gridSizeTwips(*input_.grid, input_.firstGridCol);
+            const QSize grid = gridSizeTwips(input_.grid);
             if (printableIn(QPageLayout::Portrait).width() < grid.width())
                 plan.orientation = QPageLayout::Landscape;
-            plan.parts = {QRect(input_.firstGridCol, 0, visibleCols(), input_.grid->rows())};
+            plan.parts = {QRect(0, 0, visibleCols(), input_.grid.rows())};
             return plan;
         }
         for (auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
             const QRectF area = printableIn(orientation);
             const int side = static_cast<int>(std::min(
                 {qreal(metrics_.mostSquare), (area.width() - rowLabelWidth()) / visibleCols(),
-                 (area.height() - gridTop(false)) / input_.grid->rows()}));
+                 (area.height() - gridTop(false)) / input_.grid.rows()}));
             if (side >= metrics_.leastSquare) {
                 plan.orientation = orientation;
                 plan.square = side;
-                plan.parts = {QRect(input_.firstGridCol, 0, visibleCols(), input_.grid->rows())};
+                plan.parts = {QRect(0, 0, visibleCols(), input_.grid.rows())};
                 return plan;
             }
         }
@@ -198,15 +198,14 @@ private:
                 1, static_cast<qsizetype>((area.height() - gridTop(true)) / metrics_.leastSquare));
             // Parts as even as the page allows.
             const qsizetype colParts = ceilDiv(visibleCols(), across);
-            const qsizetype rowParts = ceilDiv(input_.grid->rows(), down);
+            const qsizetype rowParts = ceilDiv(input_.grid.rows(), down);
             const int cols = static_cast<int>(ceilDiv(visibleCols(), colParts));
-            const int rows = static_cast<int>(ceilDiv(input_.grid->rows(), rowParts));
+            const int rows = static_cast<int>(ceilDiv(input_.grid.rows(), rowParts));
             GridPlan plan{orientation, 1, metrics_.leastSquare, {}};
             for (int c = 0; c < visibleCols(); c += cols)
-                for (int r = 0; r < input_.grid->rows(); r += rows)
-                    plan.parts.append(QRect(input_.firstGridCol + c, r,
-                                            std::min(cols, visibleCols() - c),
-                                            std::min(rows, input_.grid->rows() - r)));
+                for (int r = 0; r < input_.grid.rows(); r += rows)
+                    plan.parts.append(QRect(c, r, std::min(cols, visibleCols() - c),
+                                            std::min(rows, input_.grid.rows() - r)));
             if (best.parts.isEmpty() || plan.parts.size() < best.parts.size())
                 best = plan;
         }
@@ -280,15 +279,14 @@ private:
 
     void printPartLine(const GridPlan& plan, qsizetype i) {
         const QRect& part = plan.parts[i];
-        const int first = std::max(input_.firstGridCol, 0);
         const QString text =
             QStringLiteral("Grid, section %1 of %2: rows %3 to %4, columns %5 to %6")
                 .arg(i + 1)
                 .arg(plan.parts.size())
                 .arg(part.top() + 1)
                 .arg(part.bottom() + 1)
-                .arg(part.left() - first + 1)
-                .arg(part.right() - first + 1);
+                .arg(part.left() + 1)
+                .arg(part.right() + 1);
         painter_.setFont(listFont_);
         painter_.setPen(Qt::black);
         painter_.drawText(QPointF(0, baseline(headBottom())), text);
@@ -300,7 +298,7 @@ private:
 
     // At its size on screen when it fits, else scaled down to the printable area.
     void printScreenGrid() {
-        const QSize grid = gridSizeTwips(*input_.grid, input_.firstGridCol);
+        const QSize grid = gridSizeTwips(input_.grid);
         const QRectF area = printable();
         const qreal top = gridTop(false);
         const qreal scale =
@@ -310,7 +308,7 @@ private:
         painter_.save();
         painter_.translate(std::round((area.width() - grid.width() * scale) / 2), top);
         painter_.scale(scale, scale);
-        paintGridPicture(painter_, *input_.grid, input_.firstGridCol, ink(0));
+        paintGridPicture(painter_, input_.grid, ink(0));
         painter_.restore();
     }
 
@@ -320,21 +318,20 @@ private:
         const qreal width = rowLabelWidth() + part.width() * plan.square;
         const qreal left = std::round((printable().width() - width) / 2) + rowLabelWidth();
         const qreal top = gridTop(plan.parts.size() > 1);
-        const int first = std::max(input_.firstGridCol, 0);
         painter_.setFont(labelFont_);
         painter_.setPen(Qt::black);
         const int centred = Qt::AlignHCenter | Qt::AlignBottom;
         for (int c = part.left(); c <= part.right(); ++c)
             painter_.drawText(QRectF(left + (c - part.left()) * plan.square, top - colLabelHeight(),
                                      plan.square, colLabelHeight()),
-                              centred, QString::number(c - first + 1));
+                              centred, QString::number(c + 1));
         for (int r = part.top(); r <= part.bottom(); ++r)
             painter_.drawText(QRectF(left - rowLabelWidth(), top + (r - part.top()) * plan.square,
                                      rowLabelWidth() - kHeadGap / 2, plan.square),
                               Qt::AlignRight | Qt::AlignVCenter, QString::number(r + 1));
         painter_.save();
         painter_.translate(left, top);
-        paintGridPart(painter_, *input_.grid, part, ink(plan.square));
+        paintGridPart(painter_, input_.grid, part, ink(plan.square));
         painter_.restore();
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/GridModel.h"
 #include "output/OutputContent.h"
 #include "output/PrintStyle.h"
+#include "output/PrintedGrid.h"
 
 class QPrinter;
 
@@ -11,8 +11,7 @@ namespace quillory {
 struct PrintInput {
     QString title;
     OutputLists lists;
-    const GridModel* grid = nullptr;
-    int firstGridCol = 0;
+    PrintedGrid grid;
     // The printer's own font size; standard print's lists use it, rounded to a whole size.
     qreal printerFontSize = 12;
     PrintStyle style;

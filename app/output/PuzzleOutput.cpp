@@ -14,37 +14,56 @@ QString titleFor(const PuzzleDocument& doc, bool answerKey) {
     return answerKey ? answerKeyTitle(title) : title;
 }
 
+// The crossword in the colours the screen gives its open squares.
+PrintedGrid crosswordOf(const Puzzle& puzzle, CrosswordLetters letters) {
+    const QColor fore =
+        puzzle.normalForeColor ? QColor::fromRgb(*puzzle.normalForeColor) : QColor(Qt::black);
+    const QColor back =
+        puzzle.normalBackColor ? QColor::fromRgb(*puzzle.normalBackColor) : QColor(Qt::white);
+    return crosswordSheet(puzzle.crossword, letters, fore, back);
+}
+
+PrintedGrid sheetFor(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& screen,
+                     bool answerKey) {
+    return answerKey ? answerSheet(doc, shown, screen) : puzzleSheet(doc, shown, screen);
+}
+
 } // namespace
 
-PrintInput printInputFor(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& grid,
-                         bool answerKey, const PrintStyle& style) {
+PrintedGrid puzzleSheet(const PuzzleDocument& doc, const ShownPuzzle& shown,
+                        const GridModel& screen) {
+    if (shown.isCrossword())
+        return crosswordOf(doc.puzzle, CrosswordLetters::Typed);
+    return wordSearchSheet(screen, shown.firstGridCol);
+}
+
+PrintedGrid answerSheet(const PuzzleDocument& doc, const ShownPuzzle& shown,
+                        const GridModel& screen) {
+    if (shown.isCrossword())
+        return crosswordOf(doc.puzzle, CrosswordLetters::Answers);
+    PrintedGrid key = wordSearchSheet(screen, shown.firstGridCol);
+    const qsizetype count =
+        std::min<qsizetype>(doc.puzzle.placedCount, doc.puzzle.placedWords.size());
+    keepWordSearchAnswers(key, doc.puzzle.placedWords.mid(0, count));
+    return key;
+}
+
+PrintInput printInputFor(const PuzzleDocument& doc, const ShownPuzzle& shown,
+                         const GridModel& screen, bool answerKey, const PrintStyle& style) {
     return PrintInput{titleFor(doc, answerKey),
-                      outputLists(doc, shown, grid),
-                      &grid,
-                      shown.firstGridCol,
+                      outputLists(doc, shown),
+                      sheetFor(doc, shown, screen, answerKey),
                       kPrinterFontSize,
                       style,
                       answerKey};
 }
 
 QByteArray embossedPuzzle(const PuzzleDocument& doc, const ShownPuzzle& shown,
-                          const GridModel& grid, BrailleTranslator& translator,
+                          const GridModel& screen, BrailleTranslator& translator,
                           const EmbossLayout& layout, bool answerKey) {
-    const EmbossInput input{titleFor(doc, answerKey), outputLists(doc, shown, grid),
-                            brailleGridRows(grid, shown.firstGridCol)};
+    const EmbossInput input{titleFor(doc, answerKey), outputLists(doc, shown),
+                            brailleGridRows(sheetFor(doc, shown, screen, answerKey))};
     return embossDocument(input, translator, layout);
-}
-
-void makeAnswerGrid(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& screen,
-                    GridModel& key) {
-    copyGrid(screen, key);
-    if (shown.isCrossword()) {
-        fillCrosswordAnswers(key, doc.puzzle, shown.firstGridCol);
-        return;
-    }
-    const qsizetype count =
-        std::min<qsizetype>(doc.puzzle.placedCount, doc.puzzle.placedWords.size());
-    keepWordSearchAnswers(key, doc.puzzle.placedWords.mid(0, count), shown.firstGridCol);
 }
 
 } // namespace quillory

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "desktop/UpdateComponent.h"
 #include "platform/ModalDialogs.h"
-#include "shell/UpdateComponent.h"
 
 #include <functional>
 

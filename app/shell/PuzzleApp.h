@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/UpdateComponent.h"
 #include "document/PuzzleDocument.h"
 #include "document/ShownPuzzle.h"
 #include "editor/WordListEditor.h"
@@ -16,7 +17,6 @@
 #include "shell/HelpCommands.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
-#include "shell/UpdateComponent.h"
 #include "shell/a11y/ScreenReaderChoice.h"
 #include "shell/puzzleviews/PuzzleViews.h"
 

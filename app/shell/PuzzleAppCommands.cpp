@@ -1,9 +1,9 @@
 #include "shell/PuzzleApp.h"
 
 #include "audio/AudioMenuCommands.h"
+#include "desktop/FeedUpdateComponent.h"
 #include "play/HearEntry.h"
 #include "play/Progress.h"
-#include "shell/FeedUpdateComponent.h"
 #include "shell/MenuCommand.h"
 
 namespace quillory {

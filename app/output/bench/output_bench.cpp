@@ -3,6 +3,7 @@
 #include "output/EmbossDocument.h"
 #include "output/LouisTranslator.h"
 #include "output/PrintLayout.h"
+#include "output/PuzzleOutput.h"
 #include "testing/PuzzleProgram.h"
 
 #include <QApplication>
@@ -36,8 +37,8 @@ void BM_EmbossCrossword(benchmark::State& run) {
     louis.translate(QStringLiteral("warm")); // the tables are compiled once per process
     QByteArray bytes;
     for (auto _ : run) {
-        const EmbossInput input{outputTitle(p.doc), outputLists(p.doc, p.shown, p.form.grid),
-                                brailleGridRows(p.form.grid, p.shown.firstGridCol)};
+        const EmbossInput input{outputTitle(p.doc), outputLists(p.doc, p.shown),
+                                brailleGridRows(puzzleSheet(p.doc, p.shown, p.form.grid))};
         bytes = embossDocument(input, louis, {40, 25});
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -53,8 +54,8 @@ void BM_EmbossCrosswordFirstTime(benchmark::State& run) {
         lou_free();
         run.ResumeTiming();
         LouisTranslator louis(kDefaultBrailleTable);
-        const EmbossInput input{outputTitle(p.doc), outputLists(p.doc, p.shown, p.form.grid),
-                                brailleGridRows(p.form.grid, p.shown.firstGridCol)};
+        const EmbossInput input{outputTitle(p.doc), outputLists(p.doc, p.shown),
+                                brailleGridRows(puzzleSheet(p.doc, p.shown, p.form.grid))};
         const QByteArray bytes = embossDocument(input, louis, {40, 25});
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -68,17 +69,15 @@ void BM_PrintCrosswordToPdf(benchmark::State& run) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("crossword.pdf")));
         const PrintInput input{outputTitle(p.doc),
-                               outputLists(p.doc, p.shown, p.form.grid),
-                               &p.form.grid,
-                               p.shown.firstGridCol,
+                               outputLists(p.doc, p.shown),
+                               puzzleSheet(p.doc, p.shown, p.form.grid),
                                12,
                                {static_cast<PrintSize>(run.range(0)), false},
                                false};
         if (!printPuzzle(printer, input))
             run.SkipWithError("the PDF could not be written");
     }
-    run.counters["rows"] =
-        static_cast<double>(p.doc.puzzle.acrossNumbers.size() + p.doc.puzzle.downNumbers.size());
+    run.counters["rows"] = static_cast<double>(p.doc.puzzle.crossword.entries().size());
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // shows the pages File > Print makes.
 #include "OutputFixture.h"
 
-#include "output/AnswerKey.h"
 #include "output/PuzzleOutput.h"
 
 #include <QFile>
@@ -39,13 +38,12 @@ QString sortedLetters(const QString& text) {
     return letters;
 }
 
-// The letters the answer squares of the grid hold.
-QString answerLetters(const GridModel& key, int firstGridCol) {
+// The letters the squares of a printed grid show.
+QString answerLetters(const PrintedGrid& grid) {
     QString letters;
-    for (int r = 0; r < key.rows(); ++r)
-        for (int c = firstGridCol; c < key.cols(); ++c)
-            if (key.text(r, c) != "*" && key.text(r, c).back().isLetter())
-                letters += key.text(r, c).back();
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c)
+            letters += grid.square(r, c).letter.trimmed();
     return letters;
 }
 
@@ -79,9 +77,7 @@ void AnswerKeyTest::keyPagesShowEveryLetter() {
     f.dialogs.printChoices = {toFile(pdf)};
     f.output.onPrintAnswerKeyTriggered();
     QCOMPARE(f.dialogs.messageTexts(), QStringList{"The answer key was printed to " + pdf + "."});
-    GridModel key;
-    makeAnswerGrid(f.doc, f.shown, f.form.grid, key);
-    const QString letters = answerLetters(key, f.shown.firstGridCol);
+    const QString letters = answerLetters(answerSheet(f.doc, f.shown, f.form.grid));
     QVERIFY(letters.size() >= 20);
     const QString title = "ANIMALS - Answer key";
     QString page = pageText(pdf, 1);
@@ -92,9 +88,9 @@ void AnswerKeyTest::keyPagesShowEveryLetter() {
     QVERIFY(!page.contains(QStringLiteral("Name")));
     page.remove(QStringLiteral("6 words"));
     QCOMPARE(sortedLetters(page), sortedLetters(letters));
-    // The puzzle on screen keeps its blank squares.
+    // The puzzle's own pages keep their blank squares.
     if (crossword)
-        QVERIFY(answerLetters(f.form.grid, f.shown.firstGridCol).isEmpty());
+        QVERIFY(answerLetters(puzzleSheet(f.doc, f.shown, f.form.grid)).isEmpty());
 }
 
 void AnswerKeyTest::aLockedListsKeyNeedsItsPassword() {
@@ -130,7 +126,7 @@ void AnswerKeyTest::previewShowsThePrintedPages() {
     printer.setOutputFileName(pdf);
     f.dialogs.lastPreview(printer);
     const QString lists = pageText(pdf, 2).simplified();
-    for (const QString& row : outputLists(f.doc, f.shown, f.form.grid).acrossRows)
+    for (const QString& row : outputLists(f.doc, f.shown).acrossRows)
         QVERIFY2(lists.contains(row.simplified()), qPrintable(row));
 }
 

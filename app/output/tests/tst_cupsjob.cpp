@@ -1,13 +1,15 @@
 // Jobs handed to a real print server: a private cupsd whose queue writes what it receives
 // into a file. Skipped, with the reason, where such a server cannot run.
 #include "OutputFixture.h"
-#include "PrivateCupsd.h"
 
+#include "PrivateCupsd.h"
+#include "output/PuzzleOutput.h"
+
+#include "export/ClassSetExport.h"
 #include "files/Cipher.h"
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
 #include "output/EmbossDocument.h"
-#include "shell/export/ClassSetExport.h"
 #include "testing/RequiredTool.h"
 
 #include <QFile>
@@ -59,9 +61,10 @@ void CupsJobTest::embossedBytesReachTheDevice() {
     QCOMPARE(f.dialogs.messageTexts(),
              QStringList{"The braille document was sent to the embosser. Print queue: embosser."});
     LouisTranslator louis(kDefaultBrailleTable);
-    const QByteArray expected = embossDocument({"ANIMALS", outputLists(f.doc, f.shown, f.form.grid),
-                                                brailleGridRows(f.form.grid, f.shown.firstGridCol)},
-                                               louis, {40, 25});
+    const QByteArray expected =
+        embossDocument({"ANIMALS", outputLists(f.doc, f.shown),
+                        brailleGridRows(puzzleSheet(f.doc, f.shown, f.form.grid))},
+                       louis, {40, 25});
     QCOMPARE(cupsd_.deviceOutput(expected.size()), expected);
 }
 

@@ -3,6 +3,8 @@
 // reader finds a row by the number at its left and counts squares from the first one.
 #include "OutputFixture.h"
 
+#include "output/PuzzleOutput.h"
+
 #include "output/OutputContent.h"
 
 #include <liblouis/liblouis.h>
@@ -171,7 +173,7 @@ void EmbossedReadingTest::crosswordIsSolvedFromThePaper_data() {
 // square on the embossed grid finds an open run of exactly that length, starting after a
 // blocked square or the edge; writing every answer in there fills each open square once,
 // with crossing letters that agree; the numbers follow the reading order of the squares;
-// and each is the square that shows that number on screen.
+// and each is the square that shows that number on the printed page.
 void EmbossedReadingTest::crosswordIsSolvedFromThePaper() {
     QFETCH(int, width);
     OutputFixture f("Animals");
@@ -188,6 +190,7 @@ void EmbossedReadingTest::crosswordIsSolvedFromThePaper() {
     QCOMPARE(rows.size(), kAntelope.size());
     const EmbossedGrid grid = readGrid(blocks[5]);
     QCOMPARE(static_cast<int>(grid.squares.size()), f.form.grid.rows());
+    const PrintedGrid printed = puzzleSheet(f.doc, f.shown, f.form.grid);
 
     QHash<int, QString> letters; // row -> the letters written in
     for (auto it = grid.squares.begin(); it != grid.squares.end(); ++it)
@@ -210,9 +213,7 @@ void EmbossedReadingTest::crosswordIsSolvedFromThePaper() {
             QVERIFY2(square == u' ' || square == answer[k], qPrintable(answer));
             square = answer[k];
         }
-        const QString onScreen =
-            f.form.grid.text(clue.row - 1, f.shown.firstGridCol + clue.col - 1);
-        QCOMPARE(onScreen.section(u' ', 0, 0), QString::number(clue.number));
+        QCOMPARE(printed.square(clue.row - 1, clue.col - 1).number, clue.number);
         starts.insert({clue.row, clue.col});
     }
     for (auto it = grid.squares.begin(); it != grid.squares.end(); ++it) {

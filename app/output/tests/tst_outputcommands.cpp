@@ -2,6 +2,8 @@
 // the files written, for a crossword and a word search built by the real views.
 #include "OutputFixture.h"
 
+#include "output/PuzzleOutput.h"
+
 #include "output/EmbossDocument.h"
 
 #include <QFile>
@@ -60,12 +62,13 @@ void OutputCommandsTest::embossCrosswordToABrailleFile() {
             QVERIFY2(c >= 0x20 && c <= 0x5F, line.constData());
     }
     LouisTranslator louis(kDefaultBrailleTable);
-    const OutputLists lists = outputLists(f.doc, f.shown, f.form.grid);
+    const OutputLists lists = outputLists(f.doc, f.shown);
     QCOMPARE(lists.acrossRows.size() + lists.downRows.size(), f.doc.puzzle.placedCount);
     QVERIFY(bytes.contains("\r\n" + louis.translate(lists.acrossRows.first()).toLatin1()));
     QVERIFY(bytes.startsWith(QByteArray(11, ' ') + ",,ANIMALS\r\n")); // 16 - 4.5 -> 12, less 1
     const QByteArray expected = embossDocument(
-        {"ANIMALS", lists, brailleGridRows(f.form.grid, f.shown.firstGridCol)}, louis, {30, 25});
+        {"ANIMALS", lists, brailleGridRows(puzzleSheet(f.doc, f.shown, f.form.grid))}, louis,
+        {30, 25});
     QCOMPARE(bytes, expected);
 }
 

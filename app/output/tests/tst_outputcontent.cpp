@@ -1,7 +1,8 @@
 // What the printout and the embossed copy hold: the lists as the student sees them on
-// screen, taken from the document, and the grid one braille cell per grid cell.
+// screen, taken from the document's crossword, and the grid one braille cell per square.
 #include "output/LouisTranslator.h"
 #include "output/OutputContent.h"
+#include "output/PrintedGrid.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,37 +12,44 @@ using namespace quillory;
 class OutputContentTest : public QObject {
     Q_OBJECT
 private slots:
-    void crosswordRowsAndPlacesFromTheGrid();
+    void crosswordRowsAndPlacesFromTheEntries();
     void wordSearchesPrintWhatIsPlaced();
-    void gridCellsAsBraille();
+    void crosswordSquaresAsBraille();
+    void wordSearchSquaresAsBraille();
     void louisGivesBrailleAscii_data();
     void louisGivesBrailleAscii();
     void brailleTableFromTheSettings();
 };
 
-// Numbers 1 to 3, 2 Down only, on a grid whose first column is hidden; 3 shows a typed
-// letter. Each row's place is its numbered square, counted from the first visible column.
-// The editor's boxes are never read.
-void OutputContentTest::crosswordRowsAndPlacesFromTheGrid() {
+namespace {
+
+// DEER across and KITE across, ROE down from DEER's last letter, under an empty row and
+// right of an empty column that the screen trims off; K typed into 3 Across.
+PuzzleDocument deerKiteRoe() {
+    const QStringList rows = {"*****", "*DEER", "****O", "*KITE"};
+    QVector<QVector<QString>> cells;
+    for (const QString& row : rows) {
+        cells.append(QVector<QString>());
+        for (QChar letter : row)
+            cells.back().append(QString(letter));
+    }
     PuzzleDocument doc;
-    Puzzle& p = doc.puzzle;
-    p.acrossWords = {"", "DEER", "", "KITE"};
-    p.acrossClues = {"", "Has antlers", "", "It flies"};
-    p.acrossNumbers = {1, 3};
-    p.downWords = {"", "", "ROE"};
-    p.downClues = {"", "", "Fish eggs"};
-    p.downNumbers = {2};
+    const CrosswordNumbering numbering =
+        numberCrossword(cells, {"DEER", "ROE", "KITE"}, {"Has antlers", "Fish eggs", "It flies"});
+    doc.puzzle.crossword = Crossword::fromLayout(cells, numbering);
+    doc.puzzle.crossword.cell({3, 1}).typed = u'K';
+    return doc;
+}
+
+} // namespace
+
+// The rows are the crossword's entries; each one's place is its first square, counted from
+// the top-left square of the grid as trimmed. The editor's boxes are never read.
+void OutputContentTest::crosswordRowsAndPlacesFromTheEntries() {
+    const PuzzleDocument doc = deerKiteRoe();
     ShownPuzzle shown;
     shown.view = PuzzleView::Crossword;
-    shown.firstGridCol = 1;
-    GridModel grid;
-    grid.setRows(3);
-    grid.setCols(5);
-    const QStringList texts = {"*", "1", " ", " ",   "2", "*", "*", "*",
-                               "*", " ", "*", "3 K", " ", " ", " "};
-    for (int i = 0; i < texts.size(); ++i)
-        grid.setText(i / 5, i % 5, texts[i]);
-    const OutputLists lists = outputLists(doc, shown, grid);
+    const OutputLists lists = outputLists(doc, shown);
     QVERIFY(lists.crossword);
     QCOMPARE(lists.acrossRows, (QStringList{"1. ACROSS: Has antlers", "3. ACROSS: It flies"}));
     QCOMPARE(lists.downRows, QStringList{"2. DOWN: Fish eggs"});
@@ -68,25 +76,35 @@ void OutputContentTest::wordSearchesPrintWhatIsPlaced() {
     doc.puzzle.placedCount = 1;
     ShownPuzzle shown;
     shown.view = PuzzleView::WordSearch;
-    OutputLists lists = outputLists(doc, shown, GridModel());
+    OutputLists lists = outputLists(doc, shown);
     QCOMPARE(lists.entries, QStringList{"PIGEON"});
     QVERIFY(!lists.entriesAreClues);
     shown.view = PuzzleView::WordSearchWithClues;
-    lists = outputLists(doc, shown, GridModel());
+    lists = outputLists(doc, shown);
     QCOMPARE(lists.entries, QStringList{"City bird"});
     QVERIFY(lists.entriesAreClues);
 }
 
-// Blocked "=", a typed letter, dots 3-6 for an empty square or a bare clue number, so that
-// no square is a blank; the hidden columns left of the first visible one are not embossed.
-void OutputContentTest::gridCellsAsBraille() {
+// Blocked "=", the letter a square shows, dots 3-6 for an empty square or a bare clue
+// number, so that no square is a blank; the trimmed border is not embossed. The puzzle
+// shows what was typed, its key every answer.
+void OutputContentTest::crosswordSquaresAsBraille() {
+    const Crossword& crossword = deerKiteRoe().puzzle.crossword;
+    QCOMPARE(brailleGridRows(crosswordSheet(crossword, CrosswordLetters::Typed)),
+             (QStringList{"----", "===-", "K---"}));
+    QCOMPARE(brailleGridRows(crosswordSheet(crossword, CrosswordLetters::Answers)),
+             (QStringList{"DEER", "===O", "KITE"}));
+}
+
+// A word search's letters as the screen shows them, from its first visible column.
+void OutputContentTest::wordSearchSquaresAsBraille() {
     GridModel grid;
     grid.setRows(2);
-    grid.setCols(5);
-    const QStringList texts = {"*", "12 K", "12", " ", "A", "*", "*", "3", "B", "*"};
+    grid.setCols(4);
+    const QStringList texts = {"X", "a", "B", "*", "Y", "C", " ", "D"};
     for (int i = 0; i < texts.size(); ++i)
-        grid.setText(i / 5, i % 5, texts[i]);
-    QCOMPARE(brailleGridRows(grid, 1), (QStringList{"K--A", "=-B="}));
+        grid.setText(i / 4, i % 4, texts[i]);
+    QCOMPARE(brailleGridRows(wordSearchSheet(grid, 1)), (QStringList{"AB=", "C-D"}));
 }
 
 void OutputContentTest::louisGivesBrailleAscii_data() {

@@ -122,27 +122,27 @@ int clearEdge(const QImage& page) {
 
 // A crossword of `rows` by `cols` squares as the screen shows it: a blocked square at every
 // fourth, a clue number where an entry starts and, for an answer key, a letter in each open
-// square, at the large size the screen gives letters.
-void fillCrossword(GridModel& grid, int rows, int cols, bool letters) {
-    grid.setRows(rows);
-    grid.setCols(cols);
-    grid.setAllColWidths(400);
-    grid.setAllRowHeights(400);
+// square.
+PrintedGrid crosswordGrid(int rows, int cols, bool letters) {
+    PrintedGrid grid;
+    grid.crossword = true;
+    grid.rowHeights.fill(400, rows);
+    grid.colWidths.fill(400, cols);
     int number = 0;
     for (int r = 0; r < rows; ++r) {
+        grid.squares.append(QVector<PrintedSquare>());
         for (int c = 0; c < cols; ++c) {
-            const bool blocked = (r * cols + c) % 4 == 3;
-            const bool starts = !blocked && (r == 0 || c == 0 || (r * cols + c) % 4 == 0);
-            const QString letter = letters ? QString(QChar(u'W')) : QString();
-            QString text = blocked ? QStringLiteral("*") : letters ? letter : QStringLiteral(" ");
+            PrintedSquare square;
+            square.blocked = (r * cols + c) % 4 == 3;
+            const bool starts = !square.blocked && (r == 0 || c == 0 || (r * cols + c) % 4 == 0);
             if (starts)
-                text = QString::number(++number) + (letters ? u' ' + letter : QString());
-            GridModel::Cell cell = grid.cell(r, c);
-            cell.text = text;
-            cell.fontSize = 24;
-            grid.setCell(r, c, cell);
+                square.number = ++number;
+            if (letters && !square.blocked)
+                square.letter = QStringLiteral("W");
+            grid.squares.back().append(square);
         }
     }
+    return grid;
 }
 
 // The height pdftotext gives a word of the default font at `points`, from a line printed
@@ -229,7 +229,7 @@ QList<Page> PrintLayoutTest::print(const PrintInput& input) {
 // 400 twips a cell are 20 points on paper; the grid is centred, 1.25 inches down from the
 // top of the printable area (the title is half an inch down).
 void PrintLayoutTest::narrowGridAtItsScreenSize() {
-    const QList<Page> pages = print({"ZOO", {}, &grid_, 0, 12, {}, false});
+    const QList<Page> pages = print({"ZOO", {}, wordSearchSheet(grid_, 0), 12, {}, false});
     QCOMPARE(pages.size(), 2);
     const Page& first = pages[0];
     QVERIFY(first.height > first.width);
@@ -251,7 +251,7 @@ void PrintLayoutTest::narrowGridAtItsScreenSize() {
 void PrintLayoutTest::wideGridTurnsTheFirstPageAndFits() {
     GridModel wide;
     fillGrid(wide, 12, 26, 1000);
-    const QList<Page> pages = print({"ZOO", {}, &wide, 2, 12, {}, false});
+    const QList<Page> pages = print({"ZOO", {}, wordSearchSheet(wide, 2), 12, {}, false});
     QCOMPARE(pages.size(), 2);
     QVERIFY(pages[0].width > pages[0].height);
     QVERIFY(pages[1].height > pages[1].width);
@@ -268,14 +268,14 @@ void PrintLayoutTest::wideGridTurnsTheFirstPageAndFits() {
 }
 
 void PrintLayoutTest::titleCentredAndUntitled() {
-    const QList<Page> pages = print({"ANIMALS", {}, &grid_, 0, 12, {}, false});
+    const QList<Page> pages = print({"ANIMALS", {}, wordSearchSheet(grid_, 0), 12, {}, false});
     for (const Page& page : pages) {
         const Word* title = page.find("ANIMALS");
         QVERIFY(title);
         QVERIFY(qAbs((title->x0 + title->x1) / 2 - page.width / 2) < 2);
         QVERIFY2(title->y1 - title->y0 > 16, "18-point title");
     }
-    const QList<Page> untitled = print({"", {}, &grid_, 0, 12, {}, false});
+    const QList<Page> untitled = print({"", {}, wordSearchSheet(grid_, 0), 12, {}, false});
     // The worksheet head, then the grid.
     QCOMPARE(untitled[0].lines().mid(0, 3),
              (QStringList{"Name Date", "0 words", "A0 B0 C0 D0 E0 F0 G0 H0 I0 J0"}));
@@ -295,7 +295,7 @@ void PrintLayoutTest::wordLists() {
     QFETCH(int, leftColumn);
     OutputLists lists;
     lists.entries = words(count);
-    const QList<Page> pages = print({"ZOO", lists, &grid_, 0, 12, {}, false});
+    const QList<Page> pages = print({"ZOO", lists, wordSearchSheet(grid_, 0), 12, {}, false});
     QCOMPARE(pages.size(), 2);
     const Page& page = pages[1];
     const Word* first = page.find("WORD1");
@@ -324,7 +324,7 @@ void PrintLayoutTest::crosswordLists() {
     lists.acrossRows = {"1. ACROSS: Has antlers", "4. ACROSS: It hops"};
     lists.acrossPlaces = {{1, 1, 5}, {3, 2, 8}};
     lists.downRows = {"2. DOWN: It buzzes"};
-    const QList<Page> pages = print({"ANIMALS", lists, &grid_, 0, 12, {}, false});
+    const QList<Page> pages = print({"ANIMALS", lists, wordSearchSheet(grid_, 0), 12, {}, false});
     QCOMPARE(pages[1].lines(), (QStringList{"ANIMALS", "Across",
                                             "1. ACROSS: Has antlers (5 letters, row 1, column 1)",
                                             "4. ACROSS: It hops (8 letters, row 3, column 2)",
@@ -350,7 +350,7 @@ void PrintLayoutTest::listFontRounded() {
     lists.entries = {"WORD"};
     const auto height = [&](double size) {
         // The pages are kept while the word found on them is read.
-        const QList<Page> pages = print({"ZOO", lists, &grid_, 0, size, {}, false});
+        const QList<Page> pages = print({"ZOO", lists, wordSearchSheet(grid_, 0), size, {}, false});
         const Word* word = pages.size() > 1 ? pages[1].find("WORD") : nullptr;
         return word ? word->y1 - word->y0 : 0.0;
     };
@@ -367,7 +367,7 @@ void PrintLayoutTest::longListsWrapAndRunOn() {
         lists.entries << QStringLiteral("Clue%1 is a long clue that takes much more than half "
                                         "the width of a page to say")
                              .arg(i);
-    const QList<Page> pages = print({"ZOO", lists, &grid_, 0, 12, {}, false});
+    const QList<Page> pages = print({"ZOO", lists, wordSearchSheet(grid_, 0), 12, {}, false});
     QVERIFY(pages.size() >= 3);
     int found = 0;
     for (const Page& page : pages.mid(1)) {
@@ -392,7 +392,7 @@ void PrintLayoutTest::everyPageKeepsHalfAnInchClear() {
     printer.setOutputFileName(path);
     OutputLists lists;
     lists.entries = words(100);
-    QVERIFY(printPuzzle(printer, {"ZOO", lists, &wide, 0, 12, {}, false}));
+    QVERIFY(printPuzzle(printer, {"ZOO", lists, wordSearchSheet(wide, 0), 12, {}, false}));
     const QList<QImage> pages = renderPdf(path);
     QVERIFY(pages.size() >= 3);
     QVERIFY(pages[0].width() > pages[0].height());
@@ -420,8 +420,7 @@ void PrintLayoutTest::largePrintKeepsItsLeastSizes() {
     QFETCH(double, textPoints);
     QFETCH(double, numberPoints);
     QFETCH(double, squareMm);
-    GridModel grid;
-    fillCrossword(grid, 8, 10, false);
+    const PrintedGrid grid = crosswordGrid(8, 10, false);
     OutputLists lists;
     lists.crossword = true;
     for (int i = 1; i <= 40; ++i) {
@@ -429,7 +428,7 @@ void PrintLayoutTest::largePrintKeepsItsLeastSizes() {
         lists.acrossPlaces << EntryPlace{1, i % 10 + 1, 4};
     }
     const QList<Page> pages =
-        print({"ZOO", lists, &grid, 0, 12, {static_cast<PrintSize>(size), false}, false});
+        print({"ZOO", lists, grid, 12, {static_cast<PrintSize>(size), false}, false});
     QVERIFY(pages.size() >= 3);
     const double textHeight = wordHeightAt(textPoints, dir_.path()) - 0.01;
     const double numberHeight = wordHeightAt(numberPoints, dir_.path()) - 0.01;
@@ -474,7 +473,8 @@ void PrintLayoutTest::largePrintKeepsItsLeastSizes() {
 void PrintLayoutTest::largeGridGoesOnOverPages() {
     GridModel wide;
     fillGrid(wide, 24, 38, 400);
-    const QList<Page> pages = print({"ZOO", {}, &wide, 0, 12, {PrintSize::Large, false}, false});
+    const QList<Page> pages =
+        print({"ZOO", {}, wordSearchSheet(wide, 0), 12, {PrintSize::Large, false}, false});
     QStringList sectionLines;
     QSet<QString> squares;
     for (const Page& page : pages) {
@@ -518,15 +518,13 @@ void PrintLayoutTest::answerLettersStayInsideTheirSquares_data() {
 // holds ink beyond its number's corner: the letter.
 void PrintLayoutTest::answerLettersStayInsideTheirSquares() {
     QFETCH(int, size);
-    GridModel key;
-    fillCrossword(key, 4, 6, true);
+    const PrintedGrid key = crosswordGrid(4, 6, true);
     const QString path = dir_.filePath(QStringLiteral("key%1.pdf").arg(size));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setOutputFileName(path);
-    QVERIFY(
-        printPuzzle(printer, {"", {}, &key, 0, 12, {static_cast<PrintSize>(size), true}, true}));
+    QVERIFY(printPuzzle(printer, {"", {}, key, 12, {static_cast<PrintSize>(size), true}, true}));
     QProcess tool;
     tool.start("pdftoppm", {"-gray", "-r", "144", "-f", "1", "-l", "1", path, path});
     QVERIFY(tool.waitForFinished(20000));
@@ -552,7 +550,7 @@ void PrintLayoutTest::answerLettersStayInsideTheirSquares() {
     QCOMPARE(ys.size(), key.rows() + 1);
     for (int r = 0; r < key.rows(); ++r) {
         for (int c = 0; c < key.cols(); ++c) {
-            if (key.text(r, c) == "*")
+            if (key.square(r, c).blocked)
                 continue;
             const QRect inside(QPoint(xs[c] + 4, ys[r] + 4), QPoint(xs[c + 1] - 2, ys[r + 1] - 2));
             int letterInk = 0;
@@ -588,8 +586,9 @@ void PrintLayoutTest::hatchedBlocksTakeLessInk() {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setOutputFileName(path);
-        QVERIFY(
-            printPuzzle(printer, {"ZOO", {}, &grid, 0, 12, {PrintSize::Standard, solid}, false}));
+        QVERIFY(printPuzzle(
+            printer,
+            {"ZOO", {}, wordSearchSheet(grid, 0), 12, {PrintSize::Standard, solid}, false}));
         shares << inkShare(renderPdf(path).value(0));
     }
     qInfo("ink on page 1: solid %.1f %%, hatched %.1f %%", shares[0] * 100, shares[1] * 100);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "audio/Announcer.h"
+#include "desktop/ScreenReaderProbe.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SettingsStore.h"
-#include "shell/a11y/ScreenReaderProbe.h"
 
 namespace quillory {
 

@@ -1,4 +1,4 @@
-#include "shell/FeedUpdateComponent.h"
+#include "desktop/FeedUpdateComponent.h"
 #include "shell/HelpCommands.h"
 #include "shell/ShellServices.h"
 #include "shell/VersionInfo.h"

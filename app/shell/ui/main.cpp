@@ -1,10 +1,10 @@
 #include "audio/AudioStartup.h"
+#include "desktop/SingleInstance.h"
 #include "document/PuzzleDocument.h"
 #include "document/ShownPuzzle.h"
+#include "export/CommandLineMain.h"
 #include "platform/SettingsStore.h"
-#include "shell/SingleInstance.h"
 #include "shell/VersionInfo.h"
-#include "shell/export/CommandLineMain.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/QtModalDialogs.h"
 
