@@ -12,7 +12,13 @@ std::optional<QByteArray> readCapped(QIODevice& device, qint64 maxBytes,
         return std::nullopt;
     }
     // One byte past the cap tells a file of exactly the cap from a larger one.
-    QByteArray bytes = device.read(maxBytes + 1);
+    QByteArray bytes;
+    while (bytes.size() <= maxBytes) {
+        const QByteArray part = device.read(maxBytes + 1 - bytes.size());
+        if (part.isEmpty())
+            break;
+        bytes += part;
+    }
     if (bytes.size() > maxBytes) {
         refusal = CrosswordFileRead::refused(
             CrosswordRefusal::TooLarge,

@@ -4,6 +4,7 @@
 // blocks and numbers, the entries' answers and clues, the title, author and copyright, and
 // the sentence that says why a file is refused.
 #include "core/PlaySession.h"
+#include "crosswordfiles/CrosswordFile.h"
 #include "crosswordfiles/IpuzReader.h"
 #include "crosswordfiles/PuzReader.h"
 
@@ -13,7 +14,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -103,6 +107,7 @@ private slots:
     void puzRefusalsNameTheReason_data();
     void puzRefusalsNameTheReason();
     void aFileCutShortAnywhereIsRefused();
+    void aPathIsReadOnlyWhenItIsARegularFile();
 };
 
 void CrosswordFilesTest::ipuzFilesGiveTheirOwnGridAndClues_data() {
@@ -324,6 +329,22 @@ void CrosswordFilesTest::aFileCutShortAnywhereIsRefused() {
                  qPrintable(QString::number(size) + ": " + read.reason));
         QCOMPARE(read.reason, "The crossword file ends too soon: it was cut short.");
     }
+}
+
+void CrosswordFilesTest::aPathIsReadOnlyWhenItIsARegularFile() {
+    const QString fixtures = QStringLiteral(QUILLORY_CROSSWORD_FIXTURES "/");
+    QVERIFY(readCrosswordFile(fixtures + "garden-v2.ipuz").ok());
+    QCOMPARE(readCrosswordFile(fixtures + "rebus.puz").refusal, CrosswordRefusal::Rebus);
+    QVERIFY(isCrosswordFileName("Garden.IPUZ") && isCrosswordFileName("daily.puz"));
+    QVERIFY(!isCrosswordFileName("Animals.qyl"));
+    // A named pipe in the place of a file is refused at once, never waited on.
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("waiting.puz");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const CrosswordFileRead read = readCrosswordFile(pipe);
+    QCOMPARE(read.refusal, CrosswordRefusal::Unreadable);
+    QVERIFY2(read.reason.endsWith("is not a regular file."), qPrintable(read.reason));
+    QCOMPARE(readCrosswordFile(dir.filePath("gone.ipuz")).refusal, CrosswordRefusal::Unreadable);
 }
 
 QTEST_GUILESS_MAIN(CrosswordFilesTest)
