@@ -98,6 +98,7 @@ Q_DECLARE_METATYPE(CrosswordRefusal)
 class CrosswordFilesTest : public QObject {
     Q_OBJECT
 private slots:
+    void aNewspaperCrosswordIsSolvedEndToEnd();
     void ipuzFilesGiveTheirOwnGridAndClues_data();
     void ipuzFilesGiveTheirOwnGridAndClues();
     void withoutASolutionCheckingIsNotAvailable_data();
@@ -109,6 +110,48 @@ private slots:
     void aFileCutShortAnywhereIsRefused();
     void aPathIsReadOnlyWhenItIsARegularFile();
 };
+
+void CrosswordFilesTest::aNewspaperCrosswordIsSolvedEndToEnd() {
+    const CrosswordFileRead read = readBytes(fixture("newspaper15.puz"), false);
+    QVERIFY2(read.ok(), qPrintable(read.reason));
+    const Crossword& crossword = read.puzzle.crossword;
+    const QStringList blocks = {"......##.......", ".......#.......", ".......#.......",
+                                ".....#....#....", ".....#.....#...", "....#...##.....",
+                                "...##...##....#", "###....#....###", "#....##...##...",
+                                ".....##...#....", "...#.....#.....", "....#....#.....",
+                                ".......#.......", ".......#.......", ".......##......"};
+    QCOMPARE(picture(crossword), blocks);
+    QCOMPARE(read.puzzle.title, "Quillory Newspaper Practice");
+    QCOMPARE(read.puzzle.author, "Ada Teacher");
+    QCOMPARE(read.puzzle.copyright, QString::fromUtf8("© 2026 the Quillory tests"));
+    QVERIFY(read.puzzle.checkable);
+    const QStringList lines = entryLines(crossword);
+    QCOMPARE(lines.size(), 74);
+    QCOMPARE(lines.first(), "1 Across AROMAS: Pleasant smells");
+    QVERIFY(lines.contains("7 Across DIORAMA: Museum scene in miniature"));
+    QCOMPARE(lines[37], "63 Across FLASKS: Bottles for a hip pocket");
+    QCOMPARE(lines[38], "1 Down ACONITE: Poisonous plant also called monkshood");
+    // The clue's text is ISO-8859-1 in the file.
+    QVERIFY(lines.contains(QString::fromUtf8("38 Down CAYENNE: Hot pepper of Créole cooking")));
+    QCOMPARE(lines.last(), "59 Down REF: Game official, for short");
+    QCOMPARE(crossword.cell({0, 8}).number, 7);
+    QCOMPARE(crossword.cell({14, 14}).answer, QChar(u'S'));
+
+    // Every entry typed and checked: each is found once, and the last completes it.
+    PlaySession play(crossword);
+    QSignalSpy found(&play, &PlaySession::wordFound);
+    QSignalSpy completed(&play, &PlaySession::completed);
+    for (const Entry& entry : crossword.entries()) {
+        play.moveTo(entry.cells.first());
+        play.setDirection(entry.direction);
+        for (QChar letter : entry.answer)
+            play.type(letter.toLower());
+        play.checkThrough(entry.cells.first(), entry.direction);
+    }
+    QCOMPARE(play.foundCount(), play.wordCount());
+    QCOMPARE(play.wordCount(), 74);
+    QCOMPARE(completed.size(), 1);
+}
 
 void CrosswordFilesTest::ipuzFilesGiveTheirOwnGridAndClues_data() {
     QTest::addColumn<QByteArray>("bytes");
@@ -274,8 +317,8 @@ void CrosswordFilesTest::puzRefusalsNameTheReason_data() {
     QTest::addRow("a rebus square") << fixture("rebus.puz") << R::Rebus
                                     << "Rebus squares cannot be played yet: the square at row 1, "
                                        "column 1 holds more than one letter";
-    QByteArray letter = scrambled;
-    letter[grids + 1] = 'V'; // SUN becomes SVN in the solution
+    QByteArray letter = fixture("newspaper15.puz");
+    letter[grids + 1] = 'P'; // AROMAS becomes APOMAS in the solution
     QTest::addRow("a changed solution letter")
         << letter << R::WrongChecksum << "whole-file checksum is wrong";
     QByteArray clue = scrambled;
