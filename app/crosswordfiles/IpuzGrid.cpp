@@ -19,8 +19,8 @@ QString valueOr(const QJsonObject& root, const char* key, const QString& fallbac
 }
 
 bool isBarred(const QJsonValue& style, const QJsonObject& styles) {
-    const QJsonValue spec = style.isString() ? styles.value(style.toString()) : style;
-    return !spec.toObject().value(QLatin1String("barred")).toString().isEmpty();
+    const QJsonValue definition = style.isString() ? styles.value(style.toString()) : style;
+    return !definition.toObject().value(QLatin1String("barred")).toString().isEmpty();
 }
 
 // The values of one square of `puzzle`.
