@@ -29,7 +29,7 @@ packages=(
     libatk-adaptor gir1.2-gtk-3.0 gir1.2-wnck-3.0 gir1.2-pango-1.0 gir1.2-gstreamer-1.0
     python3-brlapi python3-cairo python3-louis python3-speechd gsettings-desktop-schemas xkbset
     # icons drawn at build time, and the checks of the install tree and the package
-    librsvg2-bin desktop-file-utils appstream libxml2-utils man-db dpkg-dev lintian
+    librsvg2-bin desktop-file-utils shared-mime-info appstream libxml2-utils man-db dpkg-dev lintian
     # the fuzz targets: clang with libFuzzer and the sanitizers' runtimes
     clang-14 libclang-rt-14-dev
 )

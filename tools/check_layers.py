@@ -30,6 +30,8 @@ FLOORS = {
     "puzzle": 4,
     "play": 4,
     "files": 4,
+    # Readers of the standard crossword files, beside our own puzzle files.
+    "crosswordfiles": 4,
     "output": 4,
     "audio": 4,
     "editor": 5,

@@ -3,9 +3,11 @@
 namespace quillory {
 
 EntryCheck checkTypedLetters(const QString& typed, const QString& answer) {
+    if (answer.isEmpty())
+        return EntryCheck::NotAvailable;
     QString letters = typed;
     letters.remove(u' ');
-    if (letters.isEmpty() || answer.isEmpty())
+    if (letters.isEmpty())
         return EntryCheck::Incomplete;
     if (letters == answer)
         return EntryCheck::Right;

@@ -36,10 +36,13 @@ enum class EntryCheck {
     Incomplete, // squares left empty: nothing to say yet
     Right,
     Wrong, // every square filled, but not with the answer
+    // The puzzle gives no answer to judge by (a crossword file without its solution): the
+    // student is told so, never that the letters are right or wrong.
+    NotAvailable,
 };
 
 // `typed` holds the entry's squares in order, a blank for an empty one. The squares the
-// student filled are compared with the answer.
+// student filled are compared with the answer; an empty answer is NotAvailable.
 EntryCheck checkTypedLetters(const QString& typed, const QString& answer);
 
 } // namespace quillory

@@ -89,29 +89,38 @@ bool PlaySession::clear() {
 void PlaySession::check() {
     if (!crossword_.contains(cursor_))
         return;
-    checkThrough(cursor_, crossing(direction_));
+    const std::optional<EntryCheck> crossingCheck = judgeThrough(cursor_, crossing(direction_));
     // On the blocked square after a word the cursor has just left that word.
     const bool afterWord =
         crossword_.cell(cursor_).isBlocked() && !crossword_.entryThrough(cursor_, direction_);
-    checkThrough(afterWord ? cursor_.after(direction_, -1) : cursor_, direction_);
+    const std::optional<EntryCheck> travelCheck =
+        judgeThrough(afterWord ? cursor_.after(direction_, -1) : cursor_, direction_);
+    if (crossingCheck == EntryCheck::NotAvailable || travelCheck == EntryCheck::NotAvailable)
+        emit checkingUnavailable();
 }
 
 void PlaySession::checkThrough(CellPos pos, Direction direction) {
-    if (const std::optional<Entry> entry = crossword_.entryThrough(pos, direction))
-        checkEntry(*entry);
+    if (judgeThrough(pos, direction) == EntryCheck::NotAvailable)
+        emit checkingUnavailable();
 }
 
-void PlaySession::checkEntry(const Entry& entry) {
-    switch (checkTypedLetters(crossword_.typedLetters(entry), entry.answer)) {
+std::optional<EntryCheck> PlaySession::judgeThrough(CellPos pos, Direction direction) {
+    const std::optional<Entry> entry = crossword_.entryThrough(pos, direction);
+    if (!entry)
+        return std::nullopt;
+    const EntryCheck result = checkTypedLetters(crossword_.typedLetters(*entry), entry->answer);
+    switch (result) {
     case EntryCheck::Right:
-        recordFound(entry);
+        recordFound(*entry);
         break;
     case EntryCheck::Wrong:
-        emit wrongEntry(entry);
+        emit wrongEntry(*entry);
         break;
     case EntryCheck::Incomplete:
+    case EntryCheck::NotAvailable:
         break;
     }
+    return result;
 }
 
 void PlaySession::recordFound(const Entry& entry) {

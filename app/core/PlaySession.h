@@ -49,6 +49,7 @@ public:
     // Space: checks the entry crossing the cursor's square, then the entry through it in
     // the direction of travel (on the blocked square after a word, that word). A right
     // entry is found (again, when found before); a filled entry that is wrong is reported.
+    // Where the puzzle has no answers to judge by, checkingUnavailable is emitted once.
     void check();
     // Checks the one entry of that direction that holds the square, if any, as check does.
     void checkThrough(CellPos pos, Direction direction);
@@ -70,11 +71,15 @@ signals:
     void wordFound(const quillory::Entry& entry, bool firstTime);
     void wrongEntry(const quillory::Entry& entry);
     void answerRevealed(const quillory::Entry& entry);
+    // A check found nothing to judge by: the puzzle's file gives no solution.
+    void checkingUnavailable();
     void progressChanged(int found, int total);
     void completed();
 
 private:
-    void checkEntry(const Entry& entry);
+    // What the check of the entry of that direction through the square found; nothing
+    // where no entry holds it.
+    std::optional<EntryCheck> judgeThrough(CellPos pos, Direction direction);
     void recordFound(const Entry& entry);
     void placeCursor(CellPos pos);
     bool canStepBack() const;

@@ -40,6 +40,19 @@ for path in bin/wrenly bin/tessary "$libdir/libtessary.so.1" include/tessary/gri
     [ -e "$root/$path" ] || fail "$path is not installed"
 done
 
+# The desktop's own MIME database, built from the installed package, knows the puzzle
+# files the program opens: its own and the two standard crossword files.
+mime=$stage/mime
+mkdir -p "$mime/packages"
+cp "$root/share/mime/packages/org.quillory.Quillory.xml" "$mime/packages/"
+update-mime-database "$mime" 2>/dev/null
+for type_glob in application/x-quillory-puzzle:*.qyl application/x-ipuz:*.ipuz \
+    application/x-crossword:*.puz; do
+    grep -qxF "50:$type_glob" "$mime/globs2" || fail "the MIME database has no $type_glob"
+    grep -q "^MimeType=.*${type_glob%%:*};" "$root/share/applications/org.quillory.Quillory.desktop" ||
+        fail "the desktop entry does not list ${type_glob%%:*}"
+done
+
 # The installed tool finds the installed library by itself.
 "$root/bin/tessary" 3 3 "CAT" | head -n 1 | grep -qx "3 3 1" || fail "installed tessary"
 

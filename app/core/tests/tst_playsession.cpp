@@ -75,6 +75,7 @@ private slots:
     void typingTheRightLettersAndCheckingFindsTheWord();
     void aFilledWrongEntryIsReportedAndAnUnfinishedOneIsNot();
     void theCrossingEntryIsCheckedFirst();
+    void withoutAnswersCheckingSaysItIsNotAvailable();
     void aWordFoundAgainIsNotCountedTwice();
     void solvingEveryWordCompletesThePuzzle();
     void typingStepsOnAndStopsAtTheFarEdge();
@@ -145,6 +146,46 @@ void PlaySessionTest::aFilledWrongEntryIsReportedAndAnUnfinishedOneIsNot() {
     QVERIFY(s.progress.isEmpty());
     QCOMPARE(s.play.foundCount(), 0);
     QVERIFY(!s.play.crossword().cell({0, 1}).found);
+}
+
+void PlaySessionTest::withoutAnswersCheckingSaysItIsNotAvailable() {
+    // The same grid as a crossword file without its solution gives it.
+    const Crossword solved = smallCrossword();
+    QVector<QVector<PuzzleCell>> cells;
+    for (int r = 0; r < solved.rows(); ++r) {
+        cells.append(QVector<PuzzleCell>());
+        for (int c = 0; c < solved.cols(); ++c) {
+            PuzzleCell cell = solved.cell({r, c});
+            cell.answer = QChar();
+            cells.last().append(cell);
+        }
+    }
+    QVector<Entry> entries = solved.entries();
+    for (Entry& entry : entries)
+        entry.answer.clear();
+    PlaySession play{Crossword(cells, entries)};
+    QSignalSpy found{&play, &PlaySession::wordFound};
+    QSignalSpy wrong{&play, &PlaySession::wrongEntry};
+    QSignalSpy unavailable{&play, &PlaySession::checkingUnavailable};
+    play.moveTo({0, 1});
+    // Filled and empty, on a square of two entries: one answer for one Space, never judged.
+    for (const QString& letters : {QString("CAT"), QString("XYZ"), QString()}) {
+        play.moveTo({0, 1});
+        for (QChar letter : letters)
+            play.type(letter);
+        play.moveTo({0, 1});
+        play.check();
+    }
+    QCOMPARE(unavailable.size(), 3);
+    play.checkThrough({2, 5}, Direction::Down);
+    QCOMPARE(unavailable.size(), 4);
+    QVERIFY(found.isEmpty());
+    QVERIFY(wrong.isEmpty());
+    QCOMPARE(play.foundCount(), 0);
+    // A blocked square that ends no entry has nothing to check, and says nothing.
+    play.moveTo({3, 0});
+    play.check();
+    QCOMPARE(unavailable.size(), 4);
 }
 
 void PlaySessionTest::theCrossingEntryIsCheckedFirst() {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "crosswordfiles/StandardCrossword.h"
+
+#include <QString>
+
+namespace quillory {
+
+// Whether a path names a standard crossword file, by its extension (".ipuz", ".puz").
+bool isCrosswordFileName(const QString& path);
+
+// Reads the standard crossword file at the path: only a regular file within the readers'
+// size cap is read, without blocking on a pipe or a device; an Across Lite file is told
+// by its mark, anything else is read as ipuz.
+CrosswordFileRead readCrosswordFile(const QString& path);
+
+} // namespace quillory
