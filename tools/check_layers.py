@@ -24,6 +24,8 @@ FLOORS = {
     "puzzle": 4,
     "play": 4,
     "files": 4,
+    # A student's place in a puzzle left half-solved, kept between runs.
+    "places": 4,
     "output": 4,
     "audio": 4,
     "editor": 5,
