@@ -19,6 +19,10 @@ PlaceKeeper::PlaceKeeper(PlaySession& session, PlaceIdentity puzzle, std::option
     connect(&session, &PlaySession::restored, this, &PlaceKeeper::changed);
 }
 
+PlaceKeeper::~PlaceKeeper() {
+    writeNow();
+}
+
 // The timer is not started again by later changes: under steady typing a write still goes
 // out every kWriteDelayMs.
 void PlaceKeeper::changed() {

@@ -25,6 +25,8 @@ public:
     PlaceKeeper(PlaySession& session, PlaceIdentity puzzle, std::optional<KeptGrid> grid,
                 PlaceStore store = PlaceStore(), QObject* parent = nullptr,
                 int writeDelayMs = kWriteDelayMs);
+    // What is not written yet is written as the puzzle closing would, and waited for.
+    ~PlaceKeeper() override;
 
     // The puzzle is closing (the window closes, another file is opened, the view changes):
     // the place as it stands now is written, and the session is no longer watched.

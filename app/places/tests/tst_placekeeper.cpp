@@ -46,6 +46,7 @@ private slots:
         QVERIFY(folder_->isValid());
     }
     void keysAreKeptShortlyAfterTheyAreTyped();
+    void closingKeepsThePlaceAsItStands_data();
     void closingKeepsThePlaceAsItStands();
     void aPuzzleOnlyOpenedAndClosedLeavesNoPlace();
     void aFailedWriteIsToldOnceAndLosesNothing();
@@ -71,15 +72,27 @@ void PlaceKeeperTest::keysAreKeptShortlyAfterTheyAreTyped() {
                               QStringList({"cat#-", "####-", "##---"}), 3000);
 }
 
-// A change of direction alone tells no listener; closing still keeps it.
+void PlaceKeeperTest::closingKeepsThePlaceAsItStands_data() {
+    QTest::addColumn<bool>("told");
+    QTest::addRow("told the puzzle closes") << true;
+    QTest::addRow("ended without a word") << false;
+}
+
+// A change of direction alone tells no listener; closing still keeps it, and so does a
+// keeper ended by a caller that never said the puzzle was closing.
 void PlaceKeeperTest::closingKeepsThePlaceAsItStands() {
+    QFETCH(bool, told);
     const PlaceStore store(folder_->path());
     PlaySession play(twiceCat());
-    PlaceKeeper keeper(play, kPuzzle, keptGridOf(play.crossword()), store, nullptr, 60'000);
-    typeAt(play, {0, 4}, Direction::Down, "DO");
-    play.setDirection(Direction::Across);
-    keeper.puzzleClosing();
-    QVERIFY(keeper.waitForWrites(5000));
+    {
+        PlaceKeeper keeper(play, kPuzzle, keptGridOf(play.crossword()), store, nullptr, 60'000);
+        typeAt(play, {0, 4}, Direction::Down, "DO");
+        play.setDirection(Direction::Across);
+        if (told) {
+            keeper.puzzleClosing();
+            QVERIFY(keeper.waitForWrites(5000));
+        }
+    }
     const PlaceLookup found = store.find(kPuzzle);
     QVERIFY(found.place);
     QCOMPARE(found.place->play, play.snapshot());
