@@ -48,28 +48,26 @@ void PlaceKeeper::puzzleClosing() {
     session_ = nullptr;
 }
 
-void PlaceKeeper::startAgain() {
+void PlaceKeeper::forgetPlace() {
     delay_.stop();
     if (session_)
-        session_->disconnect(this);
-    session_ = nullptr;
-    lastWritten_.reset();
-    forgetting_ = true;
+        lastWritten_ = session_->snapshot();
     writer_.forget(puzzle_.puzzlePath);
 }
 
-void PlaceKeeper::onWritten(bool ok, const QString& failure) {
+void PlaceKeeper::onWritten(bool removal, bool ok, const QString& failure) {
     if (ok) {
         failureTold_ = false;
         return;
     }
     // What reached no disk is written again at the next chance, even with no new change.
-    lastWritten_.reset();
+    if (!removal)
+        lastWritten_.reset();
     if (std::exchange(failureTold_, true))
         return;
     const QString puzzle = QDir::toNativeSeparators(puzzle_.puzzlePath);
     emit writeFailed(
-        forgetting_
+        removal
             ? QStringLiteral("Your place kept in %1 cannot be removed: %2.").arg(puzzle, failure)
             : QStringLiteral("Your place in %1 cannot be kept: %2. You can go on playing.")
                   .arg(puzzle, failure));

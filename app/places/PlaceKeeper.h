@@ -31,10 +31,11 @@ public:
     // The puzzle is closing (the window closes, another file is opened, the view changes):
     // the place as it stands now is written, and the session is no longer watched.
     void puzzleClosing();
-    // Start Again: the kept place is removed (after any write under way) and the session is
-    // no longer watched; the student's next session gets a keeper of its own. Destroy this
-    // keeper first: it waits for the removal.
-    void startAgain();
+    // Start Again: the kept place is removed (after any write under way). What the session
+    // holds now is not written again; what the student does from here on is kept afresh.
+    // At the offer, call it on a fresh session's keeper; from the menu, call it and then
+    // puzzleClosing before the old session goes.
+    void forgetPlace();
     // Waits at most `msecs` for the writes asked for so far (for closing the program).
     bool waitForWrites(int msecs) { return writer_.waitForWrites(msecs); }
 
@@ -46,7 +47,7 @@ signals:
 private:
     void changed();
     void writeNow();
-    void onWritten(bool ok, const QString& failure);
+    void onWritten(bool removal, bool ok, const QString& failure);
 
     QPointer<PlaySession> session_;
     const PlaceIdentity puzzle_;
@@ -57,7 +58,6 @@ private:
     // and a puzzle only opened and closed leaves no place behind.
     std::optional<SessionSnapshot> lastWritten_;
     bool failureTold_ = false;
-    bool forgetting_ = false;
 };
 
 } // namespace quillory

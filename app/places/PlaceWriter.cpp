@@ -19,16 +19,17 @@ struct PlaceWriter::Shared {
     std::optional<QString> forgetting; // the puzzle path whose place is to go
     bool draining = false;
 
-    // The next job, under the lock: a forget before any write asked for after it.
-    std::optional<QString> runNext(QMutexLocker<QMutex>& lock) {
+    // Runs the next job, taken under the lock: a removal before any write asked for after
+    // it. Tells whether it was a removal, and why it failed.
+    std::pair<bool, std::optional<QString>> runNext(QMutexLocker<QMutex>& lock) {
         if (forgetting) {
             const QString path = *std::exchange(forgetting, std::nullopt);
             lock.unlock();
-            return store.forget(path);
+            return {true, store.forget(path)};
         }
         const Place next = *std::exchange(pending, std::nullopt);
         lock.unlock();
-        return store.save(next);
+        return {false, store.save(next)};
     }
 };
 
@@ -39,7 +40,7 @@ namespace {
 class WriteWorker : public QObject {
     Q_OBJECT
 signals:
-    void saved(bool ok, const QString& failure);
+    void saved(bool removal, bool ok, const QString& failure);
 };
 
 } // namespace
@@ -93,8 +94,8 @@ void PlaceWriter::drainLater() {
                 shared->idle.wakeAll();
                 return;
             }
-            const std::optional<QString> failure = shared->runNext(lock);
-            emit worker->saved(!failure, failure.value_or(QString()));
+            const auto [removal, failure] = shared->runNext(lock);
+            emit worker->saved(removal, !failure, failure.value_or(QString()));
         }
     });
 }

@@ -31,8 +31,9 @@ public:
     bool waitForWrites(int msecs);
 
 signals:
-    // After each write, on the thread that owns the writer; why it failed when it did.
-    void written(bool ok, const QString& failure);
+    // After each write or removal, on the thread that owns the writer; why it failed when
+    // it did.
+    void written(bool removal, bool ok, const QString& failure);
 
 private:
     struct Shared;

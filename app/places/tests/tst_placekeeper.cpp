@@ -137,17 +137,28 @@ void PlaceKeeperTest::aFailedWriteIsToldOnceAndLosesNothing() {
     QCOMPARE(failed.size(), 1);
 }
 
+// Start Again from the menu: the place goes, and the session left behind writes nothing
+// back; a fresh start writes its own place from its first change.
 void PlaceKeeperTest::startAgainLeavesNoPlace() {
     const PlaceStore store(folder_->path());
-    PlaySession play(twiceCat());
-    PlaceKeeper keeper(play, kPuzzle, keptGridOf(play.crossword()), store, nullptr, 0);
-    typeAt(play, {0, 0}, Direction::Across, "CA");
-    QTRY_VERIFY(store.find(kPuzzle).place);
-    keeper.startAgain();
-    play.type(u'T'); // the old session no longer writes over the fresh start
-    QVERIFY(keeper.waitForWrites(5000));
-    QTest::qWait(100);
+    {
+        PlaySession play(twiceCat());
+        PlaceKeeper keeper(play, kPuzzle, keptGridOf(play.crossword()), store, nullptr, 0);
+        typeAt(play, {0, 0}, Direction::Across, "CA");
+        QTRY_VERIFY(store.find(kPuzzle).place);
+        keeper.forgetPlace();
+        keeper.puzzleClosing();
+        QVERIFY(keeper.waitForWrites(5000));
+        QCOMPARE(store.find(kPuzzle).outcome, PlaceLookup::Outcome::NoneKept);
+    }
     QCOMPARE(store.find(kPuzzle).outcome, PlaceLookup::Outcome::NoneKept);
+
+    PlaySession fresh(twiceCat());
+    PlaceKeeper keeper(fresh, kPuzzle, keptGridOf(fresh.crossword()), store, nullptr, 0);
+    fresh.moveTo({0, 4});
+    fresh.type(u'D');
+    QTRY_COMPARE_WITH_TIMEOUT(offered(store, kPuzzle, twiceCat()),
+                              QStringList({"---#D", "####-", "##---"}), 3000);
 }
 
 // kill -9 after a dozen keys, a key every 100 ms: the keys of the last moments may be
