@@ -32,6 +32,8 @@ FLOORS = {
     "files": 4,
     # Readers of the standard crossword files, beside our own puzzle files.
     "crosswordfiles": 4,
+    # A student's place in a puzzle left half-solved, kept between runs.
+    "places": 4,
     "output": 4,
     "audio": 4,
     "editor": 5,

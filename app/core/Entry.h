@@ -31,6 +31,19 @@ struct Entry {
     bool holds(CellPos cell) const { return cells.contains(cell); }
 };
 
+// An entry by its clue number and direction: what tells apart the two places of a word
+// placed twice, where its answer cannot.
+struct EntryId {
+    int number = 0;
+    Direction direction = Direction::Across;
+
+    friend bool operator==(const EntryId&, const EntryId&) = default;
+};
+
+inline EntryId idOf(const Entry& entry) {
+    return {entry.number, entry.direction};
+}
+
 // What the letters typed into an entry make of it.
 enum class EntryCheck {
     Incomplete, // squares left empty: nothing to say yet

@@ -128,24 +128,28 @@ void PlaySession::recordFound(const Entry& entry) {
         emit wordFound(entry, false);
         return;
     }
-    found_.insert(entry.answer);
-    for (CellPos pos : entry.cells)
-        crossword_.cell(pos).found = true;
+    markFound(entry);
     emit wordFound(entry, true);
     emit progressChanged(foundCount(), wordCount());
     if (isComplete())
         emit completed();
 }
 
+void PlaySession::markFound(const Entry& entry) {
+    found_.insert(entry.answer);
+    if (!foundEntries_.contains(idOf(entry)))
+        foundEntries_.append(idOf(entry));
+    for (CellPos pos : entry.cells) {
+        if (crossword_.contains(pos))
+            crossword_.cell(pos).found = true;
+    }
+}
+
 void PlaySession::restoreFound(const QString& answer) {
     found_.insert(answer);
     for (const Entry& entry : crossword_.entries()) {
-        if (entry.answer != answer)
-            continue;
-        for (CellPos pos : entry.cells) {
-            if (crossword_.contains(pos))
-                crossword_.cell(pos).found = true;
-        }
+        if (entry.answer == answer)
+            markFound(entry);
     }
 }
 
@@ -154,6 +158,38 @@ std::optional<Entry> PlaySession::reveal() {
     if (entry)
         emit answerRevealed(*entry);
     return entry;
+}
+
+SessionSnapshot PlaySession::snapshot() const {
+    SessionSnapshot kept{shapeOf(crossword_), {}, foundEntries_, cursor_, direction_};
+    for (int r = 0; r < crossword_.rows(); ++r) {
+        for (int c = 0; c < crossword_.cols(); ++c) {
+            if (crossword_.cell({r, c}).hasTypedLetter())
+                kept.typed.append({{r, c}, crossword_.cell({r, c}).typed});
+        }
+    }
+    return kept;
+}
+
+std::optional<QString> PlaySession::restore(const SessionSnapshot& snapshot) {
+    if (std::optional<QString> why = misfitOf(snapshot, crossword_))
+        return why;
+    for (int r = 0; r < crossword_.rows(); ++r) {
+        for (int c = 0; c < crossword_.cols(); ++c) {
+            crossword_.cell({r, c}).typed = QChar();
+            crossword_.cell({r, c}).found = false;
+        }
+    }
+    found_.clear();
+    foundEntries_.clear();
+    for (const TypedSquare& square : snapshot.typed)
+        crossword_.cell(square.pos).typed = square.letter;
+    for (EntryId id : snapshot.found)
+        markFound(*entryWithId(crossword_, id));
+    cursor_ = snapshot.cursor;
+    direction_ = snapshot.direction;
+    emit restored();
+    return std::nullopt;
 }
 
 } // namespace quillory

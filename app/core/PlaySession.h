@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Crossword.h"
+#include "core/SessionSnapshot.h"
 
 #include <QObject>
 #include <QSet>
@@ -61,6 +62,15 @@ public:
     // it counts as found and its squares are marked, with nothing announced.
     void restoreFound(const QString& answer);
 
+    // The entries found, each where the student found it, in the order found.
+    const QVector<EntryId>& foundEntries() const { return foundEntries_; }
+    // What the student has done, to keep while the puzzle is closed.
+    SessionSnapshot snapshot() const;
+    // Puts back what a snapshot of this crossword kept, in the place of anything done so
+    // far, and announces only `restored`: no letter, word, progress or completion is heard
+    // as new. A snapshot that does not fit the crossword changes nothing and says why.
+    std::optional<QString> restore(const SessionSnapshot& snapshot);
+
 signals:
     void cursorMoved(quillory::CellPos pos);
     void edgeReached();
@@ -75,12 +85,15 @@ signals:
     void checkingUnavailable();
     void progressChanged(int found, int total);
     void completed();
+    // A kept place was put back whole: every square, count and the cursor may differ.
+    void restored();
 
 private:
     // What the check of the entry of that direction through the square found; nothing
     // where no entry holds it.
     std::optional<EntryCheck> judgeThrough(CellPos pos, Direction direction);
     void recordFound(const Entry& entry);
+    void markFound(const Entry& entry);
     void placeCursor(CellPos pos);
     bool canStepBack() const;
 
@@ -88,6 +101,7 @@ private:
     CellPos cursor_;
     Direction direction_ = Direction::Across;
     QSet<QString> found_;
+    QVector<EntryId> foundEntries_;
 };
 
 } // namespace quillory
