@@ -4,7 +4,7 @@
 #include "export/IpuzDocument.h"
 #include "export/PdfBytes.h"
 #include "export/TerminalPassword.h"
-#include "files/Cipher.h"
+#include "platform/Cipher.h"
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
 #include "files/TextLines.h"

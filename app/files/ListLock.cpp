@@ -1,4 +1,4 @@
-#include "files/Cipher.h"
+#include "platform/Cipher.h"
 #include "files/LastGameFile.h"
 #include "files/PuzzleFiles.h"
 #include "platform/AppPaths.h"

@@ -1,6 +1,6 @@
 #include "files/LockSettings.h"
 
-#include "files/Cipher.h"
+#include "platform/Cipher.h"
 
 namespace quillory {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/Cipher.h"
+#include "platform/Cipher.h"
 #include "platform/SettingsStore.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "files/PuzzleFile.h"
 
-#include "files/Cipher.h"
+#include "platform/Cipher.h"
 #include "files/ListEntryCheck.h"
 #include "files/TextLines.h"
 #include "platform/RuntimeError.h"

@@ -1,5 +1,8 @@
 #include "places/PlaceFile.h"
 
+#include "platform/Cipher.h"
+#include "platform/RuntimeError.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -282,6 +285,36 @@ SessionSnapshot playAt(const QJsonObject& object) {
     return play;
 }
 
+// The grid holds the answers, which the puzzle file keeps enciphered so that a student
+// cannot read them off the disk; the place keeps them the same way. Base64 first, because
+// the cipher knows only the 8-bit code page and a clue may hold any letter.
+QString encipheredGrid(const KeptGrid& grid) {
+    const QByteArray json = QJsonDocument(gridJson(grid)).toJson(QJsonDocument::Compact);
+    QString key;
+    return encipherText(QString::fromLatin1(json.toBase64()), key);
+}
+
+QJsonObject decipheredGrid(const QJsonObject& root) {
+    const QJsonValue value = root.value(QStringLiteral("grid"));
+    if (!value.isString())
+        refuse(QStringLiteral("its grid is not enciphered text"));
+    QString plain;
+    try {
+        QString key;
+        plain = decipherText(value.toString(), key);
+    } catch (const RuntimeError&) {
+        refuse(QStringLiteral("its grid cannot be deciphered"));
+    }
+    const auto decoded =
+        QByteArray::fromBase64Encoding(plain.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        refuse(QStringLiteral("its grid cannot be deciphered"));
+    const QJsonDocument document = QJsonDocument::fromJson(*decoded);
+    if (!document.isObject())
+        refuse(QStringLiteral("its grid is not an object"));
+    return document.object();
+}
+
 PlaceIdentity puzzleAt(const QJsonObject& object) {
     const QString where = QStringLiteral("the puzzle");
     const QString path = stringAt(object, QStringLiteral("path"), where, 4096);
@@ -306,7 +339,7 @@ Place placeAt(const QJsonObject& root) {
     Place place;
     place.puzzle = puzzleAt(objectAt(root, QStringLiteral("puzzle"), where));
     if (root.contains(QStringLiteral("grid")))
-        place.grid = gridAt(objectAt(root, QStringLiteral("grid"), where));
+        place.grid = gridAt(decipheredGrid(root));
     place.play = playAt(objectAt(root, QStringLiteral("play"), where));
     if (place.grid) {
         if (std::optional<QString> why = misfitOf(place.play, crosswordOf(*place.grid)))
@@ -325,7 +358,7 @@ QByteArray placeJson(const Place& place) {
                                {"content", QString::fromLatin1(place.puzzle.contentHash)}}},
         {"play", playJson(place.play)}};
     if (place.grid)
-        root.insert("grid", gridJson(*place.grid));
+        root.insert("grid", encipheredGrid(*place.grid));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

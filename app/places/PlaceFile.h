@@ -8,8 +8,8 @@
 namespace quillory {
 
 // A place file is JSON: {"format": "quillory-place", "version": 1, "puzzle": {...},
-// "grid": {...} (only for our own lists), "play": {...}}. A file is a few kilobytes; the
-// cap keeps a foreign file from filling the memory.
+// "grid": "..." (only for our own lists, enciphered), "play": {...}}. A file is a few
+// kilobytes; the cap keeps a foreign file from filling the memory.
 inline constexpr int kPlaceVersion = 1;
 inline constexpr qint64 kMaxPlaceBytes = 4 * 1024 * 1024;
 // Larger than any grid a list or a standard crossword file gives.

@@ -1,7 +1,7 @@
 // Turns the sample word lists, kept in the repository as readable text in the import
 // format, into the puzzle files the program installs. They are written by the program's
 // own writer, unlocked, so they open exactly as a list the teacher saved would.
-#include "files/Cipher.h"
+#include "platform/Cipher.h"
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
 #include "files/TextImport.h"

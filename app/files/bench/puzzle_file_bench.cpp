@@ -1,5 +1,5 @@
 // Opening and saving a full list must be instant: each is a few milliseconds at most.
-#include "files/Cipher.h"
+#include "platform/Cipher.h"
 #include "files/PuzzleFile.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "files/Cipher.h"
+#include "platform/Cipher.h"
 #include "files/PuzzleFile.h"
 
 #include <QBuffer>

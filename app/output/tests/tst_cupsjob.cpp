@@ -6,7 +6,7 @@
 #include "output/PuzzleOutput.h"
 
 #include "export/ClassSetExport.h"
-#include "files/Cipher.h"
+#include "platform/Cipher.h"
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
 #include "output/EmbossDocument.h"

@@ -98,6 +98,14 @@ void PlaceStoreTest::aHalfSolvedPuzzleComesBackAsItWasLeft() {
     QFETCH(bool, withGrid);
     const PlaceStore store(folder_->path());
     QCOMPARE(store.save(halfSolvedPlace(withGrid)), std::nullopt);
+    // The answers and clues are no easier to read off the disk than in the list's file.
+    const QFileInfoList kept = QDir(folder_->path()).entryInfoList(QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QFile file(kept[0].filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("\"format\""));
+    QVERIFY(!bytes.contains("CAT*D") && !bytes.contains("purrs"));
 
     const PlaceLookup found = store.find(kPuzzle);
     QCOMPARE(found.outcome, PlaceLookup::Outcome::Offered);
@@ -138,18 +146,21 @@ void PlaceStoreTest::aPlaceFileThatIsNotAPlaceIsIgnoredAndReplaced_data() {
         << replaced(good, "\"version\": 1", "\"version\": 2") << "version 2 of the place format";
     QTest::addRow("a place of another puzzle")
         << replaced(good, "Pets.qyl", "Farm.qyl") << "it belongs to /home/student/Quillory/Farm";
-    QTest::addRow("a grid that does not spell its answer")
-        << replaced(good, "\"answer\": \"DOT\"", "\"answer\": \"DOG\"")
-        << "entry 3 of the grid is not what its squares spell";
-    QTest::addRow("an entry off the grid")
-        << replaced(good, "\"answer\": \"DOT\"", "\"answer\": \"DOTS\"") << "runs off the grid";
     QTest::addRow("a number of half a square")
-        << replaced(good, "\"number\": 2", "\"number\": 2.5") << "not a whole number";
+        << replaced(good, "\"number\": 3", "\"number\": 3.5") << "not a whole number";
+    QTest::addRow("a grid that is not enciphered")
+        << replaced(good, "\"grid\": \"", "\"grid\": \"plain") << "cannot be deciphered";
     const auto placeWith = [](auto change) {
         Place place = halfSolvedPlace();
         change(place);
         return placeJson(place);
     };
+    QTest::addRow("a grid that does not spell its answer")
+        << placeWith([](Place& p) { p.grid->numbering.down[0].word = "DOG"; })
+        << "entry 3 of the grid is not what its squares spell";
+    QTest::addRow("an entry off the grid")
+        << placeWith([](Place& p) { p.grid->numbering.down[0].word = "DOTS"; })
+        << "runs off the grid";
     QTest::addRow("a typed letter on a blocked square") << placeWith([](Place& p) {
         p.play.typed.append({{1, 3}, u'O'});
     }) << "typed letter 6 is not on an open square";

@@ -1,6 +1,6 @@
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeech.h"
-#include "files/Cipher.h"
+#include "platform/Cipher.h"
 #include "files/PuzzleFile.h"
 #include "shell/HelpCommands.h"
 #include "shell/ui/AboutDialog.h"

@@ -3,7 +3,7 @@
 // whole grid is in view and how many whole rows each list shows.
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeech.h"
-#include "files/Cipher.h"
+#include "platform/Cipher.h"
 #include "files/PuzzleFile.h"
 #include "shell/PuzzleLayout.h"
 #include "shell/ui/MainWindow.h"
