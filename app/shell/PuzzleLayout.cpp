@@ -33,7 +33,10 @@ int listNeed(const PuzzleLayoutInput& in, int list, int width, double e, const L
     if (!w.wants(list) || needs.rows <= 0 || !needs.height)
         return 0;
     const int rows = std::min(needs.rows, w.rows);
-    return scaledUp(needs.height(static_cast<int>(width / e), rows), e);
+    // A font enlarged does not scale its rows exactly: each may come out a pixel or two
+    // taller than the height at 100 % times the enlargement.
+    const int rounding = rows * static_cast<int>(std::ceil(e));
+    return scaledUp(needs.height(static_cast<int>(width / e), rows), e) + rounding;
 }
 
 int fitIn(const PuzzleLayoutInput& in, const QRect& area) {

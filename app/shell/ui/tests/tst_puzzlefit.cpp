@@ -106,7 +106,10 @@ int clueNumberInk(QTableView* grid) {
             const QModelIndex index = grid->model()->index(r, c);
             if (grid->isColumnHidden(c) || !index.data().toString().front().isDigit())
                 continue;
+            // A square the grid has scrolled partly out of view shows part of its number.
             const QRect cell = grid->visualRect(index).adjusted(2, 2, -2, -2);
+            if (!grid->viewport()->rect().contains(cell))
+                continue;
             int top = -1, bottom = -1;
             for (int y = cell.top(); y <= cell.center().y(); ++y) {
                 for (int x = cell.left(); x <= cell.right(); ++x) {
