@@ -6,9 +6,17 @@
 namespace quillory {
 namespace {
 
+// Which lists are in view and how many of their first rows each keeps whole.
+struct ListsWanted {
+    int only = -1; // the one list in view, or -1 for both
+    int rows = kListRowsShown;
+    bool wants(int list) const { return only < 0 || only == list; }
+};
+
 // The room left for the grid and for the lists in one arrangement, at one enlargement.
 struct Arrangement {
     bool beside = false;
+    ListsWanted wanted;
     int bodyTop = 0;
     QRect gridArea;
     int listWidth = 0;
@@ -20,12 +28,15 @@ int scaledUp(double px, double factor) {
     return static_cast<int>(std::ceil(px * factor));
 }
 
-int listNeed(const PuzzleLayoutInput& in, int list, int width, double e) {
+int listNeed(const PuzzleLayoutInput& in, int list, int width, double e, const ListsWanted& w) {
     const ListNeeds& needs = in.lists[list];
-    if (needs.rows <= 0 || !needs.height)
+    if (!w.wants(list) || needs.rows <= 0 || !needs.height)
         return 0;
-    const int rows = std::min(needs.rows, kListRowsShown);
-    return scaledUp(needs.height(static_cast<int>(width / e), rows), e);
+    const int rows = std::min(needs.rows, w.rows);
+    // A font enlarged does not scale its rows exactly: each may come out a pixel or two
+    // taller than the height at 100 % times the enlargement.
+    const int rounding = rows * static_cast<int>(std::ceil(e));
+    return scaledUp(needs.height(static_cast<int>(width / e), rows), e) + rounding;
 }
 
 int fitIn(const PuzzleLayoutInput& in, const QRect& area) {
@@ -34,22 +45,28 @@ int fitIn(const PuzzleLayoutInput& in, const QRect& area) {
     return std::max(0, std::min(across, down));
 }
 
-Arrangement below(const PuzzleLayoutInput& in, double e) {
+Arrangement below(const PuzzleLayoutInput& in, double e, const ListsWanted& w) {
     Arrangement a;
+    a.wanted = w;
     const int width = in.area.width();
     a.bodyTop = scaledUp(in.titleHeight, e) + kLayoutGap;
-    a.listWidth = (width - kLayoutGap) / 2;
+    a.listWidth = w.only < 0 ? (width - kLayoutGap) / 2 : width;
     for (int i = 0; i < 2; ++i)
-        a.listNeed[i] = listNeed(in, i, a.listWidth, e);
+        a.listNeed[i] = listNeed(in, i, a.listWidth, e, w);
     const int listHeight = std::max(a.listNeed[0], a.listNeed[1]);
     a.gridArea = QRect(0, a.bodyTop, width, in.area.height() - a.bodyTop - listHeight - kLayoutGap);
     a.fit = fitIn(in, a.gridArea);
     return a;
 }
 
-Arrangement beside(const PuzzleLayoutInput& in, double e) {
+int listsTogether(const Arrangement& a) {
+    return a.listNeed[0] + a.listNeed[1] + (a.wanted.only < 0 ? kLayoutGap : 0);
+}
+
+Arrangement beside(const PuzzleLayoutInput& in, double e, const ListsWanted& w) {
     Arrangement a;
     a.beside = true;
+    a.wanted = w;
     const int width = in.area.width();
     a.bodyTop = scaledUp(in.titleHeight, e) + kLayoutGap;
     const int bodyHeight = in.area.height() - a.bodyTop;
@@ -64,8 +81,8 @@ Arrangement beside(const PuzzleLayoutInput& in, double e) {
     // Rows wrap in a narrow list: it widens until both lists show their first rows.
     for (;;) {
         for (int i = 0; i < 2; ++i)
-            a.listNeed[i] = listNeed(in, i, a.listWidth, e);
-        const bool fits = a.listNeed[0] + a.listNeed[1] + kLayoutGap <= bodyHeight;
+            a.listNeed[i] = listNeed(in, i, a.listWidth, e, w);
+        const bool fits = listsTogether(a) <= bodyHeight;
         if (fits || a.listWidth >= widestAllowed)
             break;
         a.listWidth = std::min(widestAllowed, a.listWidth + width / 40);
@@ -86,14 +103,19 @@ std::array<int, 2> shareHeight(int room, const std::array<int, 2>& need) {
 
 void placeBelow(const PuzzleLayoutInput& in, const Arrangement& a, PuzzleLayout& out) {
     const int width = in.area.width();
-    const int gridWidth = in.gridCols * out.square + in.gridFrame;
     const int gridHeight = in.gridRows * out.square + in.gridFrame;
+    const int gridWidth = in.gridCols * out.square + in.gridFrame +
+                          (gridHeight > a.gridArea.height() ? in.gridScrollBar : 0);
     out.gridWhole = gridWidth <= width && gridHeight <= a.gridArea.height();
     const int shownWidth = std::min(gridWidth, width);
     const int shownHeight = std::min(gridHeight, a.gridArea.height());
     out.grid = QRect((width - shownWidth) / 2, a.bodyTop, shownWidth, shownHeight);
     const int listTop = out.grid.bottom() + 1 + kLayoutGap;
     const int listHeight = std::max(0, in.area.height() - listTop);
+    if (a.wanted.only >= 0) {
+        out.lists[a.wanted.only] = QRect(0, listTop, width, listHeight);
+        return;
+    }
     out.lists[0] = QRect(0, listTop, a.listWidth, listHeight);
     out.lists[1] =
         QRect(a.listWidth + kLayoutGap, listTop, width - a.listWidth - kLayoutGap, listHeight);
@@ -102,8 +124,9 @@ void placeBelow(const PuzzleLayoutInput& in, const Arrangement& a, PuzzleLayout&
 void placeBeside(const PuzzleLayoutInput& in, const Arrangement& a, PuzzleLayout& out) {
     const int width = in.area.width();
     const int bodyHeight = in.area.height() - a.bodyTop;
-    const int gridWidth = in.gridCols * out.square + in.gridFrame;
     const int gridHeight = in.gridRows * out.square + in.gridFrame;
+    const int gridWidth = in.gridCols * out.square + in.gridFrame +
+                          (gridHeight > a.gridArea.height() ? in.gridScrollBar : 0);
     out.gridWhole = gridWidth <= a.gridArea.width() && gridHeight <= bodyHeight;
     const int shownWidth = std::min(gridWidth, a.gridArea.width());
     const int shownHeight = std::min(gridHeight, bodyHeight);
@@ -114,15 +137,56 @@ void placeBeside(const PuzzleLayoutInput& in, const Arrangement& a, PuzzleLayout
     out.grid = QRect(left, a.bodyTop, shownWidth, shownHeight);
     const int listLeft = out.grid.right() + 1 + kLayoutGap;
     const int listWidthShown = std::min(listWidth, width - listLeft);
+    if (a.wanted.only >= 0) {
+        out.lists[a.wanted.only] = QRect(listLeft, a.bodyTop, listWidthShown, bodyHeight);
+        return;
+    }
     const std::array<int, 2> heights = shareHeight(bodyHeight, a.listNeed);
     out.lists[0] = QRect(listLeft, a.bodyTop, listWidthShown, heights[0]);
     out.lists[1] = QRect(listLeft, a.bodyTop + heights[0] + kLayoutGap, listWidthShown, heights[1]);
 }
 
-Arrangement better(const PuzzleLayoutInput& in, double e) {
-    const Arrangement under = below(in, e);
-    const Arrangement side = beside(in, e);
+Arrangement betterFit(const PuzzleLayoutInput& in, double e, const ListsWanted& w) {
+    const Arrangement under = below(in, e, w);
+    const Arrangement side = beside(in, e, w);
     return side.fit > under.fit ? side : under;
+}
+
+// Smaller shrinks the squares too, although smaller lists would leave them more room.
+// Larger grows them past the room up and down, but not past its width.
+int squareFor(const PuzzleLayoutInput& in, const Arrangement& a, double e, int atFullSize) {
+    const int scaled = static_cast<int>(std::lround(atFullSize * e));
+    const int fitted = e >= 1.0 ? std::max(a.fit, scaled) : scaled;
+    const int square = std::max(fitted, static_cast<int>(std::lround(kSquareFloorPx * e)));
+    // A grid that scrolls up and down gives its scroll bar some of the width.
+    const bool scrolls = in.gridRows * square + in.gridFrame > a.gridArea.height();
+    const int bar = scrolls ? in.gridScrollBar : 0;
+    const int across = (a.gridArea.width() - in.gridFrame - bar) / in.gridCols;
+    return std::max(kSquareFloorPx, std::min(square, across));
+}
+
+// The lists keep their rows and the grid keeps a few rows and columns of squares.
+bool roomForBoth(const PuzzleLayoutInput& in, const Arrangement& a, int square) {
+    const int rows = std::min(in.gridRows, kGridRowsAtLeast) * square + in.gridFrame;
+    const int cols = std::min(in.gridCols, kGridRowsAtLeast) * square + in.gridFrame;
+    if (!a.beside)
+        return a.gridArea.height() >= rows;
+    return listsTogether(a) <= in.area.height() - a.bodyTop && a.gridArea.width() >= cols;
+}
+
+// Enlarged, the arrangement that gives the larger squares, the width allowing; else the
+// one in which the whole grid fits at the larger squares.
+Arrangement better(const PuzzleLayoutInput& in, double e, const ListsWanted& w, int atFullSize) {
+    const Arrangement fit = betterFit(in, e, w);
+    if (e <= 1.0)
+        return fit;
+    const Arrangement under = below(in, e, w);
+    const Arrangement side = beside(in, e, w);
+    const int underSquare = squareFor(in, under, e, atFullSize);
+    const int sideSquare = squareFor(in, side, e, atFullSize);
+    if (underSquare == sideSquare)
+        return fit;
+    return sideSquare > underSquare ? side : under;
 }
 
 } // namespace
@@ -132,12 +196,20 @@ PuzzleLayout layOutPuzzle(const PuzzleLayoutInput& input) {
     if (input.gridRows <= 0 || input.gridCols <= 0 || input.area.isEmpty())
         return out;
     const double e = input.enlargement > 0 ? input.enlargement : 1.0;
-    const Arrangement chosen = better(input, e);
-    const int atFullSize = better(input, 1.0).fit;
-    // Smaller shrinks the squares too, although smaller lists would leave them more room.
-    const int scaled = static_cast<int>(std::lround(atFullSize * e));
-    const int fitted = e >= 1.0 ? std::max(chosen.fit, scaled) : scaled;
-    out.square = std::max(fitted, static_cast<int>(std::lround(kSquareFloorPx * e)));
+    const int atFullSize = betterFit(input, 1.0, ListsWanted{}).fit;
+    Arrangement chosen = better(input, e, ListsWanted{}, atFullSize);
+    out.square = squareFor(input, chosen, e, atFullSize);
+    if (!roomForBoth(input, chosen, out.square)) {
+        // One list at a time, with as many of its first rows as leave the grid its room.
+        const int only = input.listShown == 1 ? 1 : 0;
+        chosen = better(input, e, ListsWanted{only, kListRowsShown}, atFullSize);
+        out.square = squareFor(input, chosen, e, atFullSize);
+        if (!roomForBoth(input, chosen, out.square)) {
+            chosen = better(input, e, ListsWanted{only, kListRowsAtLeast}, atFullSize);
+            out.square = squareFor(input, chosen, e, atFullSize);
+        }
+        out.oneList = true;
+    }
     out.listsBeside = chosen.beside;
     out.title = QRect(0, 0, input.area.width(), chosen.bodyTop - kLayoutGap);
     if (chosen.beside)

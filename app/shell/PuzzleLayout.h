@@ -28,9 +28,12 @@ struct PuzzleLayoutInput {
     int titleHeight = 0; // at 100 %
     int gridRows = 0;
     int gridCols = 0;
-    int gridFrame = 0; // both sides together
+    int gridFrame = 0;     // both sides together
+    int gridScrollBar = 0; // the width the grid's scroll bar takes when it scrolls
     double enlargement = 1.0;
     std::array<ListNeeds, 2> lists;
+    // The list kept in view when there is room for only one.
+    int listShown = 0;
 };
 
 // Where the heading, the grid and the two lists go, and how large a square is.
@@ -42,6 +45,9 @@ struct PuzzleLayout {
     bool listsBeside = false;
     // The whole grid is in view; otherwise the grid scrolls.
     bool gridWhole = true;
+    // Only the list `listShown` is in view, with all the room both would share; the
+    // other one's place is empty.
+    bool oneList = false;
 };
 
 // Each list keeps room for at least this many whole rows, or all of its rows.
@@ -49,11 +55,19 @@ inline constexpr int kListRowsShown = 4;
 // Below this size, at 100 %, a square is too small to read: the grid scrolls instead.
 inline constexpr int kSquareFloorPx = 24;
 inline constexpr int kLayoutGap = 8;
+// When one list alone has too little room, it keeps at least this many whole rows: its
+// heading and two clues.
+inline constexpr int kListRowsAtLeast = 3;
+// The grid keeps at least this many rows of squares in view beside the lists.
+inline constexpr int kGridRowsAtLeast = 3;
 
 // Squares take the largest size at which the whole grid fits the room the lists leave
 // it, with the lists under the grid or, when that gives larger squares, beside it.
 // Enlarging makes the squares that much larger than they are at 100 %, even when the
-// grid then has to scroll, so that the student can always make it bigger.
+// grid then has to scroll up and down, so that the student can always make it bigger;
+// but never wider than the room, since a row read across must not need sideways scrolling.
+// When the two lists cannot each keep their first rows in view, one list at a time
+// takes the room of both.
 PuzzleLayout layOutPuzzle(const PuzzleLayoutInput& input);
 
 // The grid the editor shows keeps the height of its `place`, with squares as large as fit

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace quillory;
 
 namespace {
@@ -36,6 +38,8 @@ private slots:
     void gridAndListsShareTheRoom_data();
     void gridAndListsShareTheRoom();
     void largerAndSmallerMoveTheSquares();
+    void enlargedListsTakeTurns_data();
+    void enlargedListsTakeTurns();
     void editorGridFitsItsPlace_data();
     void editorGridFitsItsPlace();
 };
@@ -98,19 +102,67 @@ void PuzzleLayoutTest::gridAndListsShareTheRoom() {
         QCOMPARE(out.grid.size(), QSize(cols * out.square + 2, rows * out.square + 2));
 }
 
-// Each step larger makes the squares larger, even past the room (the grid then scrolls);
-// each step smaller makes them smaller, down to the floor at that size.
+// Each step larger makes the squares larger, even past the room up and down (the grid
+// then scrolls) until the grid is as wide as its room; each step smaller makes them
+// smaller, down to the floor at that size.
 void PuzzleLayoutTest::largerAndSmallerMoveTheSquares() {
     int previous = 0;
     for (const double step : {0.7, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0}) {
         const PuzzleLayout out = layOutPuzzle(room(QSize(1366, 650), 9, 11, step));
-        QVERIFY2(out.square > previous,
+        const int listsWidth = std::max(out.lists[0].width(), out.lists[1].width());
+        const int unused = 1366 - out.grid.width() - (out.listsBeside ? listsWidth + 8 : 0);
+        QVERIFY2(out.square > previous || unused < 11,
                  qPrintable(QStringLiteral("%1 px at %2").arg(out.square).arg(step)));
+        QVERIFY(out.grid.width() <= 1366 - (out.listsBeside ? listsWidth + 8 : 0));
         previous = out.square;
         QVERIFY(inside(out.grid, QSize(1366, 650)));
-        QVERIFY(inside(out.lists[0], QSize(1366, 650)));
-        QVERIFY(inside(out.lists[1], QSize(1366, 650)));
+        QVERIFY(out.lists[0].isEmpty() || inside(out.lists[0], QSize(1366, 650)));
+        QVERIFY(out.lists[1].isEmpty() || inside(out.lists[1], QSize(1366, 650)));
     }
+}
+
+void PuzzleLayoutTest::enlargedListsTakeTurns_data() {
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<double>("enlargement");
+    QTest::addColumn<int>("listShown");
+    QTest::addColumn<bool>("oneList");
+    QTest::addColumn<int>("rowsKept");
+    // Under the grid each list needs 164 px at 100 % for four rows, 328 at 200 %; the
+    // grid keeps three rows of its squares, here 124 px at 200 %. Where both lists do
+    // not leave it that, one list at a time keeps its heading and two clues.
+    QTest::addRow("100 %%: both") << QSize(1366, 650) << 1.0 << 0 << false << 4;
+    QTest::addRow("200 %%, tall room: both") << QSize(1366, 900) << 2.0 << 0 << false << 4;
+    QTest::addRow("200 %%: the first list") << QSize(1366, 650) << 2.0 << 0 << true << 3;
+    QTest::addRow("200 %%: the second list") << QSize(1366, 650) << 2.0 << 1 << true << 3;
+}
+
+void PuzzleLayoutTest::enlargedListsTakeTurns() {
+    QFETCH(QSize, area);
+    QFETCH(double, enlargement);
+    QFETCH(int, listShown);
+    QFETCH(bool, oneList);
+    QFETCH(int, rowsKept);
+    PuzzleLayoutInput in = room(area, 9, 11, enlargement);
+    in.listShown = listShown;
+    const PuzzleLayout out = layOutPuzzle(in);
+    QCOMPARE(out.oneList, oneList);
+    QVERIFY(inside(out.grid, area));
+    QVERIFY(out.grid.width() <= area.width());
+    for (int i = 0; i < 2; ++i) {
+        if (oneList && i != listShown) {
+            QVERIFY(out.lists[i].isEmpty());
+            continue;
+        }
+        QVERIFY(inside(out.lists[i], area));
+        QVERIFY(!out.lists[i].intersects(out.grid));
+        const int need = static_cast<int>(
+            std::ceil(in.lists[i].height(out.lists[i].width(), rowsKept) * enlargement));
+        QVERIFY2(out.lists[i].height() >= need,
+                 qPrintable(QStringLiteral("%1 px for %2").arg(out.lists[i].height()).arg(need)));
+    }
+    // The grid keeps three rows of squares in view when there is room for both lists.
+    if (!oneList)
+        QVERIFY(out.grid.height() >= 3 * out.square + 2);
 }
 
 void PuzzleLayoutTest::editorGridFitsItsPlace_data() {

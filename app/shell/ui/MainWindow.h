@@ -91,6 +91,8 @@ private:
     void applyColourScheme(ColourScheme scheme);
     int placeClueLine(int width);
     void scaleMenus();
+    void connectListSwitch();
+    void switchList();
 
     // AppWindow
     void scaleForm() override;
@@ -128,6 +130,9 @@ private:
     } editorWidgets_;
     QHash<const QObject*, QWidget*> widgetsShowing_;
     bool placementPending_ = false;
+    // When the window has room for one clue list only: which one is in view.
+    int listShown_ = 0;
+    bool oneList_ = false;
     bool started_ = false;
     // The control that had the focus when another window took it.
     QObject* focusLeftWithWindow_ = nullptr;

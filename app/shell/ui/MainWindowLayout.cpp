@@ -1,5 +1,6 @@
 #include "shell/ui/MainWindow.h"
 
+#include "audio/Announcer.h"
 #include "shell/PuzzleLayout.h"
 #include "shell/ui/WidgetBinding.h"
 #include "shell/views/GridView.h"
@@ -75,6 +76,10 @@ void MainWindow::placeAsModelled() {
     applyGeometry(form_.PicControls, panel_);
     applyGeometry(form_.acrossList, lists_[0]);
     applyGeometry(form_.downList, lists_[1]);
+    // A list the puzzle view left out for want of room is back where the model has it.
+    lists_[0]->setVisible(form_.acrossList.isVisible());
+    lists_[1]->setVisible(form_.downList.isVisible());
+    oneList_ = false;
     fitFormArea();
     fitGridToItsPlace();
 }
@@ -110,6 +115,9 @@ void MainWindow::placePuzzle() {
     input.gridCols = visibleColumns(form_.grid);
     input.gridFrame = 2 * gridView_->frameWidth();
     input.enlargement = enlargement;
+    input.listShown = listShown_;
+    input.gridScrollBar =
+        gridView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, gridView_);
     for (int i = 0; i < 2; ++i)
         input.lists[i] = needsOf(lists_[i], enlargement);
     const PuzzleLayout layout = layOutPuzzle(input);
@@ -124,11 +132,40 @@ void MainWindow::placePuzzle() {
     gridView_->setGeometry(layout.grid.translated(0, clueBand));
     const QRect lists = layout.lists[0].united(layout.lists[1]).translated(0, clueBand);
     panel_->setGeometry(lists);
-    for (int i = 0; i < 2; ++i)
-        lists_[i]->setGeometry(
-            layout.lists[i].translated(0, clueBand).translated(-lists.topLeft()));
+    oneList_ = layout.oneList;
+    const std::array<const ListControl*, 2> models = {&form_.acrossList, &form_.downList};
+    for (int i = 0; i < 2; ++i) {
+        // A list left out takes the place of the one in view, hidden.
+        const QRect place = layout.lists[i].isEmpty() ? layout.lists[1 - i] : layout.lists[i];
+        lists_[i]->setGeometry(place.translated(0, clueBand).translated(-lists.topLeft()));
+        lists_[i]->setVisible(models[i]->isVisible() && !layout.lists[i].isEmpty());
+    }
     if (!layout.gridWhole)
         gridView_->scrollTo(gridView_->currentIndex());
+}
+
+// F7 brings the other clue list into view when the window has room for one only; with
+// both in view it says so, so that the key is never silent.
+void MainWindow::connectListSwitch() {
+    connect(form_.menu.mnuViewNextList, &QAction::triggered, this, &MainWindow::switchList);
+}
+
+void MainWindow::switchList() {
+    QString said = QStringLiteral("Both clue lists are in view.");
+    if (oneList_ && puzzleFillsWindow(shown_, form_)) {
+        const bool hadFocus = lists_[listShown_]->hasFocus();
+        listShown_ = 1 - listShown_;
+        placeControls();
+        if (hadFocus)
+            lists_[listShown_]->setFocus();
+        said = lists_[listShown_]->accessibleName() + QStringLiteral(" in view.");
+    }
+    if (app_.announcer().speakAsked(said))
+        return;
+    if (form_.sbStatusBar.isVisible())
+        form_.sbStatusBar.setSimpleText(said);
+    else
+        dialogs_.messageBox(said, MessageButtons::Ok, MessageIcon::Information);
 }
 
 // The menu bar and its menus grow with every other text of the window.

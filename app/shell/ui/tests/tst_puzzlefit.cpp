@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
@@ -105,7 +106,10 @@ int clueNumberInk(QTableView* grid) {
             const QModelIndex index = grid->model()->index(r, c);
             if (grid->isColumnHidden(c) || !index.data().toString().front().isDigit())
                 continue;
+            // A square the grid has scrolled partly out of view shows part of its number.
             const QRect cell = grid->visualRect(index).adjusted(2, 2, -2, -2);
+            if (!grid->viewport()->rect().contains(cell))
+                continue;
             int top = -1, bottom = -1;
             for (int y = cell.top(); y <= cell.center().y(); ++y) {
                 for (int x = cell.left(); x <= cell.right(); ++x) {
@@ -133,6 +137,8 @@ private slots:
     void squaresAndListsFillTheScreen();
     void largerMakesEverythingLargerAndKeepsItOnScreen();
     void clueLineFollowsTheCursorAndStaysInView();
+    void enlargedListsTakeTurnsAndNothingScrollsSideways_data();
+    void enlargedListsTakeTurnsAndNothingScrollsSideways();
     void dialogsGrowWithTheWindow();
     void colourSchemeReachesTheGridAndIsKept();
 
@@ -307,11 +313,16 @@ void PuzzleFitTest::clueLineFollowsTheCursorAndStaysInView() {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QList<int> shown;
+        // One list at a time when both do not fit: the one in view is measured.
         for (const char* name : {"lstWordListDisplay", "lstClueListDisplay"}) {
             auto* list = window_->findChild<QListView*>(name);
+            if (!list->isVisible())
+                continue;
             shown << wholeRowsShown(list);
             checkOnScreen(list);
         }
+        QVERIFY(!shown.isEmpty());
+        shown.resize(2, -1);
         qInfo("%d %%: clue line %d px high, list rows shown %d and %d, %d px squares",
               presses == 3 ? 150 : 200, line->height(), shown[0], shown[1],
               measureGrid(grid).square);
@@ -321,9 +332,70 @@ void PuzzleFitTest::clueLineFollowsTheCursorAndStaysInView() {
         // At 150 % each list still shows its heading and a whole clue.
         if (presses == 3) {
             for (int rows : shown)
-                QVERIFY(rows >= 2);
+                QVERIFY(rows == -1 || rows >= 2);
         }
     }
+}
+
+void PuzzleFitTest::enlargedListsTakeTurnsAndNothingScrollsSideways_data() {
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<int>("presses");
+    for (const int presses : {3, 5}) {
+        const int percent = presses == 3 ? 150 : 200;
+        QTest::addRow("six words, %d %%", percent) << false << presses;
+        QTest::addRow("101 words, %d %%", percent) << true << presses;
+    }
+}
+
+// Enlarged, the window keeps the clue line and whole clues of each list in view, one
+// list at a time when both do not fit, F7 bringing in the other; and nothing, the grid
+// included, has to be scrolled sideways.
+void PuzzleFitTest::enlargedListsTakeTurnsAndNothingScrollsSideways() {
+    QFETCH(bool, large);
+    QFETCH(int, presses);
+    open(large ? hundredAndOneEntries() : kAnimals);
+    for (int press = 0; press < presses; ++press)
+        window_->form().menu.mnuViewLarger->trigger();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    auto* grid = window_->findChild<QTableView*>("MSFlexGridQLW");
+    auto* line = window_->findChild<QLabel*>("lblCurrentClue");
+    const QList<QListView*> lists = {window_->findChild<QListView*>("lstWordListDisplay"),
+                                     window_->findChild<QListView*>("lstClueListDisplay")};
+    QList<int> shown = {0, 0};
+    for (int turn = 0; turn < 2; ++turn) {
+        for (int i = 0; i < 2; ++i) {
+            if (!lists[i]->isVisible())
+                continue;
+            // The heading and at least two whole clues, or every row the list has.
+            shown[i] = std::max(shown[i], wholeRowsShown(lists[i]));
+            QVERIFY(lists[i]->horizontalScrollBar()->maximum() == 0);
+            checkOnScreen(lists[i]);
+        }
+        QVERIFY(line->isVisible());
+        checkOnScreen(line);
+        QVERIFY(!line->geometry().intersects(grid->geometry()));
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(measureGrid(grid).cursorShown);
+        auto* scroller = window_->findChild<QScrollArea*>();
+        QVERIFY(!scroller || scroller->horizontalScrollBar()->maximum() == 0);
+        if (turn == 0 && !(lists[0]->isVisible() && lists[1]->isVisible())) {
+            QVERIFY(lists[0]->isVisible() != lists[1]->isVisible());
+            const bool firstShown = lists[0]->isVisible();
+            window_->form().menu.mnuViewNextList->trigger();
+            QCoreApplication::processEvents();
+            QCOMPARE(lists[1]->isVisible(), firstShown);
+            QCOMPARE(lists[0]->isVisible(), !firstShown);
+        }
+    }
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    qInfo("%dx%d, %s: %s, list rows shown %d and %d, %d px squares", screen.width(),
+          screen.height(), qPrintable(QTest::currentDataTag()),
+          lists[0]->isVisible() && lists[1]->isVisible() ? "both lists" : "one list at a time",
+          shown[0], shown[1], measureGrid(grid).square);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY2(shown[i] >= std::min(3, lists[i]->model()->rowCount()),
+                 qPrintable(QStringLiteral("list %1 shows %2 whole rows").arg(i).arg(shown[i])));
 }
 
 // The largest text a dialog shows, in pixels, as it opens.
