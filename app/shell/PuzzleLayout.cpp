@@ -63,7 +63,9 @@ int listsTogether(const Arrangement& a) {
     return a.listNeed[0] + a.listNeed[1] + (a.wanted.only < 0 ? kLayoutGap : 0);
 }
 
-Arrangement beside(const PuzzleLayoutInput& in, double e, const ListsWanted& w) {
+// `wanted` is the square the student's enlargement asks for, if any: the lists then leave
+// the grid the width of its squares at that size, the grid scrolling up and down.
+Arrangement beside(const PuzzleLayoutInput& in, double e, const ListsWanted& w, int wanted = 0) {
     Arrangement a;
     a.beside = true;
     a.wanted = w;
@@ -75,8 +77,9 @@ Arrangement beside(const PuzzleLayoutInput& in, double e, const ListsWanted& w) 
     const int widest = scaledUp(std::max(in.lists[0].widest, in.lists[1].widest), e);
     const int narrowest = width / 4;
     const int widestAllowed = std::clamp(widest, narrowest, std::max(narrowest, width * 9 / 20));
-    const int tallest = (bodyHeight - in.gridFrame) / in.gridRows;
-    const int gridWidth = in.gridCols * tallest + in.gridFrame;
+    const int tallest = std::max(wanted, (bodyHeight - in.gridFrame) / in.gridRows);
+    const bool scrolls = in.gridRows * tallest + in.gridFrame > bodyHeight;
+    const int gridWidth = in.gridCols * tallest + in.gridFrame + (scrolls ? in.gridScrollBar : 0);
     a.listWidth = std::clamp(width - kLayoutGap - gridWidth, narrowest, widestAllowed);
     // Rows wrap in a narrow list: it widens until both lists show their first rows.
     for (;;) {
@@ -152,41 +155,98 @@ Arrangement betterFit(const PuzzleLayoutInput& in, double e, const ListsWanted& 
     return side.fit > under.fit ? side : under;
 }
 
+// One arrangement with its squares, and how much of the grid they leave in view.
+struct Option {
+    Arrangement arrangement;
+    int square = 0;
+    int rowsInView = 0;
+    int colsInView = 0;
+    // No square is out of view to the right: the grid never scrolls sideways.
+    bool fitsAcross = false;
+    // The grid keeps at least its usable rows and columns of whole squares in view,
+    // and the lists their first rows.
+    bool usable = false;
+};
+
+int wantedSquare(int atFullSize, double e) {
+    return static_cast<int>(std::lround(std::max(atFullSize, kSquareFloorPx) * e));
+}
+
+int gridBar(const PuzzleLayoutInput& in, const Arrangement& a, int square) {
+    return in.gridRows * square + in.gridFrame > a.gridArea.height() ? in.gridScrollBar : 0;
+}
+
 // Smaller shrinks the squares too, although smaller lists would leave them more room.
-// Larger grows them past the room up and down, but not past its width.
-int squareFor(const PuzzleLayoutInput& in, const Arrangement& a, double e, int atFullSize) {
-    const int scaled = static_cast<int>(std::lround(atFullSize * e));
-    const int fitted = e >= 1.0 ? std::max(a.fit, scaled) : scaled;
-    const int square = std::max(fitted, static_cast<int>(std::lround(kSquareFloorPx * e)));
-    // A grid that scrolls up and down gives its scroll bar some of the width.
-    const bool scrolls = in.gridRows * square + in.gridFrame > a.gridArea.height();
-    const int bar = scrolls ? in.gridScrollBar : 0;
-    const int across = (a.gridArea.width() - in.gridFrame - bar) / in.gridCols;
-    return std::max(kSquareFloorPx, std::min(square, across));
+// Larger grows them past the room up and down, but not past its width, since a row read
+// across must not need sideways scrolling. When `shrinkToShow`, the squares also shrink,
+// down to the floor at 100 %, until the usable number of rows is in view.
+Option optionFor(const PuzzleLayoutInput& in, const Arrangement& a, double e, int atFullSize,
+                 bool shrinkToShow) {
+    const int scaled = wantedSquare(atFullSize, e);
+    int square = e >= 1.0 ? std::max(a.fit, scaled) : scaled;
+    const int rowsWanted = std::min(in.gridRows, kGridSquaresAtLeast);
+    if (shrinkToShow)
+        square = std::min(square, (a.gridArea.height() - in.gridFrame) / rowsWanted);
+    const int across = (a.gridArea.width() - in.gridFrame - gridBar(in, a, square)) / in.gridCols;
+    square = std::max(kSquareFloorPx, std::min(square, across));
+    Option o;
+    o.arrangement = a;
+    o.square = square;
+    o.rowsInView = std::max(0, a.gridArea.height() - in.gridFrame) / square;
+    o.colsInView = std::max(0, a.gridArea.width() - in.gridFrame - gridBar(in, a, square)) / square;
+    // Beside the grid the lists share its height, and must keep their first rows there.
+    const bool listsFit = !a.beside || listsTogether(a) <= in.area.height() - a.bodyTop;
+    o.fitsAcross = o.colsInView >= in.gridCols;
+    o.usable = listsFit && o.fitsAcross && o.rowsInView >= rowsWanted;
+    return o;
 }
 
-// The lists keep their rows and the grid keeps a few rows and columns of squares.
-bool roomForBoth(const PuzzleLayoutInput& in, const Arrangement& a, int square) {
-    const int rows = std::min(in.gridRows, kGridRowsAtLeast) * square + in.gridFrame;
-    const int cols = std::min(in.gridCols, kGridRowsAtLeast) * square + in.gridFrame;
-    if (!a.beside)
-        return a.gridArea.height() >= rows;
-    return listsTogether(a) <= in.area.height() - a.bodyTop && a.gridArea.width() >= cols;
+// The better of the lists under and beside the grid: the one the grid can be used in,
+// then the one with the larger squares, then the one that shows more of the grid.
+Option betterOption(const Option& a, const Option& b) {
+    if (a.usable != b.usable)
+        return a.usable ? a : b;
+    if (a.fitsAcross != b.fitsAcross)
+        return a.fitsAcross ? a : b;
+    if (!a.usable &&
+        std::min(a.rowsInView, kGridSquaresAtLeast) != std::min(b.rowsInView, kGridSquaresAtLeast))
+        return a.rowsInView > b.rowsInView ? a : b;
+    if (a.square != b.square)
+        return a.square > b.square ? a : b;
+    return a.rowsInView * a.colsInView >= b.rowsInView * b.colsInView ? a : b;
 }
 
-// Enlarged, the arrangement that gives the larger squares, the width allowing; else the
-// one in which the whole grid fits at the larger squares.
-Arrangement better(const PuzzleLayoutInput& in, double e, const ListsWanted& w, int atFullSize) {
-    const Arrangement fit = betterFit(in, e, w);
-    if (e <= 1.0)
-        return fit;
-    const Arrangement under = below(in, e, w);
-    const Arrangement side = beside(in, e, w);
-    const int underSquare = squareFor(in, under, e, atFullSize);
-    const int sideSquare = squareFor(in, side, e, atFullSize);
-    if (underSquare == sideSquare)
-        return fit;
-    return sideSquare > underSquare ? side : under;
+Option bestOption(const PuzzleLayoutInput& in, double e, const ListsWanted& w, int atFullSize,
+                  bool shrinkToShow) {
+    const Option under = optionFor(in, below(in, e, w), e, atFullSize, shrinkToShow);
+    const int wanted = e > 1.0 ? wantedSquare(atFullSize, e) : 0;
+    const Option side = optionFor(in, beside(in, e, w, wanted), e, atFullSize, shrinkToShow);
+    // At 100 % or less the squares come from the room, so the arrangement in which the
+    // whole grid fits at the larger squares wins a tie.
+    if (e <= 1.0 && under.usable == side.usable && under.square == side.square)
+        return betterFit(in, e, w).beside ? side : under;
+    return betterOption(under, side);
+}
+
+// Both lists with their first rows; else one list at a time with its first rows, then
+// with its heading and two clues; and when even that leaves the grid too few squares in
+// view, one list with squares small enough for the grid's usable rows.
+Option chooseOption(const PuzzleLayoutInput& in, double e, int atFullSize) {
+    const Option both = bestOption(in, e, ListsWanted{}, atFullSize, false);
+    if (both.usable)
+        return both;
+    const int only = in.listShown == 1 ? 1 : 0;
+    for (const bool shrink : {false, true}) {
+        for (const int rows : {kListRowsShown, kListRowsAtLeast}) {
+            const Option one = bestOption(in, e, ListsWanted{only, rows}, atFullSize, shrink);
+            if (one.usable)
+                return one;
+        }
+    }
+    // A grid too wide for the window even at the smallest squares gains nothing from
+    // one list at a time: both stay.
+    const Option last = bestOption(in, e, ListsWanted{only, kListRowsAtLeast}, atFullSize, true);
+    return last.fitsAcross ? last : both;
 }
 
 } // namespace
@@ -197,25 +257,16 @@ PuzzleLayout layOutPuzzle(const PuzzleLayoutInput& input) {
         return out;
     const double e = input.enlargement > 0 ? input.enlargement : 1.0;
     const int atFullSize = betterFit(input, 1.0, ListsWanted{}).fit;
-    Arrangement chosen = better(input, e, ListsWanted{}, atFullSize);
-    out.square = squareFor(input, chosen, e, atFullSize);
-    if (!roomForBoth(input, chosen, out.square)) {
-        // One list at a time, with as many of its first rows as leave the grid its room.
-        const int only = input.listShown == 1 ? 1 : 0;
-        chosen = better(input, e, ListsWanted{only, kListRowsShown}, atFullSize);
-        out.square = squareFor(input, chosen, e, atFullSize);
-        if (!roomForBoth(input, chosen, out.square)) {
-            chosen = better(input, e, ListsWanted{only, kListRowsAtLeast}, atFullSize);
-            out.square = squareFor(input, chosen, e, atFullSize);
-        }
-        out.oneList = true;
-    }
-    out.listsBeside = chosen.beside;
-    out.title = QRect(0, 0, input.area.width(), chosen.bodyTop - kLayoutGap);
-    if (chosen.beside)
-        placeBeside(input, chosen, out);
+    const Option chosen = chooseOption(input, e, atFullSize);
+    const Arrangement& a = chosen.arrangement;
+    out.square = chosen.square;
+    out.oneList = a.wanted.only >= 0;
+    out.listsBeside = a.beside;
+    out.title = QRect(0, 0, input.area.width(), a.bodyTop - kLayoutGap);
+    if (a.beside)
+        placeBeside(input, a, out);
     else
-        placeBelow(input, chosen, out);
+        placeBelow(input, a, out);
     return out;
 }
 

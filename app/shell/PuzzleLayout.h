@@ -58,16 +58,18 @@ inline constexpr int kLayoutGap = 8;
 // When one list alone has too little room, it keeps at least this many whole rows: its
 // heading and two clues.
 inline constexpr int kListRowsAtLeast = 3;
-// The grid keeps at least this many rows of squares in view beside the lists.
-inline constexpr int kGridRowsAtLeast = 3;
+// The grid keeps at least this many rows and columns of whole squares in view (or all
+// it has), enough to see a word and the squares that cross it.
+inline constexpr int kGridSquaresAtLeast = 5;
 
 // Squares take the largest size at which the whole grid fits the room the lists leave
 // it, with the lists under the grid or, when that gives larger squares, beside it.
 // Enlarging makes the squares that much larger than they are at 100 %, even when the
 // grid then has to scroll up and down, so that the student can always make it bigger;
 // but never wider than the room, since a row read across must not need sideways scrolling.
-// When the two lists cannot each keep their first rows in view, one list at a time
-// takes the room of both.
+// When the two lists cannot each keep their first rows in view and leave the grid its
+// usable squares, one list at a time takes the room of both; and when even one list
+// leaves the grid too few squares in view, the squares shrink until they are in view.
 PuzzleLayout layOutPuzzle(const PuzzleLayoutInput& input);
 
 // The grid the editor shows keeps the height of its `place`, with squares as large as fit

@@ -156,6 +156,8 @@ void MainWindow::buildControls() {
     bindLabel(form_.lblEnterWord, enterWord);
     auto* enterClue = place<QLabel>(panel, QStringLiteral("Enter the Clue:"), form_.lblEnterClues);
     bindLabel(form_.lblEnterClues, enterClue);
+    wordLabel_ = enterWord;
+    clueLabel_ = enterClue;
 
     editor.wordBox = place<QLineEdit>(panel, QStringLiteral("Enter a Word:"), form_.txtWords);
     enterWord->setBuddy(editor.wordBox);

@@ -85,12 +85,14 @@ private:
     void placePuzzle();
     void placeAsModelled();
     void fitGridToItsPlace();
+    void reflowEditorPanel();
     void buildClueLine(QWidget* central);
     // MainWindowColours.cpp
     void connectColourSchemes();
     void applyColourScheme(ColourScheme scheme);
     int placeClueLine(int width);
     void scaleMenus();
+    int menuBarWidth(const QFont& font) const;
     void connectListSwitch();
     void switchList();
 
@@ -128,6 +130,9 @@ private:
         QPushButton* add = nullptr;
         QPushButton* remove = nullptr;
     } editorWidgets_;
+    // The labels over the editor's two boxes, which its narrowing keeps over them.
+    QLabel* wordLabel_ = nullptr;
+    QLabel* clueLabel_ = nullptr;
     QHash<const QObject*, QWidget*> widgetsShowing_;
     bool placementPending_ = false;
     // When the window has room for one clue list only: which one is in view.

@@ -1,17 +1,23 @@
 #include "shell/ui/MainWindow.h"
 
 #include "audio/Announcer.h"
+#include "shell/EditorReflow.h"
 #include "shell/PuzzleLayout.h"
 #include "shell/ui/WidgetBinding.h"
 #include "shell/views/GridView.h"
 #include "shell/views/ListRowDelegate.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include <cmath>
@@ -19,11 +25,11 @@
 namespace quillory {
 namespace {
 
-// A list's rows as the layout sees them at 100 %: the list's font without the student's
-// enlargement, which the layout applies itself.
+// A list's rows as the layout sees them at 100 %. Text enlarged does not wrap exactly as
+// text at 100 % in a list of 100 % of the width, so heights are measured in the list's own
+// font at the enlarged width and given back at 100 %, rounded up.
 ListNeeds needsOf(QListView* list, double enlargement) {
-    QFont font = list->font();
-    font.setPointSizeF(font.pointSizeF() / enlargement);
+    const QFont font = list->font();
     QStringList texts;
     const QAbstractItemModel* rows = list->model();
     for (int r = 0; r < rows->rowCount(); ++r)
@@ -32,15 +38,18 @@ ListNeeds needsOf(QListView* list, double enlargement) {
     const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     ListNeeds needs;
     needs.rows = static_cast<int>(texts.size());
-    for (const QString& text : texts)
-        needs.widest = std::max(needs.widest, ListRowDelegate::rowWidth(font, text) + frame + bar);
-    needs.height = [font, texts, frame, bar](int width, int shown) {
+    for (const QString& text : texts) {
+        const int widest = ListRowDelegate::rowWidth(font, text) + frame + bar;
+        needs.widest = std::max(needs.widest, static_cast<int>(std::ceil(widest / enlargement)));
+    }
+    needs.height = [font, texts, frame, bar, enlargement](int width, int shown) {
         // A list with more rows than shown scrolls, and its scroll bar takes width.
-        const int inner = width - frame - (texts.size() > shown ? bar : 0);
+        const int enlarged = static_cast<int>(width * enlargement);
+        const int inner = enlarged - frame - (texts.size() > shown ? bar : 0);
         int height = frame;
         for (int r = 0; r < shown && r < texts.size(); ++r)
             height += ListRowDelegate::rowHeight(font, inner, texts[r]);
-        return height;
+        return static_cast<int>(std::ceil(height / enlargement));
     };
     return needs;
 }
@@ -80,8 +89,39 @@ void MainWindow::placeAsModelled() {
     lists_[0]->setVisible(form_.acrossList.isVisible());
     lists_[1]->setVisible(form_.downList.isVisible());
     oneList_ = false;
+    reflowEditorPanel();
     fitFormArea();
     fitGridToItsPlace();
+}
+
+// Enlarged, the editor's panel grows past the window's width: it is narrowed to the
+// window, its controls squeezed across or put one under the other, so that no box has to
+// be scrolled sideways to be read.
+void MainWindow::reflowEditorPanel() {
+    const EditorWidgets& e = editorWidgets_;
+    const std::array<QWidget*, kEditorControls> widgets = {
+        e.words, e.clues, wordLabel_, e.wordBox, clueLabel_, e.clueBox, e.add, e.remove};
+    const std::array<ControlState*, kEditorControls> models = {
+        &form_.cboWordList,   &form_.cboClueList, &form_.lblEnterWord, &form_.txtWords,
+        &form_.lblEnterClues, &form_.txtClues,    &form_.cmdAdd,       &form_.cmdDelete};
+    EditorPanel panel;
+    panel.size = panel_->size();
+    for (int i = 0; i < kEditorControls; ++i) {
+        // From the places the model gives, not from those an earlier narrowing left.
+        applyGeometry(*models[i], widgets[i]);
+        panel.places.places[i] = widgets[i]->geometry();
+        const bool caption =
+            qobject_cast<QLabel*>(widgets[i]) || qobject_cast<QPushButton*>(widgets[i]);
+        panel.needed[i] = caption ? widgets[i]->sizeHint().width() : 0;
+    }
+    const int width = scroller_->viewport()->width();
+    const ReflowedEditor reflowed = reflowEditor(panel, width - std::max(0, panel_->x()));
+    if (reflowed.size == panel.size)
+        return;
+    panel_->setGeometry(std::max(0, panel_->x()), panel_->y(), reflowed.size.width(),
+                        reflowed.size.height());
+    for (int i = 0; i < kEditorControls; ++i)
+        widgets[i]->setGeometry(reflowed.places.places[i]);
 }
 
 // The grid the editor shows keeps its height, with squares as large as fit there.
@@ -168,16 +208,51 @@ void MainWindow::switchList() {
         dialogs_.messageBox(said, MessageButtons::Ok, MessageIcon::Information);
 }
 
-// The menu bar and its menus grow with every other text of the window.
+// The menu bar and its menus grow with every other text of the window; the bar's own
+// captions stop growing where the next step would push a menu off the bar's right end,
+// where it could be reached only through an overflow button, so every menu stays in
+// view and the menus, once open, are as large as the rest.
 void MainWindow::scaleMenus() {
     const qreal size = form_.sbStatusBar.fontSize();
-    if (size <= 0 || menuBar()->font().pointSizeF() == size)
+    if (size <= 0)
         return;
     QFont font = menuBar()->font();
     font.setPointSizeF(size);
-    menuBar()->setFont(font);
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
-        menu->setFont(font);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        if (menu->font().pointSizeF() != size)
+            menu->setFont(font);
+    }
+    const int room = width() > 0 ? width() : menuBar()->width();
+    qreal barSize = size;
+    font.setPointSizeF(barSize);
+    while (menuBarWidth(font) > room && barSize > 6) {
+        barSize *= 0.95;
+        font.setPointSizeF(barSize);
+    }
+    if (menuBar()->font().pointSizeF() != barSize)
+        menuBar()->setFont(font);
+}
+
+// What the bar needs across to show every menu's caption in `font`, measured as the
+// style sizes its items, with a little to spare for the style's own rounding.
+int MainWindow::menuBarWidth(const QFont& font) const {
+    const QMenuBar* bar = menuBar();
+    const QStyle* style = bar->style();
+    const QFontMetrics metrics(font);
+    const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+    int needed = 2 * (style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
+                      style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar));
+    for (QAction* action : bar->actions()) {
+        QStyleOptionMenuItem option;
+        option.initFrom(bar);
+        option.fontMetrics = metrics;
+        option.text = action->text();
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        const QSize text = metrics.size(Qt::TextShowMnemonic, action->text());
+        needed +=
+            style->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar).width() + spacing;
+    }
+    return needed + metrics.height();
 }
 
 } // namespace quillory
