@@ -17,7 +17,8 @@ struct ListsWanted {
 struct Arrangement {
     bool beside = false;
     ListsWanted wanted;
-    int bodyTop = 0;
+    int titleHeight = 0;
+    int bodyTop = 0; // the grid's top, under the heading and the clue line
     QRect gridArea;
     int listWidth = 0;
     std::array<int, 2> listNeed{};
@@ -39,6 +40,15 @@ int listNeed(const PuzzleLayoutInput& in, int list, int width, double e, const L
     return scaledUp(needs.height(static_cast<int>(width / e), rows), e) + rounding;
 }
 
+int clueAt(const PuzzleLayoutInput& in, int width, double e) {
+    return in.clueHeight ? scaledUp(std::max(0, in.clueHeight(static_cast<int>(width / e))), e) : 0;
+}
+
+// The heading, then the clue line when there is one, each followed by a gap.
+int topOver(int titleHeight, int clue) {
+    return titleHeight + kLayoutGap + (clue > 0 ? clue + kLayoutGap : 0);
+}
+
 int fitIn(const PuzzleLayoutInput& in, const QRect& area) {
     const int across = (area.width() - in.gridFrame) / in.gridCols;
     const int down = (area.height() - in.gridFrame) / in.gridRows;
@@ -49,7 +59,8 @@ Arrangement below(const PuzzleLayoutInput& in, double e, const ListsWanted& w) {
     Arrangement a;
     a.wanted = w;
     const int width = in.area.width();
-    a.bodyTop = scaledUp(in.titleHeight, e) + kLayoutGap;
+    a.titleHeight = scaledUp(in.titleHeight, e);
+    a.bodyTop = topOver(a.titleHeight, clueAt(in, width, e));
     a.listWidth = w.only < 0 ? (width - kLayoutGap) / 2 : width;
     for (int i = 0; i < 2; ++i)
         a.listNeed[i] = listNeed(in, i, a.listWidth, e, w);
@@ -70,27 +81,30 @@ Arrangement beside(const PuzzleLayoutInput& in, double e, const ListsWanted& w, 
     a.beside = true;
     a.wanted = w;
     const int width = in.area.width();
-    a.bodyTop = scaledUp(in.titleHeight, e) + kLayoutGap;
-    const int bodyHeight = in.area.height() - a.bodyTop;
+    const int height = in.area.height();
+    a.titleHeight = scaledUp(in.titleHeight, e);
     // The lists take the width the grid leaves once its squares are as tall as the
     // height allows, between a quarter of the width and their widest row (at most 45 %).
     const int widest = scaledUp(std::max(in.lists[0].widest, in.lists[1].widest), e);
     const int narrowest = width / 4;
     const int widestAllowed = std::clamp(widest, narrowest, std::max(narrowest, width * 9 / 20));
-    const int tallest = std::max(wanted, (bodyHeight - in.gridFrame) / in.gridRows);
-    const bool scrolls = in.gridRows * tallest + in.gridFrame > bodyHeight;
+    const int roughTop = topOver(a.titleHeight, clueAt(in, width / 2, e));
+    const int tallest = std::max(wanted, (height - roughTop - in.gridFrame) / in.gridRows);
+    const bool scrolls = in.gridRows * tallest + in.gridFrame > height - roughTop;
     const int gridWidth = in.gridCols * tallest + in.gridFrame + (scrolls ? in.gridScrollBar : 0);
     a.listWidth = std::clamp(width - kLayoutGap - gridWidth, narrowest, widestAllowed);
     // Rows wrap in a narrow list: it widens until both lists show their first rows.
     for (;;) {
         for (int i = 0; i < 2; ++i)
             a.listNeed[i] = listNeed(in, i, a.listWidth, e, w);
-        const bool fits = listsTogether(a) <= bodyHeight;
+        const bool fits = listsTogether(a) <= height;
         if (fits || a.listWidth >= widestAllowed)
             break;
         a.listWidth = std::min(widestAllowed, a.listWidth + width / 40);
     }
-    a.gridArea = QRect(0, a.bodyTop, width - a.listWidth - kLayoutGap, bodyHeight);
+    const int column = width - a.listWidth - kLayoutGap;
+    a.bodyTop = topOver(a.titleHeight, clueAt(in, column, e));
+    a.gridArea = QRect(0, a.bodyTop, column, height - a.bodyTop);
     a.fit = fitIn(in, a.gridArea);
     return a;
 }
@@ -105,13 +119,16 @@ std::array<int, 2> shareHeight(int room, const std::array<int, 2>& need) {
 }
 
 void placeBelow(const PuzzleLayoutInput& in, const Arrangement& a, PuzzleLayout& out) {
+    const double e = in.enlargement > 0 ? in.enlargement : 1.0;
     const int width = in.area.width();
+    out.title = QRect(0, 0, width, a.titleHeight);
+    out.clue = QRect(0, a.titleHeight + kLayoutGap, width, clueAt(in, width, e));
     const int gridHeight = in.gridRows * out.square + in.gridFrame;
     const int gridWidth = in.gridCols * out.square + in.gridFrame +
                           (gridHeight > a.gridArea.height() ? in.gridScrollBar : 0);
     out.gridWhole = gridWidth <= width && gridHeight <= a.gridArea.height();
     const int shownWidth = std::min(gridWidth, width);
-    const int shownHeight = std::min(gridHeight, a.gridArea.height());
+    const int shownHeight = std::max(0, std::min(gridHeight, a.gridArea.height()));
     out.grid = QRect((width - shownWidth) / 2, a.bodyTop, shownWidth, shownHeight);
     const int listTop = out.grid.bottom() + 1 + kLayoutGap;
     const int listHeight = std::max(0, in.area.height() - listTop);
@@ -124,29 +141,39 @@ void placeBelow(const PuzzleLayoutInput& in, const Arrangement& a, PuzzleLayout&
         QRect(a.listWidth + kLayoutGap, listTop, width - a.listWidth - kLayoutGap, listHeight);
 }
 
+// The lists stand from the top to the bottom of the room; the heading and the clue line
+// stand over the grid, as wide as the room the lists leave.
 void placeBeside(const PuzzleLayoutInput& in, const Arrangement& a, PuzzleLayout& out) {
+    const double e = in.enlargement > 0 ? in.enlargement : 1.0;
     const int width = in.area.width();
-    const int bodyHeight = in.area.height() - a.bodyTop;
+    const int height = in.area.height();
     const int gridHeight = in.gridRows * out.square + in.gridFrame;
     const int gridWidth = in.gridCols * out.square + in.gridFrame +
                           (gridHeight > a.gridArea.height() ? in.gridScrollBar : 0);
-    out.gridWhole = gridWidth <= a.gridArea.width() && gridHeight <= bodyHeight;
     const int shownWidth = std::min(gridWidth, a.gridArea.width());
-    const int shownHeight = std::min(gridHeight, bodyHeight);
-    // Lists may take the width the grid leaves, up to what their widest row needs.
-    const int widest = scaledUp(std::max(in.lists[0].widest, in.lists[1].widest), in.enlargement);
-    const int listWidth = std::max(a.listWidth, std::min(widest, width - shownWidth - kLayoutGap));
-    const int left = std::max(0, (width - shownWidth - kLayoutGap - listWidth) / 2);
-    out.grid = QRect(left, a.bodyTop, shownWidth, shownHeight);
-    const int listLeft = out.grid.right() + 1 + kLayoutGap;
+    // Lists may take the width the grid leaves, up to what their widest row needs, unless
+    // the clue line over the grid would then need another line.
+    const int widest = scaledUp(std::max(in.lists[0].widest, in.lists[1].widest), e);
+    int listWidth = std::max(a.listWidth, std::min(widest, width - shownWidth - kLayoutGap));
+    if (clueAt(in, width - listWidth - kLayoutGap, e) > clueAt(in, a.gridArea.width(), e))
+        listWidth = a.listWidth;
+    const int listLeft = width - listWidth;
+    const int column = listLeft - kLayoutGap;
+    const int clue = clueAt(in, column, e);
+    const int top = topOver(a.titleHeight, clue);
+    out.title = QRect(0, 0, column, a.titleHeight);
+    out.clue = QRect(0, a.titleHeight + kLayoutGap, column, clue);
+    out.gridWhole = gridWidth <= a.gridArea.width() && gridHeight <= height - top;
+    const int left = std::max(0, (column - shownWidth) / 2);
+    out.grid = QRect(left, top, shownWidth, std::max(0, std::min(gridHeight, height - top)));
     const int listWidthShown = std::min(listWidth, width - listLeft);
     if (a.wanted.only >= 0) {
-        out.lists[a.wanted.only] = QRect(listLeft, a.bodyTop, listWidthShown, bodyHeight);
+        out.lists[a.wanted.only] = QRect(listLeft, 0, listWidthShown, height);
         return;
     }
-    const std::array<int, 2> heights = shareHeight(bodyHeight, a.listNeed);
-    out.lists[0] = QRect(listLeft, a.bodyTop, listWidthShown, heights[0]);
-    out.lists[1] = QRect(listLeft, a.bodyTop + heights[0] + kLayoutGap, listWidthShown, heights[1]);
+    const std::array<int, 2> heights = shareHeight(height, a.listNeed);
+    out.lists[0] = QRect(listLeft, 0, listWidthShown, heights[0]);
+    out.lists[1] = QRect(listLeft, heights[0] + kLayoutGap, listWidthShown, heights[1]);
 }
 
 Arrangement betterFit(const PuzzleLayoutInput& in, double e, const ListsWanted& w) {
@@ -178,24 +205,30 @@ int gridBar(const PuzzleLayoutInput& in, const Arrangement& a, int square) {
 
 // Smaller shrinks the squares too, although smaller lists would leave them more room.
 // Larger grows them past the room up and down, but not past its width, since a row read
-// across must not need sideways scrolling. When `shrinkToShow`, the squares also shrink,
-// down to the floor at 100 %, until the usable number of rows is in view.
+// across must not need sideways scrolling. When `shrinkToShow`, enlarged squares also
+// shrink until the usable number of rows is in view.
 Option optionFor(const PuzzleLayoutInput& in, const Arrangement& a, double e, int atFullSize,
                  bool shrinkToShow) {
     const int scaled = wantedSquare(atFullSize, e);
     int square = e >= 1.0 ? std::max(a.fit, scaled) : scaled;
     const int rowsWanted = std::min(in.gridRows, kGridSquaresAtLeast);
-    if (shrinkToShow)
-        square = std::min(square, (a.gridArea.height() - in.gridFrame) / rowsWanted);
-    const int across = (a.gridArea.width() - in.gridFrame - gridBar(in, a, square)) / in.gridCols;
-    square = std::max(kSquareFloorPx, std::min(square, across));
+    const auto across = [&] {
+        return (a.gridArea.width() - in.gridFrame - gridBar(in, a, square)) / in.gridCols;
+    };
+    // Shrunk, the squares never come out smaller than at 100 %, unless the width allows
+    // no more.
+    if (shrinkToShow && e > 1.0) {
+        const int shown = (a.gridArea.height() - in.gridFrame) / rowsWanted;
+        square = std::max(std::min(square, shown), std::min(atFullSize, across()));
+    }
+    square = std::max(kSquareFloorPx, std::min(square, across()));
     Option o;
     o.arrangement = a;
     o.square = square;
     o.rowsInView = std::max(0, a.gridArea.height() - in.gridFrame) / square;
     o.colsInView = std::max(0, a.gridArea.width() - in.gridFrame - gridBar(in, a, square)) / square;
     // Beside the grid the lists share its height, and must keep their first rows there.
-    const bool listsFit = !a.beside || listsTogether(a) <= in.area.height() - a.bodyTop;
+    const bool listsFit = !a.beside || listsTogether(a) <= in.area.height();
     o.fitsAcross = o.colsInView >= in.gridCols;
     o.usable = listsFit && o.fitsAcross && o.rowsInView >= rowsWanted;
     return o;
@@ -233,7 +266,12 @@ Option bestOption(const PuzzleLayoutInput& in, double e, const ListsWanted& w, i
 // view, one list with squares small enough for the grid's usable rows.
 Option chooseOption(const PuzzleLayoutInput& in, double e, int atFullSize) {
     const Option both = bestOption(in, e, ListsWanted{}, atFullSize, false);
-    if (both.usable)
+    // Enlarged, both lists stay only while the squares come out (nearly) as large as asked,
+    // or as wide as the window allows: the student who asks for larger sees a larger grid.
+    const int widestSquare = (in.area.width() - in.gridFrame - in.gridScrollBar) / in.gridCols;
+    const int asked = std::min(wantedSquare(atFullSize, e), widestSquare);
+    const bool grows = e <= 1.0 || both.square * 10 >= asked * 9;
+    if (both.usable && grows)
         return both;
     const int only = in.listShown == 1 ? 1 : 0;
     for (const bool shrink : {false, true}) {
@@ -243,10 +281,15 @@ Option chooseOption(const PuzzleLayoutInput& in, double e, int atFullSize) {
                 return one;
         }
     }
-    // A grid too wide for the window even at the smallest squares gains nothing from
-    // one list at a time: both stay.
-    const Option last = bestOption(in, e, ListsWanted{only, kListRowsAtLeast}, atFullSize, true);
-    return last.fitsAcross ? last : both;
+    // The grid's usable rows come before the list's second clue: the clue at the cursor
+    // is in the line over the grid all the same.
+    const Option last =
+        bestOption(in, e, ListsWanted{only, kListRowsAtLeast - 1}, atFullSize, true);
+    // Both lists stay when one at a time gains the grid nothing: when both already leave
+    // it its rows at smaller squares, or when the grid is too wide for the window anyway.
+    if (last.usable || (last.fitsAcross && !both.usable))
+        return last;
+    return both;
 }
 
 } // namespace
@@ -262,7 +305,6 @@ PuzzleLayout layOutPuzzle(const PuzzleLayoutInput& input) {
     out.square = chosen.square;
     out.oneList = a.wanted.only >= 0;
     out.listsBeside = a.beside;
-    out.title = QRect(0, 0, input.area.width(), a.bodyTop - kLayoutGap);
     if (a.beside)
         placeBeside(input, a, out);
     else

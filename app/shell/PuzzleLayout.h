@@ -34,11 +34,15 @@ struct PuzzleLayoutInput {
     std::array<ListNeeds, 2> lists;
     // The list kept in view when there is room for only one.
     int listShown = 0;
+    // The height at 100 % of the line under the heading that gives the clue at the
+    // cursor, when it is `width` pixels wide at 100 %; none when empty or 0.
+    std::function<int(int width)> clueHeight;
 };
 
 // Where the heading, the grid and the two lists go, and how large a square is.
 struct PuzzleLayout {
     QRect title; // the band the heading is centred in
+    QRect clue;  // the line with the clue at the cursor, under the heading
     QRect grid;
     std::array<QRect, 2> lists;
     int square = 0;
@@ -67,6 +71,8 @@ inline constexpr int kGridSquaresAtLeast = 5;
 // Enlarging makes the squares that much larger than they are at 100 %, even when the
 // grid then has to scroll up and down, so that the student can always make it bigger;
 // but never wider than the room, since a row read across must not need sideways scrolling.
+// Beside the grid the lists take the whole height, the heading and the clue line standing
+// over the grid alone; under it, those two span the window.
 // When the two lists cannot each keep their first rows in view and leave the grid its
 // usable squares, one list at a time takes the room of both; and when even one list
 // leaves the grid too few squares in view, the squares shrink until they are in view.

@@ -131,17 +131,18 @@ void PuzzleLayoutTest::enlargedListsTakeTurns_data() {
     QTest::addColumn<bool>("oneList");
     QTest::addColumn<int>("rowsKept");
     // Each list needs 164 px at 100 % for four rows, 336 at 200 % (a pixel more per row
-    // for rounding), 254 for three; the heading takes 88. Under the grid the lists leave
-    // it too little height at 200 %, so they go beside it, where the grid keeps five rows
-    // of its squares in view.
+    // for rounding); the heading takes 88. Under the grid the lists leave it too little
+    // height at 200 %, so one list at a time stands beside it, from top to bottom, where
+    // the grid keeps five rows of its squares in view.
     QTest::addRow("100 %%: both") << QSize(1366, 650) << 1.0 << 0 << false << 4;
-    QTest::addRow("200 %%, tall room: both") << QSize(1366, 900) << 2.0 << 0 << false << 4;
+    QTest::addRow("200 %%, room for squares twice as large: both")
+        << QSize(1600, 1700) << 2.0 << 0 << false << 4;
     QTest::addRow("200 %%: the first list") << QSize(1366, 650) << 2.0 << 0 << true << 4;
     QTest::addRow("200 %%: the second list") << QSize(1366, 650) << 2.0 << 1 << true << 4;
-    // 332 px under the heading: four rows do not fit beside the grid, and at squares
-    // twice their size the grid would show four rows; the squares shrink to show five.
+    // 332 px under the heading: at squares twice their size the grid would show four
+    // rows; the squares shrink to show five.
     QTest::addRow("200 %%, low room: the squares shrink")
-        << QSize(1366, 420) << 2.0 << 0 << true << 3;
+        << QSize(1366, 420) << 2.0 << 0 << true << 4;
 }
 
 void PuzzleLayoutTest::enlargedListsTakeTurns() {

@@ -90,7 +90,9 @@ private:
     // MainWindowColours.cpp
     void connectColourSchemes();
     void applyColourScheme(ColourScheme scheme);
-    int placeClueLine(int width);
+    bool prepareClueLine();
+    int clueLineHeight(int width) const;
+    void placeClueLine(const QRect& place);
     void scaleMenus();
     int menuBarWidth(const QFont& font) const;
     void connectListSwitch();

@@ -89,6 +89,11 @@ void MainWindow::placeAsModelled() {
     lists_[0]->setVisible(form_.acrossList.isVisible());
     lists_[1]->setVisible(form_.downList.isVisible());
     oneList_ = false;
+    // Enlarged, the heading's place moves right with its size: it is centred again
+    // rather than left past the window's edge.
+    const int across = scroller_->viewport()->width();
+    if (title_->geometry().right() >= across)
+        title_->move(std::max(0, (across - title_->width()) / 2), title_->y());
     reflowEditorPanel();
     fitFormArea();
     fitGridToItsPlace();
@@ -145,11 +150,9 @@ void MainWindow::fitGridToItsPlace() {
 void MainWindow::placePuzzle() {
     const double enlargement = app_.enlargement();
     const QSize area = scroller_->viewport()->size();
-    // The clue line takes a band under the heading; the grid and the lists share the rest.
-    const int clueHeight = placeClueLine(area.width());
-    const int clueBand = clueHeight > 0 ? clueHeight + kLayoutGap : 0;
+    const bool clueShown = prepareClueLine();
     PuzzleLayoutInput input;
-    input.area = QSize(area.width(), std::max(0, area.height() - clueBand));
+    input.area = area;
     input.titleHeight = static_cast<int>(std::ceil(title_->sizeHint().height() / enlargement));
     input.gridRows = form_.grid.rows();
     input.gridCols = visibleColumns(form_.grid);
@@ -160,24 +163,31 @@ void MainWindow::placePuzzle() {
         gridView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, gridView_);
     for (int i = 0; i < 2; ++i)
         input.lists[i] = needsOf(lists_[i], enlargement);
+    if (clueShown)
+        input.clueHeight = [this, enlargement](int width) {
+            const int shown = clueLineHeight(static_cast<int>(width * enlargement));
+            return static_cast<int>(std::ceil(shown / enlargement));
+        };
     const PuzzleLayout layout = layOutPuzzle(input);
 
     scroller_->widget()->resize(area);
     const QSize titleSize = title_->sizeHint();
-    title_->setGeometry((area.width() - titleSize.width()) / 2,
+    title_->setGeometry(layout.title.left() +
+                            std::max(0, (layout.title.width() - titleSize.width()) / 2),
                         layout.title.top() + (layout.title.height() - titleSize.height()) / 2,
-                        titleSize.width(), titleSize.height());
-    clueLine_->move(clueLine_->x(), layout.title.bottom() + 1);
+                        std::min(titleSize.width(), layout.title.width()), titleSize.height());
+    if (clueShown)
+        placeClueLine(layout.clue);
     gridView_->setSquareSize(layout.square);
-    gridView_->setGeometry(layout.grid.translated(0, clueBand));
-    const QRect lists = layout.lists[0].united(layout.lists[1]).translated(0, clueBand);
+    gridView_->setGeometry(layout.grid);
+    const QRect lists = layout.lists[0].united(layout.lists[1]);
     panel_->setGeometry(lists);
     oneList_ = layout.oneList;
     const std::array<const ListControl*, 2> models = {&form_.acrossList, &form_.downList};
     for (int i = 0; i < 2; ++i) {
         // A list left out takes the place of the one in view, hidden.
         const QRect place = layout.lists[i].isEmpty() ? layout.lists[1 - i] : layout.lists[i];
-        lists_[i]->setGeometry(place.translated(0, clueBand).translated(-lists.topLeft()));
+        lists_[i]->setGeometry(place.translated(-lists.topLeft()));
         lists_[i]->setVisible(models[i]->isVisible() && !layout.lists[i].isEmpty());
     }
     if (!layout.gridWhole)
