@@ -84,9 +84,11 @@ Arrangement beside(const PuzzleLayoutInput& in, double e, const ListsWanted& w, 
     const int height = in.area.height();
     a.titleHeight = scaledUp(in.titleHeight, e);
     // The lists take the width the grid leaves once its squares are as tall as the
-    // height allows, between a quarter of the width and their widest row (at most 45 %).
+    // height allows, between a readable width (at least a quarter of the window's) and
+    // their widest row (at most 45 %).
     const int widest = scaledUp(std::max(in.lists[0].widest, in.lists[1].widest), e);
-    const int narrowest = width / 4;
+    const int readable = scaledUp(std::max(in.lists[0].readable, in.lists[1].readable), e);
+    const int narrowest = std::min(std::max(width / 4, readable), width * 9 / 20);
     const int widestAllowed = std::clamp(widest, narrowest, std::max(narrowest, width * 9 / 20));
     const int roughTop = topOver(a.titleHeight, clueAt(in, width / 2, e));
     const int tallest = std::max(wanted, (height - roughTop - in.gridFrame) / in.gridRows);
@@ -215,11 +217,12 @@ Option optionFor(const PuzzleLayoutInput& in, const Arrangement& a, double e, in
     const auto across = [&] {
         return (a.gridArea.width() - in.gridFrame - gridBar(in, a, square)) / in.gridCols;
     };
-    // Shrunk, the squares never come out smaller than at 100 %, unless the width allows
-    // no more.
+    // Shrunk, the squares never come out much smaller than at 100 % (three quarters of
+    // it), unless the width allows no more.
     if (shrinkToShow && e > 1.0) {
-        const int shown = (a.gridArea.height() - in.gridFrame) / rowsWanted;
-        square = std::max(std::min(square, shown), std::min(atFullSize, across()));
+        // A pixel or two to spare for the rounding of enlarged heights.
+        const int shown = (a.gridArea.height() - in.gridFrame - 2) / rowsWanted;
+        square = std::max(std::min(square, shown), std::min(atFullSize * 3 / 4, across()));
     }
     square = std::max(kSquareFloorPx, std::min(square, across()));
     Option o;

@@ -19,6 +19,9 @@ struct ListNeeds {
     int widest = 0;
     // Height in pixels, frame included, that the first `rows` rows need at `width`.
     std::function<int(int width, int rows)> height;
+    // The width, frame included, at 100 %, in which a row holds enough words a line to be
+    // read without a break at every other word.
+    int readable = 0;
 };
 
 // What the window measures before the puzzle views are laid out: the room, the heading

@@ -79,6 +79,7 @@ MainWindow::MainWindow(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& s
     font.setPointSizeF(13.5);
     setFont(font);
     buildControls();
+    keepFocusInView();
     new DialogFonts([this] { return menuBar()->font().pointSizeF(); },
                     [this] { return app_.enlargement(); }, this);
     buildMenuBar();

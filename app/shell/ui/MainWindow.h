@@ -96,6 +96,7 @@ private:
     void scaleMenus();
     int menuBarWidth(const QFont& font) const;
     void connectListSwitch();
+    void keepFocusInView();
     void switchList();
 
     // AppWindow

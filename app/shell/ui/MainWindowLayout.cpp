@@ -7,7 +7,9 @@
 #include "shell/views/GridView.h"
 #include "shell/views/ListRowDelegate.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -38,6 +40,9 @@ ListNeeds needsOf(QListView* list, double enlargement) {
     const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     ListNeeds needs;
     needs.rows = static_cast<int>(texts.size());
+    // Some twenty-four letters a line.
+    const int line = QFontMetrics(font).averageCharWidth() * 24;
+    needs.readable = static_cast<int>(std::ceil((line + frame + bar) / enlargement));
     for (const QString& text : texts) {
         const int widest = ListRowDelegate::rowWidth(font, text) + frame + bar;
         needs.widest = std::max(needs.widest, static_cast<int>(std::ceil(widest / enlargement)));
@@ -198,6 +203,15 @@ void MainWindow::placePuzzle() {
 // both in view it says so, so that the key is never silent.
 void MainWindow::connectListSwitch() {
     connect(form_.menu.mnuViewNextList, &QAction::triggered, this, &MainWindow::switchList);
+}
+
+// The window scrolls up and down when enlarged: the control that takes the focus, the
+// word box of the editor for one, comes into view.
+void MainWindow::keepFocusInView() {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != gridView_ && scroller_->widget()->isAncestorOf(now))
+            scroller_->ensureWidgetVisible(now, 0, 0);
+    });
 }
 
 void MainWindow::switchList() {
