@@ -102,6 +102,11 @@ void MainWindow::placeAsModelled() {
     reflowEditorPanel();
     fitFormArea();
     fitGridToItsPlace();
+    // Enlarged, the editor's boxes move down past the window's bottom edge: the one the
+    // teacher types in is kept in view.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused != gridView_ && scroller_->widget()->isAncestorOf(focused))
+        scroller_->ensureWidgetVisible(focused, 0, 0);
 }
 
 // Enlarged, the editor's panel grows past the window's width: it is narrowed to the
