@@ -75,6 +75,8 @@ const QList<MenuSpec>& menuTable() {
           kSeparator,
           {&MainMenu::mnuViewLarger, "mnuViewLarger", "&Larger", "Ctrl++", true, false, false},
           {&MainMenu::mnuViewSmaller, "mnuViewSmaller", "S&maller", "Ctrl+-", true, false, false},
+          {&MainMenu::mnuViewNextList, "mnuViewNextList", "&Other Clue List", "F7", true, false,
+           false},
           kSeparator,
           {&MainMenu::mnuViewColoursStandard, "mnuViewColoursStandard", "S&tandard Colours",
            "Ctrl+Alt+1", true, true, true},

@@ -50,6 +50,8 @@ public:
     QAction* mnuViewStatusBar = nullptr;
     QAction* mnuViewLarger = nullptr;
     QAction* mnuViewSmaller = nullptr;
+    // When there is room for one clue list only, brings the other into view.
+    QAction* mnuViewNextList = nullptr;
     // The colour schemes, one checked at a time.
     QAction* mnuViewColoursStandard = nullptr;
     QAction* mnuViewColoursDark = nullptr;

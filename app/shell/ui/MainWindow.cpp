@@ -79,6 +79,7 @@ MainWindow::MainWindow(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& s
     font.setPointSizeF(13.5);
     setFont(font);
     buildControls();
+    keepFocusInView();
     new DialogFonts([this] { return menuBar()->font().pointSizeF(); },
                     [this] { return app_.enlargement(); }, this);
     buildMenuBar();
@@ -156,6 +157,8 @@ void MainWindow::buildControls() {
     bindLabel(form_.lblEnterWord, enterWord);
     auto* enterClue = place<QLabel>(panel, QStringLiteral("Enter the Clue:"), form_.lblEnterClues);
     bindLabel(form_.lblEnterClues, enterClue);
+    wordLabel_ = enterWord;
+    clueLabel_ = enterClue;
 
     editor.wordBox = place<QLineEdit>(panel, QStringLiteral("Enter a Word:"), form_.txtWords);
     enterWord->setBuddy(editor.wordBox);

@@ -85,12 +85,19 @@ private:
     void placePuzzle();
     void placeAsModelled();
     void fitGridToItsPlace();
+    void reflowEditorPanel();
     void buildClueLine(QWidget* central);
     // MainWindowColours.cpp
     void connectColourSchemes();
     void applyColourScheme(ColourScheme scheme);
-    int placeClueLine(int width);
+    bool prepareClueLine();
+    int clueLineHeight(int width) const;
+    void placeClueLine(const QRect& place);
     void scaleMenus();
+    int menuBarWidth(const QFont& font) const;
+    void connectListSwitch();
+    void keepFocusInView();
+    void switchList();
 
     // AppWindow
     void scaleForm() override;
@@ -126,8 +133,14 @@ private:
         QPushButton* add = nullptr;
         QPushButton* remove = nullptr;
     } editorWidgets_;
+    // The labels over the editor's two boxes, which its narrowing keeps over them.
+    QLabel* wordLabel_ = nullptr;
+    QLabel* clueLabel_ = nullptr;
     QHash<const QObject*, QWidget*> widgetsShowing_;
     bool placementPending_ = false;
+    // When the window has room for one clue list only: which one is in view.
+    int listShown_ = 0;
+    bool oneList_ = false;
     bool started_ = false;
     // The control that had the focus when another window took it.
     QObject* focusLeftWithWindow_ = nullptr;

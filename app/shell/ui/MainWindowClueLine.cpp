@@ -29,22 +29,28 @@ void MainWindow::buildClueLine(QWidget* central) {
     });
 }
 
-// Places the line across `width` at the top of the room under the heading and returns
-// the height it takes there: none outside a crossword.
-int MainWindow::placeClueLine(int width) {
+// Fills the line for the entry at the cursor; false outside a crossword, where it is
+// hidden.
+bool MainWindow::prepareClueLine() {
     currentClue_->refresh();
     if (!shown_.isCrossword() || clueLine_->text().isEmpty()) {
         clueLine_->hide();
-        return 0;
+        return false;
     }
     QFont font = lists_[0]->font();
     font.setBold(true);
     clueLine_->setFont(font);
-    const int margin = kLayoutGap;
-    const int height = clueLine_->heightForWidth(width - 2 * margin);
-    clueLine_->setGeometry(margin, 0, width - 2 * margin, height);
+    return true;
+}
+
+// The height the line takes across `width`, its margins included.
+int MainWindow::clueLineHeight(int width) const {
+    return clueLine_->heightForWidth(std::max(1, width - 2 * kLayoutGap));
+}
+
+void MainWindow::placeClueLine(const QRect& place) {
+    clueLine_->setGeometry(place.adjusted(kLayoutGap, 0, -kLayoutGap, 0));
     clueLine_->show();
-    return height;
 }
 
 } // namespace quillory

@@ -17,6 +17,7 @@ namespace quillory {
 void MainWindow::connectCommands() {
     connectUpdateCheck();
     connectExportKey();
+    connectListSwitch();
 }
 
 // Alt+Shift+S writes the list as text, from any mode and with Ctrl held or not. It is no

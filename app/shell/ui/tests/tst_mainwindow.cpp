@@ -107,7 +107,8 @@ void MainWindowTest::menuBarInOrder() {
         "&Emboss... Ctrl+E; Braille Page Leng&th...; -; &Close",
         "&edit: &edit List Ctrl+L (disabled)",
         "&View: &CrossWord Puzzle; &Word Search with Clues Puzzle; Word &Search Puzzle; "
-        "&Feedback (checked); -; Status &Bar (checked); -; &Larger Ctrl++; S&maller Ctrl+-; -; "
+        "&Feedback (checked); -; Status &Bar (checked); -; &Larger Ctrl++; S&maller Ctrl+-; &Other "
+        "Clue List F7; -; "
         "S&tandard Colours Ctrl+Alt+1 (checked); High Contrast &Dark Ctrl+Alt+2; "
         "High Contrast Li&ght Ctrl+Alt+3; &Yellow on Black Ctrl+Alt+4",
         "Hot &Keys: Read &Current category F5; -; Read &Status Line F6; "

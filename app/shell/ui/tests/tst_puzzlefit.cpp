@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
@@ -37,6 +38,13 @@ const QList<QPair<QString, QString>> kAnimals = {{"CATERPILLAR", "Becomes a butt
                                                  {"OSTRICH", "Big bird that cannot fly"},
                                                  {"PARROT", "Talking bird"},
                                                  {"DUCK", "Says quack"}};
+
+// The same words, one clue long enough to need two lines or more when enlarged.
+QList<QPair<QString, QString>> animalsWithALongClue() {
+    QList<QPair<QString, QString>> entries = kAnimals;
+    entries[0].second = QStringLiteral("Eats leaves, spins a cocoon, flies away");
+    return entries;
+}
 
 QList<QPair<QString, QString>> hundredAndOneEntries() {
     QList<QPair<QString, QString>> entries;
@@ -77,6 +85,9 @@ struct GridMeasure {
     bool allSquare = true;
     bool whole = false;
     bool cursorShown = false;
+    // Rows and columns of squares wholly inside the grid's visible area.
+    int rowsInView = 0;
+    int colsInView = 0;
 };
 
 GridMeasure measureGrid(QTableView* grid) {
@@ -92,6 +103,18 @@ GridMeasure measureGrid(QTableView* grid) {
     m.whole =
         grid->horizontalScrollBar()->maximum() == 0 && grid->verticalScrollBar()->maximum() == 0;
     m.cursorShown = grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex()));
+    const QRect shown = grid->viewport()->rect();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const int top = grid->rowViewportPosition(r);
+        m.rowsInView += top >= 0 && top + grid->rowHeight(r) <= shown.height() ? 1 : 0;
+    }
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const int left = grid->columnViewportPosition(c);
+        m.colsInView +=
+            !grid->isColumnHidden(c) && left >= 0 && left + grid->columnWidth(c) <= shown.width()
+                ? 1
+                : 0;
+    }
     return m;
 }
 
@@ -105,7 +128,10 @@ int clueNumberInk(QTableView* grid) {
             const QModelIndex index = grid->model()->index(r, c);
             if (grid->isColumnHidden(c) || !index.data().toString().front().isDigit())
                 continue;
+            // A square the grid has scrolled partly out of view shows part of its number.
             const QRect cell = grid->visualRect(index).adjusted(2, 2, -2, -2);
+            if (!grid->viewport()->rect().contains(cell))
+                continue;
             int top = -1, bottom = -1;
             for (int y = cell.top(); y <= cell.center().y(); ++y) {
                 for (int x = cell.left(); x <= cell.right(); ++x) {
@@ -133,11 +159,16 @@ private slots:
     void squaresAndListsFillTheScreen();
     void largerMakesEverythingLargerAndKeepsItOnScreen();
     void clueLineFollowsTheCursorAndStaysInView();
+    void enlargedListsTakeTurnsAndNothingScrollsSideways_data();
+    void enlargedListsTakeTurnsAndNothingScrollsSideways();
+    void editorBoxesFitTheWindowAtTwiceTheSize();
+    void everyMenuStaysOnTheBarAtThreeTimesTheSize();
     void dialogsGrowWithTheWindow();
     void colourSchemeReachesTheGridAndIsKept();
 
 private:
     void open(const QList<QPair<QString, QString>>& entries);
+    void enlarge(int presses);
     void showView(const QString& view);
     QRect area() const;
     void checkOnScreen(QWidget* widget);
@@ -175,6 +206,14 @@ void PuzzleFitTest::open(const QList<QPair<QString, QString>>& entries) {
     window_->start({path});
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY(shown_.view == PuzzleView::Crossword);
+}
+
+// Each press of Larger is one step: 110, 125, 150, 175, 200, 250 and 300 %.
+void PuzzleFitTest::enlarge(int presses) {
+    for (int press = 0; press < presses; ++press)
+        window_->form().menu.mnuViewLarger->trigger();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 void PuzzleFitTest::showView(const QString& view) {
@@ -307,11 +346,16 @@ void PuzzleFitTest::clueLineFollowsTheCursorAndStaysInView() {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QList<int> shown;
+        // One list at a time when both do not fit: the one in view is measured.
         for (const char* name : {"lstWordListDisplay", "lstClueListDisplay"}) {
             auto* list = window_->findChild<QListView*>(name);
+            if (!list->isVisible())
+                continue;
             shown << wholeRowsShown(list);
             checkOnScreen(list);
         }
+        QVERIFY(!shown.isEmpty());
+        shown.resize(2, -1);
         qInfo("%d %%: clue line %d px high, list rows shown %d and %d, %d px squares",
               presses == 3 ? 150 : 200, line->height(), shown[0], shown[1],
               measureGrid(grid).square);
@@ -321,9 +365,157 @@ void PuzzleFitTest::clueLineFollowsTheCursorAndStaysInView() {
         // At 150 % each list still shows its heading and a whole clue.
         if (presses == 3) {
             for (int rows : shown)
-                QVERIFY(rows >= 2);
+                QVERIFY(rows == -1 || rows >= 2);
         }
     }
+}
+
+void PuzzleFitTest::enlargedListsTakeTurnsAndNothingScrollsSideways_data() {
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("presses");
+    for (const int presses : {3, 5}) {
+        const int percent = presses == 3 ? 150 : 200;
+        QTest::addRow("six words, %d %%", percent) << 0 << presses;
+        QTest::addRow("a long clue, %d %%", percent) << 1 << presses;
+        QTest::addRow("101 words, %d %%", percent) << 2 << presses;
+    }
+}
+
+// Enlarged, the window keeps the clue line and whole clues of each list in view, one
+// list at a time when both do not fit, F7 bringing in the other; a long clue wraps; the
+// grid keeps five rows of whole squares (or all it has) and every column in view, and
+// follows the cursor to its far corner; nothing has to be scrolled sideways.
+void PuzzleFitTest::enlargedListsTakeTurnsAndNothingScrollsSideways() {
+    QFETCH(int, entries);
+    QFETCH(int, presses);
+    open(entries == 0 ? kAnimals : entries == 1 ? animalsWithALongClue() : hundredAndOneEntries());
+    enlarge(presses);
+    auto* grid = window_->findChild<QTableView*>("MSFlexGridQLW");
+    auto* line = window_->findChild<QLabel*>("lblCurrentClue");
+    const QList<QListView*> lists = {window_->findChild<QListView*>("lstWordListDisplay"),
+                                     window_->findChild<QListView*>("lstClueListDisplay")};
+    QList<int> shown = {0, 0};
+    bool longClueWraps = entries != 1;
+    for (int turn = 0; turn < 2; ++turn) {
+        for (int i = 0; i < 2; ++i) {
+            if (!lists[i]->isVisible())
+                continue;
+            shown[i] = std::max(shown[i], wholeRowsShown(lists[i]));
+            QVERIFY(lists[i]->horizontalScrollBar()->maximum() == 0);
+            checkOnScreen(lists[i]);
+            const QAbstractItemModel* rows = lists[i]->model();
+            for (int r = 1; r < rows->rowCount(); ++r) {
+                if (!rows->index(r, 0).data().toString().contains(QLatin1String("cocoon")))
+                    continue;
+                // Several lines tall, within the list's width.
+                const QRect row = lists[i]->visualRect(rows->index(r, 0));
+                const int heading = lists[i]->visualRect(rows->index(0, 0)).height();
+                longClueWraps =
+                    row.height() >= 2 * heading && row.width() <= lists[i]->viewport()->width();
+            }
+        }
+        QVERIFY(line->isVisible());
+        checkOnScreen(line);
+        QVERIFY(!line->geometry().intersects(grid->geometry()));
+        for (QListView* list : lists)
+            QVERIFY(!list->isVisible() ||
+                    !line->geometry().intersects(list->parentWidget()->geometry()));
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(measureGrid(grid).cursorShown);
+        auto* scroller = window_->findChild<QScrollArea*>();
+        QVERIFY(!scroller || scroller->horizontalScrollBar()->maximum() == 0);
+        if (turn == 0 && !(lists[0]->isVisible() && lists[1]->isVisible())) {
+            QVERIFY(lists[0]->isVisible() != lists[1]->isVisible());
+            const bool firstShown = lists[0]->isVisible();
+            window_->form().menu.mnuViewNextList->trigger();
+            QCoreApplication::processEvents();
+            QCOMPARE(lists[1]->isVisible(), firstShown);
+            QCOMPARE(lists[0]->isVisible(), !firstShown);
+        }
+    }
+    QVERIFY(longClueWraps);
+    const GridMeasure measured = measureGrid(grid);
+    const int columns =
+        grid->horizontalHeader()->count() - grid->horizontalHeader()->hiddenSectionCount();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    qInfo("%dx%d, %s: %s, list rows shown %d and %d, %d px squares, %d of %d rows and %d of "
+          "%d columns in view, sideways scrolling: %s",
+          screen.width(), screen.height(), qPrintable(QTest::currentDataTag()),
+          lists[0]->isVisible() && lists[1]->isVisible() ? "both lists" : "one list at a time",
+          shown[0], shown[1], measured.square, measured.rowsInView, grid->model()->rowCount(),
+          measured.colsInView, columns, grid->horizontalScrollBar()->maximum() > 0 ? "yes" : "no");
+    QVERIFY(measured.rowsInView >= std::min(grid->model()->rowCount(), kGridSquaresAtLeast));
+    QCOMPARE(measured.colsInView, columns);
+    // The grid follows the cursor to the last open square on screen and back.
+    GridModel& cells = window_->form().grid;
+    QList<QPoint> open;
+    for (int r = 0; r < cells.rows(); ++r) {
+        for (int c = 0; c < cells.cols(); ++c) {
+            if (cells.colWidth(c) > 0 && cells.text(r, c) != QLatin1String("*"))
+                open.append(QPoint(c, r));
+        }
+    }
+    cells.setCursor(open.last().y(), open.last().x());
+    QCoreApplication::processEvents();
+    QVERIFY(measureGrid(grid).cursorShown);
+    cells.setCursor(open.first().y(), open.first().x());
+    QCoreApplication::processEvents();
+    QVERIFY(measureGrid(grid).cursorShown);
+    // The heading and at least two whole clues, or every row the list has; for the
+    // largest grid at 200 % the heading and one clue when a second would leave the grid
+    // fewer than its five rows.
+    const int atLeast = entries == 2 && presses == 5 ? kListRowsAtLeast - 1 : kListRowsAtLeast;
+    for (int i = 0; i < 2; ++i)
+        QVERIFY2(shown[i] >= std::min(atLeast, lists[i]->model()->rowCount()),
+                 qPrintable(QStringLiteral("list %1 shows %2 whole rows").arg(i).arg(shown[i])));
+}
+
+// A new list at 200 %: the heading and the editor's boxes, labels and buttons all fit
+// across the window, which never scrolls sideways, and no caption is cut.
+void PuzzleFitTest::editorBoxesFitTheWindowAtTwiceTheSize() {
+    open(kAnimals);
+    window_->form().menu.mnuFileNew->trigger();
+    QCoreApplication::processEvents();
+    enlarge(5);
+    auto* scroller = window_->findChild<QScrollArea*>();
+    const int across = scroller->viewport()->width();
+    int widest = 0;
+    for (const char* name : {"lblTitle", "cboWordList", "cboClueList", "lblEnterWord",
+                             "lblEnterClues", "txtWords", "txtClues", "cmdAdd", "cmdDelete"}) {
+        auto* control = window_->findChild<QWidget*>(name);
+        QVERIFY2(control && control->isVisible(), name);
+        const QRect placed(control->mapTo(scroller->widget(), QPoint(0, 0)), control->size());
+        widest = std::max(widest, placed.right() + 1);
+        QVERIFY2(placed.left() >= 0 && placed.right() < across, name);
+        if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control))
+            QVERIFY2(control->width() >= control->sizeHint().width(), name);
+    }
+    QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    qInfo("%dx%d, editor at 200 %%: controls %d px across in a window %d px wide", screen.width(),
+          screen.height(), widest, across);
+}
+
+// At 300 % every menu's caption is on the bar, none behind an overflow button, and the
+// captions are still larger than at 100 %.
+void PuzzleFitTest::everyMenuStaysOnTheBarAtThreeTimesTheSize() {
+    open(kAnimals);
+    QCoreApplication::processEvents();
+    QMenuBar* bar = window_->menuBar();
+    const int before = QFontInfo(bar->font()).pixelSize();
+    enlarge(7);
+    for (QAction* menu : bar->actions()) {
+        const QRect caption = bar->actionGeometry(menu);
+        QVERIFY2(bar->rect().contains(caption), qPrintable(menu->text()));
+    }
+    auto* overflow = bar->findChild<QWidget*>("qt_menubar_ext_button");
+    QVERIFY(!overflow || !overflow->isVisible());
+    const int after = QFontInfo(bar->font()).pixelSize();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    qInfo("%dx%d, menu bar at 300 %%: captions %d px (%d px at 100 %%), menus open at %d px",
+          screen.width(), screen.height(), after, before,
+          QFontInfo(bar->actions().front()->menu()->font()).pixelSize());
+    QVERIFY(after > before);
 }
 
 // The largest text a dialog shows, in pixels, as it opens.
