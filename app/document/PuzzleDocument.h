@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Crossword.h"
+#include "document/CrosswordPlay.h"
 
 #include <QString>
 #include <QStringList>
@@ -73,16 +74,16 @@ struct Puzzle {
 // Where repeated double-clicks on a crossword number have jumped: Across, then Down, and
 // so on. A new puzzle starts it afresh.
 struct DoubleClickJumps {
-    QString lastJumpNumber;
+    int lastJumpNumber = 0; // none yet
     bool jumpedAcross = false;
     bool acrossAllowed = false;
 };
 
+// The word search's words found; the crossword's are its play session's.
 struct PlayProgress {
     ListSlots foundWords;
     qint16 foundCount = 0;
     bool puzzleComplete = false;
-    bool directionDown = false;
     bool letterTyped = false;
     bool lettersEntered = false;
     bool echoOnEnterCell = false;
@@ -96,6 +97,8 @@ struct PuzzleDocument {
     WordList list;
     Puzzle puzzle;
     PlayProgress play;
+    // The crossword being played, while one is on screen.
+    CrosswordPlay crosswordPlay;
 
     // Identity.
     QString puzzleFilePath;
