@@ -71,21 +71,24 @@ void GridPlay::enterCell() {
     try {
         const GridModel::Cell& cell = ctx_.cursorCell();
         const bool byArrow = pendingArrow_ != Qt::Key_unknown;
-        moveSession(byArrow);
         if (ctx_.letterJustTyped && !byArrow) {
             // Moved on by a typed letter: a letter already there is said after the typed
             // one, queued behind it so that no key waits for a sound to end.
             if (!cell.letter.isNull())
                 echoCell(ctx_, cell);
+            moveSession(false);
         } else {
             // An arrow right after a letter that could not step on (the last cell, a
             // blocked square) is heard behind that letter's echo rather than cutting it.
             if (!ctx_.letterJustTyped)
                 ctx_.audio.announce(Cue::hush());
-            if (!ctx_.doc.building && ctx_.doc.play.echoOnEnterCell) {
+            const bool heard = !ctx_.doc.building && ctx_.doc.play.echoOnEnterCell;
+            // The square is heard first; the session and what follows it come after.
+            if (heard)
                 echoCell(ctx_, cell);
+            moveSession(byArrow);
+            if (heard)
                 sayEntriesStarting();
-            }
         }
     } catch (const std::exception& error) {
         reportFailure(error, "MSFlexGridQLW_EnterCell");

@@ -3,7 +3,7 @@
 namespace quillory {
 
 bool PlayContext::feedbackOn() const {
-    return form.menu.mnuViewFeedBack && form.menu.mnuViewFeedBack->isChecked();
+    return audio.feedback;
 }
 
 } // namespace quillory

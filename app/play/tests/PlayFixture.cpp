@@ -92,6 +92,7 @@ PlayFixture::PlayFixture() {
 }
 
 void PlayFixture::setFeedback(bool on) {
+    audio.feedback = on;
     form.menu.mnuViewFeedBack->setChecked(on);
 }
 

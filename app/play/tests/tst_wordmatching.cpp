@@ -118,6 +118,15 @@ void WordMatchingTest::aTypedEntryIsCountedAndPraised() {
     QCOMPARE(f.form.sbStatusBar.panels().value(0), "1 out of 5 words");
     QCOMPARE(f.take(), goodNews({L("43"), L("41"), L("54")}) + statusLine(1, 5));
     QVERIFY(!f.doc.play.letterTyped);
+    // The entry shows as found, its squares alone: CAR, crossing at the C, is not.
+    for (int col : {1, 2, 3})
+        QVERIFY(f.form.grid.cell(0, col).found);
+    QVERIFY(!f.form.grid.cell(1, 1).found);
+    // Its letters are heard in the second voice from now on.
+    f.grid.gotFocus();
+    f.take();
+    f.form.grid.setCursor(0, 2);
+    QCOMPARE(f.take().mid(1), (QStringList{L2("41"), kPlay}));
 }
 
 void WordMatchingTest::anEntryNotFilledInIsSilent() {

@@ -353,7 +353,8 @@ void MainWindowTest::listOfWordsChoosesAndEditsInPlace() {
 
 void MainWindowTest::closingStoresTheFeedbackState() {
     window_->start({});
-    window_->form().menu.mnuViewFeedBack->setChecked(false);
+    window_->form().menu.mnuViewFeedBack->trigger();
+    QVERIFY(!window_->form().menu.mnuViewFeedBack->isChecked());
     window_->close();
     QVariant regValue;
     settings_->readSetting(kSettingsKey, "feedback", regValue);
