@@ -454,7 +454,7 @@ void MainWindowTest::aFileHandedOverIsOpenedAfterTheSaveQuestion() {
     wordBox->setFocus();
     QTest::keyClicks(wordBox, "elephant");
     QTest::mouseClick(window_->findChild<QAbstractButton*>("cmdAdd"), Qt::LeftButton);
-    QVERIFY(doc_.listModified);
+    QVERIFY(doc_.isModified());
 
     const QString missing = home_->filePath("gone.qyl");
     dialogs_.messages.clear();
