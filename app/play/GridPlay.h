@@ -24,13 +24,18 @@ public:
 
     void gotFocus();
     void lostFocus();
-    void click();
-    void doubleClick();
-    void scrolled();
+    // A click on the grid: the moves that follow are heard.
+    void echoMovesFromNow();
+    // A double-click on a numbered square: to its clue, Across and Down in turn.
+    void jumpToClueOfSquare();
+    // The grid scrolled after a jump from a clue: the square jumped to goes to the corner.
+    void bringPendingCursorToCorner();
     // Key-down, before the grid moves its cursor for an arrow key.
     void keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers);
-    // A character typed with Alt and Ctrl up: its code (8 for Backspace).
-    void keyPress(int characterCode);
+    // A character typed with Alt and Ctrl up: a letter goes into the crossword.
+    void typeCharacter(QChar character);
+    // Backspace with Alt and Ctrl up.
+    void backspace();
     void keyUp(Qt::Key key);
     // The key filter, ahead of the grid: an arrow key that points out of the visible grid
     // sounds the edge, once for each press (not on its repeats); true when it points out,
@@ -39,13 +44,15 @@ public:
     // the edge is tested.
     bool arrowAgainstEdge(Qt::Key key, bool repeat = false);
     // Ctrl anywhere in the window stops what is being said.
-    void ctrlPressed();
+    void hush();
 
     PlayContext& context() { return ctx_; }
 
 private:
+    void followSession(PlaySession& session);
     void enterCell();
-    void sayEntriesStarting(const QString& text);
+    void moveSession(bool byArrow);
+    void sayEntriesStarting();
     void selectionChanged();
     void keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers);
     void reportFailure(const std::exception& error, const char* procedure);

@@ -1,7 +1,7 @@
 #include "play/ListPlay.h"
 
 #include "play/CellEcho.h"
-#include "play/CellTexts.h"
+#include "play/SquaresOnGrid.h"
 
 namespace quillory {
 namespace {
@@ -30,7 +30,7 @@ bool ListPlay::onClueRow(const ListControl& list) const {
     return ctx_.shown.isCrossword() && list.currentIndex() > 0;
 }
 
-void ListPlay::click(ListControl& list) {
+void ListPlay::showRowLetterCount(ListControl& list) {
     if (!onClueRow(list))
         return;
     const QString text = lettersText(letterCount(list));
@@ -67,7 +67,7 @@ bool ListPlay::keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers mod
     const QString row = list.itemText(list.currentIndex());
     if (ctx_.audio.selfVoicing) {
         ctx_.audio.announce(Cue::spoken(row).leftToReader());
-        click(list);
+        showRowLetterCount(list);
     } else {
         ctx_.audio.announce(Cue::hush());
         for (const Cue& cue : letterCountCues(letterCount(list)))
@@ -78,7 +78,7 @@ bool ListPlay::keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers mod
     return true;
 }
 
-void ListPlay::doubleClick(ListControl& list) {
+void ListPlay::jumpFromRow(ListControl& list) {
     if (list.currentIndex() >= 0 && ctx_.shown.isCrossword())
         jumpToEntry(list);
 }
@@ -91,16 +91,18 @@ void ListPlay::jumpToEntry(ListControl& list) {
     GridModel& grid = ctx_.grid();
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
-            if (leadingClueNumber(grid.text(r, c)) != number)
+            if (clueNumberAt(grid, r, c) != number)
                 continue;
             PlayProgress& play = ctx_.doc.play;
             play.echoOnEnterCell = false;
+            // The direction first, so that the square is met going the clue's way.
+            if (PlaySession* session = ctx_.session())
+                session->setDirection(isAcross(list) ? Direction::Across : Direction::Down);
             grid.setCursor(r, c);
             if (!grid.isRowVisible(r) || !grid.isColVisible(c)) {
                 grid.setTopRow(r);
                 grid.setLeftCol(c);
             }
-            play.directionDown = !isAcross(list);
             play.scrollPending = true;
             play.echoOnEnterCell = true;
             ctx_.dialogs.setFocus(grid);
