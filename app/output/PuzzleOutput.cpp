@@ -14,13 +14,21 @@ QString titleFor(const PuzzleDocument& doc, bool answerKey) {
     return answerKey ? answerKeyTitle(title) : title;
 }
 
+// The crossword as the student left it: the letters typed so far are on the session being
+// played; with none, the crossword as laid out.
+const Crossword& crosswordPlayed(const PuzzleDocument& doc) {
+    const PlaySession* session = doc.crosswordPlay.session();
+    return session ? session->crossword() : doc.puzzle.crossword;
+}
+
 // The crossword in the colours the screen gives its open squares.
-PrintedGrid crosswordOf(const Puzzle& puzzle, CrosswordLetters letters) {
+PrintedGrid crosswordOf(const PuzzleDocument& doc, CrosswordLetters letters) {
+    const Puzzle& puzzle = doc.puzzle;
     const QColor fore =
         puzzle.normalForeColor ? QColor::fromRgb(*puzzle.normalForeColor) : QColor(Qt::black);
     const QColor back =
         puzzle.normalBackColor ? QColor::fromRgb(*puzzle.normalBackColor) : QColor(Qt::white);
-    return crosswordSheet(puzzle.crossword, letters, fore, back);
+    return crosswordSheet(crosswordPlayed(doc), letters, fore, back);
 }
 
 PrintedGrid sheetFor(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& screen,
@@ -33,14 +41,14 @@ PrintedGrid sheetFor(const PuzzleDocument& doc, const ShownPuzzle& shown, const 
 PrintedGrid puzzleSheet(const PuzzleDocument& doc, const ShownPuzzle& shown,
                         const GridModel& screen) {
     if (shown.isCrossword())
-        return crosswordOf(doc.puzzle, CrosswordLetters::Typed);
+        return crosswordOf(doc, CrosswordLetters::Typed);
     return wordSearchSheet(screen, shown.firstGridCol);
 }
 
 PrintedGrid answerSheet(const PuzzleDocument& doc, const ShownPuzzle& shown,
                         const GridModel& screen) {
     if (shown.isCrossword())
-        return crosswordOf(doc.puzzle, CrosswordLetters::Answers);
+        return crosswordOf(doc, CrosswordLetters::Answers);
     PrintedGrid key = wordSearchSheet(screen, shown.firstGridCol);
     const qsizetype count =
         std::min<qsizetype>(doc.puzzle.placedCount, doc.puzzle.placedWords.size());

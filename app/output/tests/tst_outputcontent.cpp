@@ -3,6 +3,7 @@
 #include "output/LouisTranslator.h"
 #include "output/OutputContent.h"
 #include "output/PrintedGrid.h"
+#include "output/PuzzleOutput.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@ private slots:
     void wordSearchesPrintWhatIsPlaced();
     void crosswordSquaresAsBraille();
     void wordSearchSquaresAsBraille();
+    void aPuzzleHalfSolvedPrintsWhatWasTyped();
     void louisGivesBrailleAscii_data();
     void louisGivesBrailleAscii();
     void brailleTableFromTheSettings();
@@ -25,7 +27,7 @@ namespace {
 
 // DEER across and KITE across, ROE down from DEER's last letter, under an empty row and
 // right of an empty column that the screen trims off; K typed into 3 Across.
-PuzzleDocument deerKiteRoe() {
+Puzzle deerKiteRoe() {
     const QStringList rows = {"*****", "*DEER", "****O", "*KITE"};
     QVector<QVector<QString>> cells;
     for (const QString& row : rows) {
@@ -33,12 +35,12 @@ PuzzleDocument deerKiteRoe() {
         for (QChar letter : row)
             cells.back().append(QString(letter));
     }
-    PuzzleDocument doc;
+    Puzzle puzzle;
     const CrosswordNumbering numbering =
         numberCrossword(cells, {"DEER", "ROE", "KITE"}, {"Has antlers", "Fish eggs", "It flies"});
-    doc.puzzle.crossword = Crossword::fromLayout(cells, numbering);
-    doc.puzzle.crossword.cell({3, 1}).typed = u'K';
-    return doc;
+    puzzle.crossword = Crossword::fromLayout(cells, numbering);
+    puzzle.crossword.cell({3, 1}).typed = u'K';
+    return puzzle;
 }
 
 } // namespace
@@ -46,7 +48,8 @@ PuzzleDocument deerKiteRoe() {
 // The rows are the crossword's entries; each one's place is its first square, counted from
 // the top-left square of the grid as trimmed. The editor's boxes are never read.
 void OutputContentTest::crosswordRowsAndPlacesFromTheEntries() {
-    const PuzzleDocument doc = deerKiteRoe();
+    PuzzleDocument doc;
+    doc.puzzle = deerKiteRoe();
     ShownPuzzle shown;
     shown.view = PuzzleView::Crossword;
     const OutputLists lists = outputLists(doc, shown);
@@ -89,10 +92,29 @@ void OutputContentTest::wordSearchesPrintWhatIsPlaced() {
 // number, so that no square is a blank; the trimmed border is not embossed. The puzzle
 // shows what was typed, its key every answer.
 void OutputContentTest::crosswordSquaresAsBraille() {
-    const Crossword& crossword = deerKiteRoe().puzzle.crossword;
+    const Crossword& crossword = deerKiteRoe().crossword;
     QCOMPARE(brailleGridRows(crosswordSheet(crossword, CrosswordLetters::Typed)),
              (QStringList{"----", "===-", "K---"}));
     QCOMPARE(brailleGridRows(crosswordSheet(crossword, CrosswordLetters::Answers)),
+             (QStringList{"DEER", "===O", "KITE"}));
+}
+
+// Printed or embossed half-way through, the sheet holds the letters the student typed
+// into the crossword being played; its key still holds every answer.
+void OutputContentTest::aPuzzleHalfSolvedPrintsWhatWasTyped() {
+    PuzzleDocument doc;
+    doc.puzzle = deerKiteRoe();
+    doc.crosswordPlay.start(doc.puzzle.crossword);
+    PlaySession& play = *doc.crosswordPlay.session();
+    QVERIFY(play.moveTo({1, 1}));
+    for (QChar letter : QStringLiteral("DE"))
+        QVERIFY(play.type(letter));
+    ShownPuzzle shown;
+    shown.view = PuzzleView::Crossword;
+    const GridModel screen;
+    QCOMPARE(brailleGridRows(puzzleSheet(doc, shown, screen)),
+             (QStringList{"DE--", "===-", "K---"}));
+    QCOMPARE(brailleGridRows(answerSheet(doc, shown, screen)),
              (QStringList{"DEER", "===O", "KITE"}));
 }
 
