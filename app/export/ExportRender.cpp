@@ -12,6 +12,8 @@
 namespace quillory {
 namespace {
 
+constexpr int kWidestBrailleLine = 40;
+
 std::optional<ExportStop> renderPages(const ExportOptions& options, const PuzzleDocument& doc,
                                       const ShownPuzzle& shown, const GridModel& screen,
                                       QByteArray& bytes) {
@@ -27,12 +29,17 @@ std::optional<ExportStop> renderBraille(const ExportOptions& options, const Puzz
                                         const ShownPuzzle& shown, const GridModel& screen,
                                         QByteArray& bytes) {
     const int columns = puzzleSheet(doc, shown, screen).cols();
+    // A crossword file's grid may be wider than the longest braille line.
+    const QString remedy = options.width < kWidestBrailleLine
+                               ? QStringLiteral(": use --width 40")
+                               : QStringLiteral(", the longest braille line: it cannot be "
+                                                "embossed");
     if (columns > options.width)
         return ExportStop{kExitBadArguments,
-                          QStringLiteral("the grid is %1 squares wide, more than %2 cells: use "
-                                         "--width 40")
-                              .arg(columns)
-                              .arg(options.width)};
+                          QStringLiteral("the grid is %1 squares wide, more than %2 cells")
+                                  .arg(columns)
+                                  .arg(options.width) +
+                              remedy};
     const SettingsStore settings;
     LouisTranslator translator(brailleTableSetting(settings));
     if (!translator.isReady())

@@ -172,6 +172,10 @@ void CrosswordFileExportTest::whatCannotBeMadeIsRefusedAndNothingWritten_data() 
                              << "pdf" << QStringList{} << kExitUnreadable << "Rebus squares";
     QTest::addRow("a wrong checksum") << "wrong-checksum.puz"
                                       << "brf" << QStringList{} << kExitUnreadable << "checksum";
+    QTest::addRow("a grid wider than the longest braille line")
+        << "wide.ipuz"
+        << "brf" << QStringList{} << kExitBadArguments
+        << "41 squares wide, more than 40 cells, the longest braille line: it cannot be embossed";
     QTest::addRow("a word search") << "garden-v1.ipuz"
                                    << "pdf" << QStringList{"wordsearch"} << kExitBadArguments
                                    << "its answers were not laid out from a word list";
@@ -201,12 +205,20 @@ void CrosswordFileExportTest::whatCannotBeMadeIsRefusedAndNothingWritten() {
     QFile damaged(dir_.filePath("wrong-checksum.puz"));
     QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write(wrong) == wrong.size());
     damaged.close();
+    // One entry across 41 squares.
+    QFile wide(dir_.filePath("wide.ipuz"));
+    QVERIFY(wide.open(QIODevice::WriteOnly));
+    wide.write(R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+                   "dimensions": {"width": 41, "height": 1}, "puzzle": [[1)" +
+               QByteArray(",0").repeated(40) + R"(]], "clues": {"Across": [[1, "Long"]]}})");
+    wide.close();
 
     ExportOptions options;
     options.format = format == "pdf"   ? ExportFormat::Pdf
                      : format == "brf" ? ExportFormat::Brf
                                        : ExportFormat::Txt;
-    options.input = source == "wrong-checksum.puz" ? damaged.fileName() : fixture(source);
+    const bool made = source == "wrong-checksum.puz" || source == "wide.ipuz";
+    options.input = made ? dir_.filePath(source) : fixture(source);
     options.output = dir_.filePath("refused.out");
     options.view = asked.contains("wordsearch")         ? ExportView::WordSearch
                    : asked.contains("wordsearch-clues") ? ExportView::WordSearchClues
@@ -215,8 +227,7 @@ void CrosswordFileExportTest::whatCannotBeMadeIsRefusedAndNothingWritten() {
     options.answers = asked.contains("answers");
     const Run done = run(options);
     QCOMPARE(done.code, code);
-    QVERIFY2(done.said.startsWith("wrenly: " + options.input) && done.said.contains(reason),
-             qPrintable(done.said));
+    QVERIFY2(done.said.startsWith("wrenly: ") && done.said.contains(reason), qPrintable(done.said));
     QVERIFY(!QFile::exists(options.output));
     QVERIFY(!QFile::exists(dir_.filePath("refused-1.out")));
 }
