@@ -78,6 +78,9 @@ public:
     std::shared_ptr<ScreenReaderVoice> screenReader;
     bool speechStarted = false;
     bool selfVoicing = false;
+    // Feedback: the recorded sounds that praise, warn and count. The View menu's check mark
+    // shows it; play reads it here.
+    bool feedback = true;
     // A running screen reader speaks the grid's cells itself; the recorded cell and letter
     // echo (cues marked as the grid's echo) then stays quiet so that nothing is heard
     // twice. While the screen reader listens, every text in words (spoken cues, told cues,

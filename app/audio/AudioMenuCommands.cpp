@@ -37,7 +37,9 @@ void toggleSelfVoicing(Announcer& audio, QAction& item, SettingsStore& settings,
 }
 
 void toggleFeedback(Announcer& audio, QAction& item, SettingsStore& settings) {
-    const bool on = toggleCheck(item);
+    const bool on = !audio.feedback;
+    audio.feedback = on;
+    item.setChecked(on);
     audio.announce(Cue::promptCue(on ? Prompt::On : Prompt::Off, CueTiming::AtOnce));
     // Kept even when the sound failed: the check mark has changed and start-up must
     // find it as the user left it.

@@ -17,8 +17,8 @@ inline const QString kNoSelfVoicing =
 // the choice as "SelfVoice". Says why not when the speech component did not start.
 void toggleSelfVoicing(Announcer& audio, QAction& item, SettingsStore& settings,
                        ModalDialogs& dialogs);
-// Feedback: switches sound feedback (its menu item), plays enu/on.wav or enu/off.wav at
-// once and keeps the choice as "feedback".
+// Feedback: switches sound feedback (the menu item's check mark follows), plays enu/on.wav or
+// enu/off.wav at once and keeps the choice as "feedback".
 void toggleFeedback(Announcer& audio, QAction& item, SettingsStore& settings);
 // Speech Settings (Ctrl+Shift+F12): opens the speech settings while self-voicing is on.
 void showSpeechSettings(Announcer& audio);

@@ -153,6 +153,13 @@ void PlaySession::restoreFound(const QString& answer) {
     }
 }
 
+bool PlaySession::restoreLetter(CellPos pos, QChar letter) {
+    if (!crossword_.contains(pos) || crossword_.cell(pos).isBlocked())
+        return false;
+    crossword_.cell(pos).typed = letter.toUpper();
+    return true;
+}
+
 std::optional<Entry> PlaySession::reveal() {
     const std::optional<Entry> entry = crossword_.entryStartingAt(cursor_, direction_);
     if (entry)

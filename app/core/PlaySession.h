@@ -61,6 +61,9 @@ public:
     // A word the student found before this session began (the same puzzle read again):
     // it counts as found and its squares are marked, with nothing announced.
     void restoreFound(const QString& answer);
+    // A letter the student typed before this session began, put back in its square with
+    // nothing announced. Refused on a blocked square.
+    bool restoreLetter(CellPos pos, QChar letter);
 
     // The entries found, each where the student found it, in the order found.
     const QVector<EntryId>& foundEntries() const { return foundEntries_; }

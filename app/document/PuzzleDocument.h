@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Crossword.h"
+#include "document/CrosswordPlay.h"
+#include "document/Modification.h"
 
 #include <QString>
 #include <QStringList>
@@ -73,16 +75,16 @@ struct Puzzle {
 // Where repeated double-clicks on a crossword number have jumped: Across, then Down, and
 // so on. A new puzzle starts it afresh.
 struct DoubleClickJumps {
-    QString lastJumpNumber;
+    int lastJumpNumber = 0; // none yet
     bool jumpedAcross = false;
     bool acrossAllowed = false;
 };
 
+// The word search's words found; the crossword's are its play session's.
 struct PlayProgress {
     ListSlots foundWords;
     qint16 foundCount = 0;
     bool puzzleComplete = false;
-    bool directionDown = false;
     bool letterTyped = false;
     bool lettersEntered = false;
     bool echoOnEnterCell = false;
@@ -96,6 +98,8 @@ struct PuzzleDocument {
     WordList list;
     Puzzle puzzle;
     PlayProgress play;
+    // The crossword being played, while one is on screen.
+    CrosswordPlay crosswordPlay;
 
     // Identity.
     QString puzzleFilePath;
@@ -103,12 +107,20 @@ struct PuzzleDocument {
     qint16 puzzleKind = kNoPuzzleKind;
     bool editing = false;
 
-    // What has changed since the list was last saved or built.
-    bool listModified = false;
+    // The list changed since it was last opened, saved or started.
+    Modification modification;
+    bool isModified() const { return modification.isModified(); }
+    void setModified(bool modified) { modification.setModified(modified); }
+
+    // The list was started with New and has not been saved yet.
     bool newListStarted = false;
+    // The list came from a text import and has no puzzle file of its own yet.
     bool importedUnsaved = false;
+    // A word or clue changed since the puzzle on screen was built from the list.
     bool needsRegenerate = false;
+    // A puzzle was built or regenerated since the crossword last set its status panels.
     bool regenerated = false;
+    // A puzzle is being built: the cursor moves it makes are not the student's.
     bool building = false;
 
     // The list's category: the base name of the puzzle file, empty for a new list.

@@ -66,7 +66,7 @@ std::optional<bool> WordListEditor::commitEdit(PendingEdit& pending, ListControl
     if (changed) {
         list[row - 1] = checked.text;
         box.setItemText(row, checked.text);
-        doc_.listModified = true;
+        doc_.setModified(true);
     }
     selectRow(row);
     return changed;

@@ -18,7 +18,7 @@ void WordListEditor::offerToSave() {
     // A save that failed (a full disk, a folder gone) has said why. The list is about to
     // be replaced or closed, so it is offered once more under another name until it is
     // saved or the teacher lets it go.
-    while (doc_.listModified) {
+    while (doc_.isModified()) {
         const MessageAnswer again = dialogs_.messageBox(
             QStringLiteral("The word list was not saved.  Would you like to save it under "
                            "another name?"),
@@ -30,13 +30,13 @@ void WordListEditor::offerToSave() {
 }
 
 void WordListEditor::newList() {
-    if (doc_.listModified)
+    if (doc_.isModified())
         offerToSave();
     doc_.listPassword = services_.masterListPassword();
     doc_.puzzleFilePath.clear();
     doc_.play.puzzleComplete = false;
     doc_.importedUnsaved = false;
-    doc_.listModified = false;
+    doc_.setModified(false);
     doc_.needsRegenerate = false;
     shown_.view = PuzzleView::None;
     doc_.editing = true;
@@ -125,7 +125,7 @@ void WordListEditor::enterEditMode() {
 }
 
 void WordListEditor::askToSave() {
-    if (doc_.listModified) {
+    if (doc_.isModified()) {
         offerToSave();
         return;
     }

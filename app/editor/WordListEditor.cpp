@@ -89,7 +89,7 @@ bool WordListEditor::addChecksPass(const QString& word) {
 }
 
 void WordListEditor::storeWord(const QString& word) {
-    doc_.listModified = true;
+    doc_.setModified(true);
     const QString clue = form_.txtClues.text().isEmpty() ? kNoClue : form_.txtClues.text();
     doc_.list.words[doc_.list.wordCount] = word;
     doc_.list.clues[doc_.list.wordCount] = clue;
@@ -137,7 +137,7 @@ void WordListEditor::onDeleteClicked() {
         }
         selectRow(comboIndex_ == 0 ? 0 : comboIndex_ - 1);
         dialogs_.setFocus(form_.cboWordList);
-        doc_.listModified = true;
+        doc_.setModified(true);
         form_.menu.mnuFileSave->setEnabled(true);
     } catch (const RuntimeError& error) {
         reportError(dialogs_, error, QStringLiteral("cmdDelete_Click"), ErrorOwner::MainForm);

@@ -78,11 +78,11 @@ void PuzzleFiles::onSetPasswordTriggered() {
     }
     QString key;
     doc_.listPassword = encipherText(*answer, key, lock_.fixedKey);
-    doc_.listModified = true;
+    doc_.setModified(true);
     if (doc_.importedUnsaved)
         saveFileAs();
     else if (!writeListTo(doc_.puzzleFilePath, true))
-        doc_.listModified = false;
+        doc_.setModified(false);
 }
 
 // Failures are not reported: the file only saves the next start a step.

@@ -15,7 +15,7 @@ namespace quillory {
 // list is settled: a failed open must not write it into the file that failed.
 void PuzzleFiles::askBeforeReplacing() {
     emit listAboutToBeReplaced();
-    doc_.listModified = false;
+    doc_.setModified(false);
 }
 
 void PuzzleFiles::onOpenTriggered() {
@@ -182,7 +182,7 @@ bool PuzzleFiles::loadPuzzle(const QByteArray& bytes) {
 void PuzzleFiles::failOpen(const QString& message, MessageIcon icon) {
     dialogs_.messageBox(message, MessageButtons::Ok, icon);
     doc_.building = false;
-    doc_.listModified = false;
+    doc_.setModified(false);
     emit noListOpened();
 }
 

@@ -59,7 +59,7 @@ void PuzzleFiles::saveFile() {
         reportSaveFailure(doc_.puzzleFilePath, *why);
         return;
     }
-    doc_.listModified = false;
+    doc_.setModified(false);
 }
 
 // Only a complete write makes the list belong to the new file; after a failure the list
@@ -85,7 +85,7 @@ void PuzzleFiles::saveFileAs() {
     doc_.puzzleFilePath = *chosen;
     form_.setWindowTitle(doc_.category() + QStringLiteral(" - Quillory"));
     form_.menu.mnuFileSave->setEnabled(true);
-    doc_.listModified = false;
+    doc_.setModified(false);
     doc_.importedUnsaved = false;
 }
 

@@ -1,21 +1,29 @@
 #include "model/CellSpeech.h"
 
 namespace quillory {
+namespace {
 
-QString spokenCellText(const QString& text) {
-    if (text == QLatin1String("*"))
+QString letterOrEmpty(QChar letter) {
+    return letter.isNull() ? QStringLiteral("empty") : QString(letter);
+}
+
+} // namespace
+
+QString spokenCellText(const GridModel::Cell& cell) {
+    if (!cell.isSquare) {
+        if (cell.text == QLatin1String("*"))
+            return QStringLiteral("blocked");
+        return cell.text.trimmed().isEmpty() ? QStringLiteral("empty") : cell.text;
+    }
+    switch (cell.kind) {
+    case CellKind::Blocked:
         return QStringLiteral("blocked");
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("empty");
-    // A numbered crossword cell: its number, then the letter typed or "empty".
-    const qsizetype space = text.indexOf(u' ');
-    const QString number = space > 0 ? text.left(space) : text;
-    bool numeric = false;
-    number.toInt(&numeric);
-    if (!numeric)
-        return text;
-    const QString letter = space > 0 ? text.mid(space + 1).trimmed() : QString();
-    return number + QStringLiteral(", ") + (letter.isEmpty() ? QStringLiteral("empty") : letter);
+    case CellKind::Numbered:
+        return QString::number(cell.number) + QStringLiteral(", ") + letterOrEmpty(cell.letter);
+    case CellKind::Letter:
+        break;
+    }
+    return letterOrEmpty(cell.letter);
 }
 
 } // namespace quillory

@@ -1,5 +1,7 @@
 #include "model/GridModel.h"
 
+#include "model/SquareText.h"
+
 #include <algorithm>
 
 namespace quillory {
@@ -81,33 +83,64 @@ void GridModel::setText(int row, int col, const QString& text) {
     if (!inGrid(row, col) || cells_[row][col].text == text)
         return;
     cells_[row][col].text = text;
-    if (bulkDepth_ == 0)
-        emit cellChanged(row, col);
-    else
-        bulkDirty_ = true;
+    announceCell(row, col);
 }
 
 void GridModel::setCell(int row, int col, const Cell& cell) {
     if (!inGrid(row, col))
         return;
     cells_[row][col] = cell;
+    announceCell(row, col);
+}
+
+void GridModel::announceCell(int row, int col) {
     if (bulkDepth_ == 0)
         emit cellChanged(row, col);
     else
         bulkDirty_ = true;
 }
 
+void GridModel::setSquare(int row, int col, const PuzzleCell& square) {
+    if (!inGrid(row, col))
+        return;
+    Cell& cell = cells_[row][col];
+    const QChar letter = square.isBlocked() ? QChar() : square.typed;
+    if (cell.isSquare && cell.kind == square.kind && cell.number == square.number &&
+        cell.letter == letter && cell.found == square.found)
+        return;
+    cell.isSquare = true;
+    cell.kind = square.kind;
+    cell.number = square.number;
+    cell.letter = letter;
+    cell.found = square.found;
+    cell.text = squareText(cell.kind, cell.number, cell.letter);
+    announceCell(row, col);
+}
+
+void GridModel::setFound(int row, int col, bool found) {
+    if (!inGrid(row, col) || cells_[row][col].found == found)
+        return;
+    cells_[row][col].found = found;
+    announceCell(row, col);
+}
+
 void GridModel::setForeColor(const QColor& color) {
+    if (color == foreColor_)
+        return;
     foreColor_ = color;
     announceLayout();
 }
 
 void GridModel::setBackColor(const QColor& color) {
+    if (color == backColor_)
+        return;
     backColor_ = color;
     announceLayout();
 }
 
 void GridModel::setSelectedForeColor(const QColor& color) {
+    if (color == selectedForeColor_)
+        return;
     selectedForeColor_ = color;
     announceLayout();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Crossword.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -26,6 +28,12 @@ public:
         // A letter of a word the student found: heard in the second voice. Its colour
         // only shows it.
         bool found = false;
+        // A crossword square: what it shows and says is its kind, clue number and the
+        // letter typed (null while empty); `text` is formatted from them, never read back.
+        bool isSquare = false;
+        CellKind kind = CellKind::Blocked;
+        int number = 0;
+        QChar letter;
     };
 
     explicit GridModel(QObject* parent = nullptr);
@@ -42,6 +50,10 @@ public:
     QString text(int row, int col) const { return cell(row, col).text; }
     void setText(int row, int col, const QString& text);
     void setCell(int row, int col, const Cell& cell);
+    // A crossword square as the play session has it; signalled only when what it shows
+    // changed.
+    void setSquare(int row, int col, const PuzzleCell& square);
+    void setFound(int row, int col, bool found);
 
     // Colours of the whole grid; the selection's text is red unless set otherwise.
     QColor foreColor() const { return foreColor_; }
@@ -96,6 +108,7 @@ private:
     bool inGrid(int row, int col) const;
     void announceReset();
     void announceLayout();
+    void announceCell(int row, int col);
 
     QVector<QVector<Cell>> cells_;
     QVector<int> rowHeights_;

@@ -1,48 +1,45 @@
 #include "play/CellEcho.h"
 
 #include "audio/Announcer.h"
-#include "play/CellTexts.h"
 
 namespace quillory {
 namespace {
 
-bool onFoundCell(const PlayContext& ctx) {
-    return ctx.grid().cell(ctx.grid().row(), ctx.grid().col()).found;
+LetterVoice voiceOf(const GridModel::Cell& cell) {
+    return cell.found ? LetterVoice::Second : LetterVoice::First;
 }
 
-QVector<Cue> cursorCellCues(const PlayContext& ctx, const QString& text) {
-    return cellCues(text, ctx.shown.isCrossword(), onFoundCell(ctx));
+QVector<Cue> squareCues(const GridModel::Cell& square) {
+    switch (square.kind) {
+    case CellKind::Blocked:
+        return {Cue::promptCue(Prompt::Out)};
+    case CellKind::Numbered:
+        if (square.letter.isNull())
+            return {Cue::numberCue(square.number, NumberForm::PhraseEnd)};
+        return {Cue::numberCue(square.number, NumberForm::Continued, CueTiming::Held),
+                Cue::letterCue(square.letter, voiceOf(square))};
+    case CellKind::Letter:
+        break;
+    }
+    return {Cue::letterCue(square.letter.isNull() ? QChar(u' ') : square.letter, voiceOf(square))};
 }
 
 } // namespace
 
-QVector<Cue> cellCues(const QString& text, bool crossword, bool foundCell) {
-    QVector<Cue> cues;
-    if (text.isEmpty())
-        return cues;
-    if (isBareNumber(text))
-        cues << Cue::numberCue(text.toInt(), NumberForm::PhraseEnd);
-    const LetterVoice voice =
-        foundCell && !text[0].isDigit() ? LetterVoice::Second : LetterVoice::First;
-    if (!text[0].isDigit()) {
-        if (crossword && isBlockedCell(text.left(1)) && !foundCell)
-            cues << Cue::promptCue(Prompt::Out);
-        else
-            cues << Cue::letterCue(text[0], voice);
-    }
-    if ((text.size() == 3 || text.size() == 4) && isBareNumber(cellNumber(text))) {
-        cues << Cue::numberCue(cellNumber(text).toInt(), NumberForm::Continued, CueTiming::Held)
-             << Cue::letterCue(text.back(), voice);
-    }
-    return cues;
+QVector<Cue> cellCues(const GridModel::Cell& cell) {
+    if (cell.isSquare)
+        return squareCues(cell);
+    if (cell.text.isEmpty())
+        return {};
+    return {Cue::letterCue(cell.text[0], voiceOf(cell))};
 }
 
-void sayCell(PlayContext& ctx, const QString& text) {
-    ctx.audio.announce(cursorCellCues(ctx, text));
+void sayCell(PlayContext& ctx, const GridModel::Cell& cell) {
+    ctx.audio.announce(cellCues(cell));
 }
 
-void echoCell(PlayContext& ctx, const QString& text) {
-    QVector<Cue> cues = cursorCellCues(ctx, text);
+void echoCell(PlayContext& ctx, const GridModel::Cell& cell) {
+    QVector<Cue> cues = cellCues(cell);
     for (Cue& cue : cues)
         cue.gridEcho = true;
     ctx.audio.announce(cues);

@@ -1,15 +1,11 @@
 #include "play/ClueJumps.h"
 
-#include "play/CellTexts.h"
+#include "play/SquaresOnGrid.h"
 
 namespace quillory {
 namespace {
 
 inline const QString kProgramTitle = QStringLiteral("Quillory");
-
-QString firstTwo(const QString& selectionText) {
-    return selectionText.size() >= 3 ? selectionText.left(2) : selectionText;
-}
 
 void selectClue(PlayContext& ctx, ListControl& list, int row) {
     list.setCurrentIndex(row);
@@ -33,11 +29,12 @@ int clueRow(const ListControl& list, int number) {
     return -1;
 }
 
-bool jumpToClue(PlayContext& ctx, const QString& selectionText) {
-    const std::optional<int> number = leadingClueNumber(selectionText);
-    if (!number)
+bool jumpToClue(PlayContext& ctx) {
+    const std::optional<int> number = clueNumberSelected(ctx.grid());
+    const PlaySession* session = ctx.session();
+    if (!number || !session)
         return false;
-    const Direction direction = directionOf(ctx.doc.play.directionDown);
+    const Direction direction = session->direction();
     for (ListControl* list :
          {&clueList(ctx.form, direction), &clueList(ctx.form, crossing(direction))}) {
         const int row = clueRow(*list, *number);
@@ -51,7 +48,7 @@ bool jumpToClue(PlayContext& ctx, const QString& selectionText) {
 
 namespace {
 
-bool selectJumpedClue(PlayContext& ctx, ListControl& list, int row, const QString& number) {
+bool selectJumpedClue(PlayContext& ctx, ListControl& list, int row, int number) {
     ctx.doc.play.jumps.lastJumpNumber = number;
     selectClue(ctx, list, row);
     return true;
@@ -59,16 +56,16 @@ bool selectJumpedClue(PlayContext& ctx, ListControl& list, int row, const QStrin
 
 } // namespace
 
-bool jumpFromDoubleClick(PlayContext& ctx, const QString& selectionText) {
+bool jumpFromDoubleClick(PlayContext& ctx) {
     DoubleClickJumps& state = ctx.doc.play.jumps;
-    const QString number = firstTwo(selectionText);
-    if (number != state.lastJumpNumber) {
+    const std::optional<int> value = clueNumberSelected(ctx.grid());
+    if (value.value_or(0) != state.lastJumpNumber) {
         state.acrossAllowed = true;
         state.jumpedAcross = false;
     }
-    const std::optional<int> value = leadingClueNumber(number);
     if (!value)
         return false;
+    const int number = *value;
     // Two rounds at most: the second either finds the Across entry or rules it out.
     for (int round = 0; round < 2; ++round) {
         if (state.acrossAllowed && !state.jumpedAcross) {
@@ -94,9 +91,13 @@ bool jumpFromDoubleClick(PlayContext& ctx, const QString& selectionText) {
 // Only an empty numbered square gives its answer away: once the student has typed into
 // the entry's first square, Alt+A there is taken as a slip.
 void revealAnswer(PlayContext& ctx, bool listUnlocked) {
-    if (!listUnlocked || !isBareNumber(ctx.currentText()))
+    const GridModel::Cell& square = ctx.cursorCell();
+    PlaySession* session = ctx.session();
+    const bool emptyNumbered =
+        square.isSquare && square.kind == CellKind::Numbered && square.letter.isNull();
+    if (!listUnlocked || !emptyNumbered || !session)
         return;
-    const std::optional<Entry> entry = ctx.session().reveal();
+    const std::optional<Entry> entry = session->reveal();
     if (!entry)
         return;
     ctx.dialogs.messageBox(entry->clue + u' ' + entry->answer, MessageButtons::Ok,

@@ -1,22 +1,17 @@
 #include "play/EntryStarts.h"
 
-#include "play/CellTexts.h"
-#include "puzzle/CrosswordLists.h"
-
 #include <QStringList>
 
 namespace quillory {
 
-QString entriesStartingText(const Puzzle& puzzle, const QString& cellText) {
-    const QString number = cellNumber(cellText);
-    if (!isBareNumber(number))
-        return {};
+QString entriesStartingText(const Crossword& crossword, CellPos pos) {
     QStringList said;
     for (Direction direction : {Direction::Across, Direction::Down}) {
-        const qsizetype length = entryAnswers(puzzle, direction).value(number.toInt()).size();
-        if (length == 0)
+        const std::optional<Entry> entry = crossword.entryStartingAt(pos, direction);
+        if (!entry)
             continue;
-        said << number +
+        const qsizetype length = entry->answer.size();
+        said << QString::number(entry->number) +
                     (direction == Direction::Across ? QStringLiteral(" across, ")
                                                     : QStringLiteral(" down, ")) +
                     QString::number(length) +

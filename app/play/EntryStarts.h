@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/PuzzleDocument.h"
+#include "core/Crossword.h"
 
 #include <QString>
 
@@ -8,8 +8,7 @@ namespace quillory {
 
 // What a crossword square says of the entries it starts, as the student arrives on it:
 // "4 across, 6 letters", both entries when it starts two ("1 across, 5 letters, 1 down,
-// 3 letters"), and nothing on a square that starts none. The number comes from the
-// square's text, the lengths from the puzzle's answers.
-QString entriesStartingText(const Puzzle& puzzle, const QString& cellText);
+// 3 letters"), and nothing on a square that starts none.
+QString entriesStartingText(const Crossword& crossword, CellPos pos);
 
 } // namespace quillory

@@ -2,10 +2,10 @@
 
 #include "platform/RuntimeError.h"
 #include "play/CellEcho.h"
-#include "play/CellTexts.h"
 #include "play/EntryStarts.h"
 #include "play/LetterEntry.h"
 #include "play/Progress.h"
+#include "play/SquaresOnGrid.h"
 #include "play/WordMatching.h"
 
 namespace quillory {
@@ -19,6 +19,19 @@ GridPlay::GridPlay(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel& form,
     : QObject(parent), ctx_{doc, shown, form, dialogs, audio} {
     connect(&form.grid, &GridModel::cellEntered, this, &GridPlay::enterCell);
     connect(&form.grid, &GridModel::selectionChanged, this, &GridPlay::selectionChanged);
+    connect(&doc.crosswordPlay, &CrosswordPlay::started, this, &GridPlay::followSession);
+    if (PlaySession* session = doc.crosswordPlay.session())
+        followSession(*session);
+}
+
+// The grid shows what the session changed first, then the change is heard.
+void GridPlay::followSession(PlaySession& session) {
+    quillory::followSession(ctx_.grid(), session, this);
+    connect(&session, &PlaySession::letterTyped, this, [this](CellPos pos) {
+        echoCell(ctx_, ctx_.grid().cell(pos.row, pos.col));
+        ctx_.letterJustTyped = true;
+    });
+    hearCrosswordChecks(ctx_, session, this);
 }
 
 void GridPlay::reportFailure(const std::exception& error, const char* procedure) {
@@ -29,7 +42,7 @@ void GridPlay::reportFailure(const std::exception& error, const char* procedure)
 void GridPlay::gotFocus() {
     ctx_.dialogs.keyHook().setGridFocused(true);
     ctx_.doc.play.echoOnEnterCell = true;
-    echoCell(ctx_, ctx_.currentText());
+    echoCell(ctx_, ctx_.cursorCell());
 }
 
 void GridPlay::lostFocus() {
@@ -43,7 +56,7 @@ void GridPlay::click() {
 
 void GridPlay::doubleClick() {
     if (ctx_.shown.isCrossword())
-        jumpFromDoubleClick(ctx_, ctx_.grid().clipboardText());
+        jumpFromDoubleClick(ctx_);
 }
 
 void GridPlay::scrolled() {
@@ -56,27 +69,26 @@ void GridPlay::scrolled() {
 
 void GridPlay::enterCell() {
     try {
-        const QString text = ctx_.currentText();
+        const GridModel::Cell& cell = ctx_.cursorCell();
         const bool byArrow = pendingArrow_ != Qt::Key_unknown;
         if (ctx_.letterJustTyped && !byArrow) {
             // Moved on by a typed letter: a letter already there is said after the typed
             // one, queued behind it so that no key waits for a sound to end.
-            if (holdsTypedLetter(text))
-                echoCell(ctx_, text);
+            if (!cell.letter.isNull())
+                echoCell(ctx_, cell);
+            moveSession(false);
         } else {
             // An arrow right after a letter that could not step on (the last cell, a
             // blocked square) is heard behind that letter's echo rather than cutting it.
             if (!ctx_.letterJustTyped)
                 ctx_.audio.announce(Cue::hush());
-            if (!ctx_.doc.building) {
-                if (ctx_.shown.isCrossword() && byArrow)
-                    ctx_.doc.play.directionDown =
-                        pendingArrow_ == Qt::Key_Up || pendingArrow_ == Qt::Key_Down;
-                if (ctx_.doc.play.echoOnEnterCell)
-                    echoCell(ctx_, text);
-                if (ctx_.doc.play.echoOnEnterCell && ctx_.shown.isCrossword())
-                    sayEntriesStarting(text);
-            }
+            const bool heard = !ctx_.doc.building && ctx_.doc.play.echoOnEnterCell;
+            // The square is heard first; the session and what follows it come after.
+            if (heard)
+                echoCell(ctx_, cell);
+            moveSession(byArrow);
+            if (heard)
+                sayEntriesStarting();
         }
     } catch (const std::exception& error) {
         reportFailure(error, "MSFlexGridQLW_EnterCell");
@@ -85,10 +97,26 @@ void GridPlay::enterCell() {
     ctx_.letterJustTyped = false;
 }
 
+// The grid's own moves (an arrow, a click, a jump from a clue) move the session's cursor;
+// an arrow also sets the direction of travel.
+void GridPlay::moveSession(bool byArrow) {
+    PlaySession* session = ctx_.session();
+    if (!session)
+        return;
+    if (byArrow && !ctx_.doc.building)
+        session->setDirection(pendingArrow_ == Qt::Key_Up || pendingArrow_ == Qt::Key_Down
+                                  ? Direction::Down
+                                  : Direction::Across);
+    session->moveTo({ctx_.grid().row(), ctx_.grid().col()});
+}
+
 // Arriving on a square that starts an entry says which, once, with the move: the screen
 // reader has it in the square's name, so for it this is the grid's own echo.
-void GridPlay::sayEntriesStarting(const QString& text) {
-    const QString entries = entriesStartingText(ctx_.doc.puzzle, text);
+void GridPlay::sayEntriesStarting() {
+    const PlaySession* session = ctx_.session();
+    if (!session)
+        return;
+    const QString entries = entriesStartingText(session->crossword(), session->cursor());
     if (!entries.isEmpty())
         ctx_.audio.announce(Cue::spoken(entries).asGridEcho());
 }
@@ -127,17 +155,16 @@ void GridPlay::keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers) {
         shiftHeld_ = key == Qt::Key_Shift;
     }
     const bool space = key == Qt::Key_Space && !alt;
-    if (space && play.puzzleComplete)
+    if (space && puzzleSolved(ctx_))
         announceCompletion(ctx_);
     if (ctx_.shown.isCrossword()) {
-        if (key == Qt::Key_A && alt && !ctx_.currentText().isEmpty())
+        if (key == Qt::Key_A && alt)
             revealAnswer(ctx_, listUnlocked());
         if (key == Qt::Key_Delete)
-            deleteCell(ctx_);
+            eraseHere(ctx_);
         if (space && play.lettersEntered)
-            checkEntryAndCrossing(ctx_, ctx_.grid().row(), ctx_.grid().col(),
-                                  directionOf(play.directionDown));
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && jumpToClue(ctx_, selection))
+            checkEntryAndCrossing(ctx_);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && jumpToClue(ctx_))
             return;
     } else if (ctx_.shown.isWordSearch() && space && selection.size() >= 3) {
         if (checkSelectedWord(ctx_, selection) != SelectionCheck::NotFound)
@@ -146,18 +173,25 @@ void GridPlay::keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     ctx_.grid().setSelectedForeColor(kSelectionRed);
 }
 
-void GridPlay::keyPress(int code) {
+void GridPlay::typeCharacter(QChar character) {
     try {
         ctx_.doc.play.letterTyped = true;
         if (!ctx_.shown.isCrossword())
             return;
         // Caps Lock or Shift give the capitals: they are the same letters.
-        if (code >= 'A' && code <= 'Z')
-            code += 'a' - 'A';
-        if (code >= 'a' && code <= 'z')
-            typeLetter(ctx_, QChar(code));
-        else if (code == 8)
-            backspaceCell(ctx_);
+        const QChar letter = character.toLower();
+        if (letter >= u'a' && letter <= u'z')
+            typeLetter(ctx_, letter);
+    } catch (const std::exception& error) {
+        reportFailure(error, "MSFlexGridQLW_KeyPress");
+    }
+}
+
+void GridPlay::backspace() {
+    try {
+        ctx_.doc.play.letterTyped = true;
+        if (ctx_.shown.isCrossword())
+            eraseBehind(ctx_);
     } catch (const std::exception& error) {
         reportFailure(error, "MSFlexGridQLW_KeyPress");
     }

@@ -29,8 +29,10 @@ public:
     void scrolled();
     // Key-down, before the grid moves its cursor for an arrow key.
     void keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers);
-    // A character typed with Alt and Ctrl up: its code (8 for Backspace).
-    void keyPress(int characterCode);
+    // A character typed with Alt and Ctrl up: a letter goes into the crossword.
+    void typeCharacter(QChar character);
+    // Backspace with Alt and Ctrl up.
+    void backspace();
     void keyUp(Qt::Key key);
     // The key filter, ahead of the grid: an arrow key that points out of the visible grid
     // sounds the edge, once for each press (not on its repeats); true when it points out,
@@ -44,8 +46,10 @@ public:
     PlayContext& context() { return ctx_; }
 
 private:
+    void followSession(PlaySession& session);
     void enterCell();
-    void sayEntriesStarting(const QString& text);
+    void moveSession(bool byArrow);
+    void sayEntriesStarting();
     void selectionChanged();
     void keyDownSteps(Qt::Key key, Qt::KeyboardModifiers modifiers);
     void reportFailure(const std::exception& error, const char* procedure);

@@ -29,14 +29,14 @@ void hear(PlayContext& ctx, bool crossing) {
         tellStudent(ctx, selectionSoFar(ctx));
         return;
     }
-    if (!ctx.shown.isCrossword() || ctx.grid().rows() == 0) {
+    const PlaySession* session = ctx.session();
+    if (!session || ctx.grid().rows() == 0) {
         tellStudent(ctx, kNoCrosswordShown);
         return;
     }
-    const PlaySession& session = ctx.session();
-    tellStudent(ctx, crossing
-                         ? crossingAt(session.crossword(), session.cursor(), session.direction())
-                         : patternAt(session.crossword(), session.cursor(), session.direction()));
+    tellStudent(
+        ctx, crossing ? crossingAt(session->crossword(), session->cursor(), session->direction())
+                      : patternAt(session->crossword(), session->cursor(), session->direction()));
 }
 
 } // namespace

@@ -4,13 +4,15 @@
 
 namespace quillory {
 
-// Typing into the crossword, in the current direction (`directionDown`).
+// Typing into the crossword, in the play session's direction of travel. What each key
+// changed comes back from the session's signals: the grid shows it and the letter typed is
+// echoed there.
 
-// Writes the letter into the current cell, says it and steps on one cell.
+// Writes the letter into the cursor's square and steps on one square.
 void typeLetter(PlayContext& ctx, QChar letter);
-// Steps back one cell and erases its letter.
-void backspaceCell(PlayContext& ctx);
-// Erases the current cell's letter and steps on.
-void deleteCell(PlayContext& ctx);
+// Steps back one square and erases its letter.
+void eraseBehind(PlayContext& ctx);
+// Erases the cursor's square and steps on.
+void eraseHere(PlayContext& ctx);
 
 } // namespace quillory

@@ -1,7 +1,7 @@
 #include "play/ListPlay.h"
 
 #include "play/CellEcho.h"
-#include "play/CellTexts.h"
+#include "play/SquaresOnGrid.h"
 
 namespace quillory {
 namespace {
@@ -91,16 +91,18 @@ void ListPlay::jumpToEntry(ListControl& list) {
     GridModel& grid = ctx_.grid();
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
-            if (leadingClueNumber(grid.text(r, c)) != number)
+            if (clueNumberAt(grid, r, c) != number)
                 continue;
             PlayProgress& play = ctx_.doc.play;
             play.echoOnEnterCell = false;
+            // The direction first, so that the square is met going the clue's way.
+            if (PlaySession* session = ctx_.session())
+                session->setDirection(isAcross(list) ? Direction::Across : Direction::Down);
             grid.setCursor(r, c);
             if (!grid.isRowVisible(r) || !grid.isColVisible(c)) {
                 grid.setTopRow(r);
                 grid.setLeftCol(c);
             }
-            play.directionDown = !isAcross(list);
             play.scrollPending = true;
             play.echoOnEnterCell = true;
             ctx_.dialogs.setFocus(grid);

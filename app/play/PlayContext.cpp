@@ -3,13 +3,7 @@
 namespace quillory {
 
 bool PlayContext::feedbackOn() const {
-    return form.menu.mnuViewFeedBack && form.menu.mnuViewFeedBack->isChecked();
-}
-
-PlaySession& PlayContext::session() {
-    if (!crosswordSession)
-        crosswordSession = std::make_unique<CrosswordSession>(doc, shown, form.grid);
-    return crosswordSession->at(directionOf(doc.play.directionDown));
+    return audio.feedback;
 }
 
 } // namespace quillory

@@ -5,17 +5,14 @@
 #include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
-#include "play/CrosswordSession.h"
 
 #include <QColor>
 
-#include <memory>
-
 namespace quillory {
 
-// What every play routine works on: the document, the puzzle view on screen, the window's
-// control models, the dialogs, the announcer that every cue goes to, and the crossword's
-// play session, which decides what each of the student's actions does.
+// What every play routine works on: the document (with the crossword's play session, which
+// decides what each of the student's actions does), the puzzle view on screen, the
+// window's control models, the dialogs and the announcer that every cue goes to.
 struct PlayContext {
     PuzzleDocument& doc;
     ShownPuzzle& shown;
@@ -27,15 +24,16 @@ struct PlayContext {
     // itself: the next cell's echo, or the edge sound, then queues behind the letter
     // instead of cutting it off.
     bool letterJustTyped = false;
-    // The crossword's play session, made when play first asks for it.
-    std::unique_ptr<CrosswordSession> crosswordSession = nullptr;
 
-    // The session with its cursor on the grid's cursor, going the direction of travel.
-    PlaySession& session();
+    // The crossword being played; null while none is on screen.
+    PlaySession* session() const {
+        return shown.isCrossword() ? doc.crosswordPlay.session() : nullptr;
+    }
 
     GridModel& grid() const { return form.grid; }
-    QString currentText() const { return form.grid.text(form.grid.row(), form.grid.col()); }
-    // Feedback on: the View menu's Feedback item is checked.
+    const GridModel::Cell& cursorCell() const {
+        return form.grid.cell(form.grid.row(), form.grid.col());
+    }
     bool feedbackOn() const;
 };
 

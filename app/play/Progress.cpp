@@ -1,13 +1,11 @@
 #include "play/Progress.h"
 
-#include "play/CellTexts.h"
-
 namespace quillory {
 namespace {
 
 // "<found> out of <placed> words", as the status line and the completion say it.
 Cue foundCount(const PlayContext& ctx, CueTiming timing) {
-    return Cue::countCue(ctx.doc.play.foundCount, ctx.doc.puzzle.placedCount, NumberForm::Continued,
+    return Cue::countCue(foundSoFar(ctx), ctx.doc.puzzle.placedCount, NumberForm::Continued,
                          timing);
 }
 
@@ -15,6 +13,18 @@ Cue foundCount(const PlayContext& ctx, CueTiming timing) {
 
 QString progressText(int found, int total) {
     return countText(found, total);
+}
+
+int foundSoFar(const PlayContext& ctx) {
+    if (const PlaySession* session = ctx.session())
+        return session->foundCount();
+    return ctx.doc.play.foundCount;
+}
+
+bool puzzleSolved(const PlayContext& ctx) {
+    if (const PlaySession* session = ctx.session())
+        return session->wordCount() > 0 && session->isComplete();
+    return ctx.doc.play.puzzleComplete;
 }
 
 void readStatusLine(PlayContext& ctx) {
@@ -30,7 +40,7 @@ void announceCompletion(PlayContext& ctx) {
 }
 
 void announceProgress(PlayContext& ctx) {
-    const QString progress = progressText(ctx.doc.play.foundCount, ctx.doc.puzzle.placedCount);
+    const QString progress = progressText(foundSoFar(ctx), ctx.doc.puzzle.placedCount);
     if (ctx.shown.isCrossword()) {
         // Panels afresh on every build: the progress; the letter count of a list row joins
         // it as the second panel once a row is chosen.
@@ -57,14 +67,15 @@ void speakStatusLine(PlayContext& ctx) {
 bool studentWorkShown(const PlayContext& ctx) {
     if (!ctx.shown.anyShown())
         return false;
-    if (ctx.doc.play.foundCount > 0)
+    if (foundSoFar(ctx) > 0)
         return true;
-    if (!ctx.shown.isCrossword())
+    const PlaySession* session = ctx.session();
+    if (!session)
         return false;
-    const GridModel& grid = ctx.form.grid;
-    for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = ctx.shown.firstGridCol; c < grid.cols(); ++c) {
-            if (holdsTypedLetter(grid.text(r, c)))
+    const Crossword& crossword = session->crossword();
+    for (int r = 0; r < crossword.rows(); ++r) {
+        for (int c = 0; c < crossword.cols(); ++c) {
+            if (crossword.cell({r, c}).hasTypedLetter())
                 return true;
         }
     }

@@ -7,6 +7,12 @@ namespace quillory {
 // "3 out of 12 words"
 QString progressText(int found, int total);
 
+// The words found so far in the puzzle on screen: the crossword's play session counts
+// them, the word search its list of words found.
+int foundSoFar(const PlayContext& ctx);
+// Every word of the puzzle on screen found.
+bool puzzleSolved(const PlayContext& ctx);
+
 // Says the status line: found, "out of", the placed count, "words".
 void readStatusLine(PlayContext& ctx);
 // The puzzle is solved: a tune, then the congratulation, "you got", the found count,

@@ -3,7 +3,6 @@
 #include "play/Progress.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace quillory {
 namespace {
@@ -25,61 +24,52 @@ void goodNews(PlayContext& ctx, const QString& word) {
 void tellChecked(PlayContext& ctx, const QString& what, bool countFollows) {
     QString words = what;
     if (!countFollows)
-        words += QStringLiteral(", ") +
-                 progressText(ctx.doc.play.foundCount, ctx.doc.puzzle.placedCount);
+        words += QStringLiteral(", ") + progressText(foundSoFar(ctx), ctx.doc.puzzle.placedCount);
     ctx.audio.announce(Cue::told(words));
 }
 
-// What the session finds while it checks is heard: a right entry is counted and praised
-// (or praised again), a filled entry that is wrong gets the bad news.
-void checkOnSession(PlayContext& ctx, const std::function<void(PlaySession&)>& check) {
-    PlaySession& session = ctx.session();
-    QObject listening;
-    QObject::connect(&session, &PlaySession::wordFound, &listening,
-                     [&ctx](const Entry& entry) { recordFoundWord(ctx, entry.answer); });
-    QObject::connect(&session, &PlaySession::wrongEntry, &listening, [&ctx] {
-        ctx.audio.announce(Cue::badNews());
-        tellChecked(ctx, kNotRight, true);
-    });
-    check(session);
+// A word found (firstTime) or found again in the crossword.
+void tellFound(PlayContext& ctx, const QString& word, bool firstTime) {
+    ctx.doc.play.letterTyped = false;
+    const bool feedback = ctx.feedbackOn();
+    if (feedback)
+        goodNews(ctx, word);
+    if (firstTime)
+        tellChecked(ctx, word + kFound, feedback);
+    else
+        tellChecked(ctx, word + kFoundBefore, false);
+}
+
+void showProgress(PlayContext& ctx) {
+    ctx.form.sbStatusBar.setPanelText(0, progressText(foundSoFar(ctx), ctx.doc.puzzle.placedCount));
+    if (ctx.feedbackOn())
+        readStatusLine(ctx);
 }
 
 } // namespace
 
-void checkWordThrough(PlayContext& ctx, int row, int col, Direction direction) {
-    checkOnSession(ctx, [=](PlaySession& session) { session.checkThrough({row, col}, direction); });
-}
-
-void checkEntryAndCrossing(PlayContext& ctx, int row, int col, Direction direction) {
-    checkOnSession(ctx, [=](PlaySession& session) {
-        session.moveTo({row, col});
-        session.setDirection(direction);
-        session.check();
+void hearCrosswordChecks(PlayContext& ctx, PlaySession& session, QObject* context) {
+    QObject::connect(
+        &session, &PlaySession::wordFound, context,
+        [&ctx](const Entry& entry, bool firstTime) { tellFound(ctx, entry.answer, firstTime); });
+    QObject::connect(&session, &PlaySession::wrongEntry, context, [&ctx] {
+        ctx.audio.announce(Cue::badNews());
+        tellChecked(ctx, kNotRight, true);
     });
+    QObject::connect(&session, &PlaySession::progressChanged, context,
+                     [&ctx] { showProgress(ctx); });
+    QObject::connect(&session, &PlaySession::completed, context,
+                     [&ctx] { announceCompletion(ctx); });
 }
 
-void recordFoundWord(PlayContext& ctx, const QString& word) {
-    PlayProgress& play = ctx.doc.play;
-    play.letterTyped = false;
-    const bool feedback = ctx.feedbackOn();
-    if (foundBefore(ctx, word)) {
-        if (feedback)
-            goodNews(ctx, word);
-        tellChecked(ctx, word + kFoundBefore, false);
-        return;
-    }
-    if (feedback)
-        goodNews(ctx, word);
-    if (play.foundCount < kListCapacity)
-        play.foundWords[play.foundCount++] = word;
-    tellChecked(ctx, word + kFound, feedback);
-    ctx.form.sbStatusBar.setPanelText(0, progressText(play.foundCount, ctx.doc.puzzle.placedCount));
-    if (feedback)
-        readStatusLine(ctx);
-    if (play.foundCount == ctx.doc.puzzle.placedCount) {
-        announceCompletion(ctx);
-        play.puzzleComplete = true;
-    }
+void checkWordThrough(PlayContext& ctx, CellPos pos, Direction direction) {
+    if (PlaySession* session = ctx.session())
+        session->checkThrough(pos, direction);
+}
+
+void checkEntryAndCrossing(PlayContext& ctx) {
+    if (PlaySession* session = ctx.session())
+        session->check();
 }
 
 SelectionCheck checkSelectedWord(PlayContext& ctx, const QString& selectionText) {

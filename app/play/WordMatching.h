@@ -1,7 +1,7 @@
 #pragma once
 
-#include "play/PlayContext.h"
 #include "core/Entry.h"
+#include "play/PlayContext.h"
 
 namespace quillory {
 
@@ -9,14 +9,15 @@ namespace quillory {
 
 // Space in the crossword: the play session checks the entry crossing the cursor's square
 // first, then the entry through it in the direction of travel (on the blocked square after
-// a word, that word). A right entry is counted and praised, a filled wrong one gets the
-// bad news, an unfinished one says nothing.
-void checkEntryAndCrossing(PlayContext& ctx, int row, int col, Direction direction);
+// a word, that word). What it finds is heard through hearCrosswordChecks.
+void checkEntryAndCrossing(PlayContext& ctx);
 // The one entry of that direction that holds the square, checked the same way; nothing
 // when no entry of that direction holds it.
-void checkWordThrough(PlayContext& ctx, int row, int col, Direction direction);
-// A word found (or found again) in the crossword.
-void recordFoundWord(PlayContext& ctx, const QString& word);
+void checkWordThrough(PlayContext& ctx, CellPos pos, Direction direction);
+// From now on, until `context` goes: a right entry of the session is counted and praised
+// (or praised again), a filled entry that is wrong gets the bad news, and the status line
+// and the completion follow the count.
+void hearCrosswordChecks(PlayContext& ctx, PlaySession& session, QObject* context);
 
 // The words a screen reader says for a check, after the word itself ("CAT, found") or
 // alone; the progress follows them.

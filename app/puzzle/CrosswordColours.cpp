@@ -1,16 +1,6 @@
 #include "puzzle/CrosswordColours.h"
 
 namespace quillory {
-namespace {
-
-bool isClueNumber(const QString& text) {
-    bool numeric = false;
-    text.toInt(&numeric);
-    return numeric;
-}
-
-} // namespace
-
 void colourCrossword(GridModel& grid, Puzzle& puzzle, int firstGridCol) {
     const bool alreadyColoured =
         grid.foreColor() == kCrosswordBlockedColour && grid.backColor() == kCrosswordBlockedColour;
@@ -26,14 +16,13 @@ void colourCrossword(GridModel& grid, Puzzle& puzzle, int firstGridCol) {
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = firstGridCol; c < grid.cols(); ++c) {
             GridModel::Cell cell = grid.cell(r, c);
-            if (cell.text == QLatin1String("*"))
+            if (!cell.isSquare || cell.kind == CellKind::Blocked)
                 continue;
-            if (isClueNumber(cell.text)) {
+            if (cell.kind == CellKind::Numbered) {
                 cell.alignment = Qt::AlignLeft | Qt::AlignTop;
                 cell.fontSize = 4;
             } else {
                 // Letters the student types show large and bold in the middle of the cell.
-                cell.text = QStringLiteral(" ");
                 cell.alignment = Qt::AlignCenter;
                 cell.fontSize = puzzle.cellFontSize;
             }

@@ -13,8 +13,8 @@ inline const QColor kCrosswordBlockedColour = QColor(0, 0, 0);
 // window sizes every square to the room it has.
 inline constexpr int kCrosswordCellTwips = 400;
 
-// Blocked cells take the grid's own colours, solid; letter cells are blanked for the
-// student to fill and clue numbers sit small in the top-left corner of their cell. The
+// Blocked squares take the grid's own colours, solid; letters the student types show large
+// in the middle of their square and clue numbers sit small in the top-left corner. The
 // grid's normal colours are kept in the puzzle, so that a word search built later shows
 // them again.
 void colourCrossword(GridModel& grid, Puzzle& puzzle, int firstGridCol);

@@ -1,9 +1,9 @@
 #include "puzzle/GenerationDriver.h"
 
+#include "core/Layout.h"
 #include "platform/RandomSeed.h"
 #include "platform/RuntimeError.h"
 #include "puzzle/GridText.h"
-#include "core/Layout.h"
 
 #include <tessary/gridgen.h>
 
@@ -32,7 +32,7 @@ void GenerationDriver::fillGrid(bool& reshuffle) {
         lastTryCount_ = layout.tries;
         keepLayout(layout);
         fillControl();
-        if (doc_.editing || doc_.listModified)
+        if (doc_.editing || doc_.isModified())
             trimGrid();
     } catch (const std::exception& error) {
         // The matrix keeps the size of the grid it holds, so nothing reads past it.

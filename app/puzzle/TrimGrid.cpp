@@ -13,11 +13,16 @@ struct LetterBounds {
     bool empty() const { return right < 0; }
 };
 
+// A crossword's blocked square, or a cell of a layout no word uses.
+bool holdsNoLetter(const GridModel::Cell& cell) {
+    return cell.isSquare ? cell.kind == CellKind::Blocked : cell.text == QLatin1String("*");
+}
+
 LetterBounds letterBounds(const GridModel& grid) {
     LetterBounds bounds;
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
-            if (grid.text(r, c) == QLatin1String("*"))
+            if (holdsNoLetter(grid.cell(r, c)))
                 continue;
             if (bounds.empty()) {
                 bounds = {r, c, r, c};

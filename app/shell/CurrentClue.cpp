@@ -1,6 +1,5 @@
 #include "shell/CurrentClue.h"
 
-#include "play/CrosswordOnScreen.h"
 #include "play/EntryPattern.h"
 
 #include <QStringList>
@@ -30,25 +29,38 @@ QString lineFor(const EntryPattern& entry) {
 CurrentClue::CurrentClue(const PuzzleDocument& doc, const ShownPuzzle& shown, const GridModel& grid,
                          QObject* parent)
     : QObject(parent), doc_(doc), shown_(shown), grid_(grid) {
-    connect(&grid_, &GridModel::cellEntered, this, &CurrentClue::refresh);
-    connect(&grid_, &GridModel::cellChanged, this, &CurrentClue::refresh);
     connect(&grid_, &GridModel::reset, this, &CurrentClue::refresh);
+    connect(&doc_.crosswordPlay, &CrosswordPlay::started, this, &CurrentClue::follow);
+    connect(&doc_.crosswordPlay, &CrosswordPlay::stopped, this, [this] { show(QString()); });
+    if (PlaySession* session = doc_.crosswordPlay.session())
+        follow(*session);
 }
 
-void CurrentClue::refresh() {
-    const QString now = textAtCursor();
-    if (now == text_)
+void CurrentClue::follow(PlaySession& session) {
+    connect(&session, &PlaySession::cursorMoved, this, &CurrentClue::refresh);
+    connect(&session, &PlaySession::letterTyped, this, &CurrentClue::refresh);
+    connect(&session, &PlaySession::letterErased, this, &CurrentClue::refresh);
+    refresh();
+}
+
+void CurrentClue::show(const QString& text) {
+    if (text == text_)
         return;
-    text_ = now;
+    text_ = text;
     emit changed(text_);
 }
 
+void CurrentClue::refresh() {
+    show(textAtCursor());
+}
+
 QString CurrentClue::textAtCursor() const {
-    if (!shown_.isCrossword() || grid_.rows() == 0)
+    const PlaySession* session = doc_.crosswordPlay.session();
+    if (!shown_.isCrossword() || grid_.rows() == 0 || !session)
         return {};
-    const Crossword crossword = crosswordOnScreen(doc_.puzzle, grid_, shown_.firstGridCol);
-    const CellPos cursor{grid_.row(), grid_.col()};
-    const Direction going = directionOf(doc_.play.directionDown);
+    const Crossword& crossword = session->crossword();
+    const CellPos cursor = session->cursor();
+    const Direction going = session->direction();
     std::optional<EntryPattern> entry = entryPatternThrough(crossword, cursor, going);
     if (!entry)
         entry = entryPatternThrough(crossword, cursor, crossing(going));

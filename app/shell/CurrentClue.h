@@ -20,13 +20,15 @@ public:
                 QObject* parent = nullptr);
 
     QString text() const { return text_; }
-    // Reads the grid again; the view's change of puzzle calls it as well.
+    // Reads the play session again; the view's change of puzzle calls it as well.
     void refresh();
 
 signals:
     void changed(const QString& text);
 
 private:
+    void follow(PlaySession& session);
+    void show(const QString& text);
     QString textAtCursor() const;
 
     const PuzzleDocument& doc_;

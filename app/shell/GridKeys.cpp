@@ -32,9 +32,9 @@ bool playGridKey(GridPlay& play, const GridKey& key) {
         return false;
     if (!(key.modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
         if (key.code == Qt::Key_Backspace)
-            play.keyPress(8);
+            play.backspace();
         else if (key.text.size() == 1 && key.text[0].isPrint())
-            play.keyPress(key.text[0].unicode());
+            play.typeCharacter(key.text[0]);
     }
     return true;
 }

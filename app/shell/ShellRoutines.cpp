@@ -21,7 +21,7 @@ void ShellRoutines::startBeforeWindow(const QStringList& arguments) {
     startRequest_ = readStartRequest(getCommandLine(arguments, 2));
     if (startRequest_.switchArgument == QLatin1String("/updated"))
         services_.showInstalledVersionMessage();
-    feedbackOn_ = settings_.value(settings::kFeedback);
+    announcer_.feedback = settings_.value(settings::kFeedback);
 }
 
 void ShellRoutines::initializeWindow() {
@@ -34,7 +34,7 @@ void ShellRoutines::initializeWindow() {
         form_.menu.mnuToolsSpeechSettings->setEnabled(false);
     // The check mark says what a screen reader announces: it follows the setting read.
     form_.menu.mnuHotKeysSelfVoicing->setChecked(announcer_.selfVoicing);
-    form_.menu.mnuViewFeedBack->setChecked(feedbackOn_);
+    form_.menu.mnuViewFeedBack->setChecked(announcer_.feedback);
 }
 
 void ShellRoutines::loadWindow() {
@@ -110,7 +110,7 @@ void ShellRoutines::menuClosed() {
 void ShellRoutines::onCloseRequested() {
     announcer_.soundPlayer.reset();
     doc_.puzzle.gridGenerator.reset();
-    settings_.setValue(settings::kFeedback, form_.menu.mnuViewFeedBack->isChecked());
+    settings_.setValue(settings::kFeedback, announcer_.feedback);
     services_.writeLastGame();
     services_.askToSave();
 }

@@ -20,7 +20,7 @@ public:
                   AudioFactory audio);
 
     // The start-up steps that come before the window: speech, the command line, the
-    // feedback setting, kept for the window's View menu.
+    // feedback setting, which the window's View menu shows.
     void startBeforeWindow(const QStringList& arguments);
     // Creating the window: the sound player, the load, the filters, the menu states.
     void initializeWindow();
@@ -48,7 +48,6 @@ private:
     Announcer& announcer_;
     AudioFactory audio_;
     StartRequest startRequest_;
-    bool feedbackOn_ = settings::kFeedback.fallback;
     bool speechUnavailableSaid_ = false;
 };
 

@@ -120,6 +120,7 @@ void AudioMenusTest::feedbackPlaysItsNewStateAndKeepsIt() {
     QFETCH(bool, wasOn);
     QFETCH(QString, prompt);
     QFETCH(QString, storedValue);
+    audio_->feedback = wasOn;
     item(QStringLiteral("mnuViewFeedBack"))->setChecked(wasOn);
 
     toggleFeedback(*audio_, *form_->menu.mnuViewFeedBack, *settings_);
@@ -149,6 +150,7 @@ void AudioMenusTest::feedbackSoundFailures() {
                                      SoundError(number, QStringLiteral("described")));
         player_->errorTexts.insert(number, QStringLiteral("the on sound is missing"));
     }
+    audio_->feedback = false;
     item(QStringLiteral("mnuViewFeedBack"))->setChecked(false);
 
     toggleFeedback(*audio_, *form_->menu.mnuViewFeedBack, *settings_);

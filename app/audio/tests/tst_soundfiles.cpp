@@ -177,6 +177,7 @@ void SoundFilesTest::feedbackMenuPlaysTheOnAndOffFilesThroughTheDevice() {
     testing::ScriptedDialogs dialogs;
     Announcer audio(dialogs);
     audio.soundPlayer = player;
+    audio.feedback = true;
     form.menu.mnuViewFeedBack->setChecked(true);
 
     const auto off = loadWaveFile(promptFile(QStringLiteral("off")), player->deviceFormat());

@@ -2,6 +2,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/TextCodec.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace quillory;
@@ -14,6 +15,8 @@ private slots:
     void everyByteSurvivesTheCodePage();
     void codePageMapsTheHighControlsBothWays();
     void categoryIsTheBaseNameOfThePuzzleFile();
+    void modifiedIsSignalledWhenItFlips();
+    void aReplacedDocumentStartsWithNoPlayAndUnmodified();
 };
 
 void DocumentTest::errorMessageNamesTheRoutineAndItsOwner_data() {
@@ -57,6 +60,35 @@ void DocumentTest::categoryIsTheBaseNameOfThePuzzleFile() {
     QCOMPARE(doc.category(), QString());
     doc.puzzleFilePath = QStringLiteral("/home/t/Quillory/Farm Animals.qyl");
     QCOMPARE(doc.category(), QStringLiteral("Farm Animals"));
+}
+
+void DocumentTest::modifiedIsSignalledWhenItFlips() {
+    PuzzleDocument doc;
+    QSignalSpy changes(&doc.modification, &Modification::modificationChanged);
+    doc.setModified(true);
+    doc.setModified(true);
+    QVERIFY(doc.isModified());
+    doc.setModified(false);
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes[0][0].toBool(), true);
+    QCOMPARE(changes[1][0].toBool(), false);
+}
+
+// The window keeps one document and its listeners; opening another list replaces what it
+// holds.
+void DocumentTest::aReplacedDocumentStartsWithNoPlayAndUnmodified() {
+    PuzzleDocument doc;
+    doc.setModified(true);
+    PuzzleCell square;
+    square.kind = CellKind::Letter;
+    doc.crosswordPlay.start(Crossword({{square}}, {}));
+    QSignalSpy stopped(&doc.crosswordPlay, &CrosswordPlay::stopped);
+    QSignalSpy changes(&doc.modification, &Modification::modificationChanged);
+    doc = PuzzleDocument{};
+    QVERIFY(!doc.crosswordPlay.session());
+    QVERIFY(!doc.isModified());
+    QCOMPARE(stopped.size(), 1);
+    QCOMPARE(changes.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(DocumentTest)

@@ -26,7 +26,7 @@ private:
     void save(const char* call) {
         calls << call;
         if (!savesFail)
-            doc_.listModified = false;
+            doc_.setModified(false);
     }
     PuzzleDocument& doc_;
 };
@@ -199,12 +199,12 @@ void WordListEditorTest::firstWordDecidesWhetherCluesAreNeeded() {
 void WordListEditorTest::duplicateChangesNothing() {
     Fixture f;
     f.add("cat");
-    f.doc.listModified = false;
+    f.doc.setModified(false);
     f.form.menu.mnuFileSave->setEnabled(false);
     f.add("CAT");
     QCOMPARE(f.dialogs.messageTexts(), QStringList{"This Word already exists!"});
     QCOMPARE(f.list(), QStringList{"CAT"});
-    QVERIFY(!f.doc.listModified);
+    QVERIFY(!f.doc.isModified());
     QVERIFY(!f.enabled("mnuFileSave"));
     QVERIFY(f.enabled("mnuToolsRegenPuzzle"));
     QCOMPARE(f.form.txtWords.text(), QString());
@@ -217,13 +217,13 @@ void WordListEditorTest::hundredAndSecondWordIsRefused() {
         f.doc.list.clues[i] = kNoClue;
     }
     f.doc.list.wordCount = kListCapacity;
-    f.doc.listModified = false;
+    f.doc.setModified(false);
     f.add("extra");
     QCOMPARE(f.doc.list.wordCount, kListCapacity);
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages[0].text.contains("101"));
     QCOMPARE(f.form.txtWords.text(), QStringLiteral("extra"));
-    QVERIFY(!f.doc.listModified);
+    QVERIFY(!f.doc.isModified());
 }
 
 void WordListEditorTest::addRebuildsTheGrid() {
@@ -233,7 +233,7 @@ void WordListEditorTest::addRebuildsTheGrid() {
     f.add("tiger");
     QCOMPARE(f.comboRows(), (QStringList{"List of Words", "ELEPHANT", "TIGER"}));
     QVERIFY(f.doc.newListStarted);
-    QVERIFY(f.doc.listModified);
+    QVERIFY(f.doc.isModified());
     QVERIFY(f.enabled("mnuFileSave"));
     QVERIFY(f.enabled("mnuToolsRegenPuzzle"));
     QCOMPARE(f.doc.puzzle.placedWords, (QStringList{"ELEPHANT", "TIGER"}));
@@ -473,7 +473,7 @@ void WordListEditorTest::leavingABoxStoresItsEdit() {
     f.typeOverWord("DOG");
     f.editor.onWordComboFocusLost();
     QCOMPARE(f.list(), QStringList{"DOG"});
-    QVERIFY(f.doc.listModified);
+    QVERIFY(f.doc.isModified());
     QVERIFY(f.form.gridControl.isVisible());
     f.typeOverClue("barks");
     f.editor.onClueComboFocusLost();
@@ -545,14 +545,14 @@ void WordListEditorTest::failedSaveIsOfferedUnderAnotherName() {
              (QStringList{"Your word list has been modified.  Would you like to save these "
                           "changes?",
                           again, again}));
-    QVERIFY(f.doc.listModified);
+    QVERIFY(f.doc.isModified());
 
     f.services.savesFail = false;
     f.dialogs.messages.clear();
     f.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
     f.editor.newList();
     QCOMPARE(f.dialogs.messageTexts().size(), 1);
-    QVERIFY(!f.doc.listModified);
+    QVERIFY(!f.doc.isModified());
 }
 
 void WordListEditorTest::savePromptsAskForANameForANewList() {

@@ -253,7 +253,7 @@ void FileCommandsTest::typedListSavesAndOpensAgain() {
     QDir().mkpath(s.path("docs"));
     s.saveAs(file);
     QCOMPARE(s.form.windowTitle(), QStringLiteral("Animals - Quillory"));
-    QVERIFY(!s.doc.listModified);
+    QVERIFY(!s.doc.isModified());
     QCOMPARE(s.remembered("sCurDir"), s.path("docs"));
     QVERIFY(s.dialogs.hiddenInputs.isEmpty());
 
@@ -375,7 +375,7 @@ void FileCommandsTest::saveOfADeletedFileSaysSo() {
     QVERIFY(!QFile::exists(s.path("a.qyl")));
     QCOMPARE(s.dialogs.messages.size(), 1);
     QVERIFY(s.dialogs.messages[0].text.contains("could not be saved"));
-    QVERIFY(s.doc.listModified);
+    QVERIFY(s.doc.isModified());
 }
 
 void FileCommandsTest::failedSaveAsIsNotASave() {
@@ -386,7 +386,7 @@ void FileCommandsTest::failedSaveAsIsNotASave() {
     QCOMPARE(s.dialogs.messages.size(), 1);
     QVERIFY(s.dialogs.messages[0].text.startsWith(s.path("no such folder/a.qyl") +
                                                   " could not be saved: "));
-    QVERIFY(s.doc.listModified);
+    QVERIFY(s.doc.isModified());
     QVERIFY(s.doc.puzzleFilePath.isEmpty());
     QCOMPARE(s.form.windowTitle(), QStringLiteral("Untitled - Quillory"));
     QVERIFY(s.remembered("sCurDir").isEmpty());
@@ -724,7 +724,7 @@ void FileCommandsTest::fullDiskKeepsTheOldFileAndTheList() {
     QCOMPARE(seen.size(), 4);
     const QString why = realDisk ? "No space left on device" : "File too large";
     QCOMPARE(seen[0], file + " could not be saved: " + why);
-    QVERIFY(s.doc.listModified);
+    QVERIFY(s.doc.isModified());
     QCOMPARE(s.dialogs.messages[0].icon, MessageIcon::Exclamation);
     QVERIFY(seen[1].startsWith("Your word list has been modified."));
     QCOMPARE(seen[2], seen[0]);
@@ -919,7 +919,7 @@ void FileCommandsTest::fileThatIsNoListIsRefusedAtOnce() {
              QStringList{openReason.arg(path) + ".\n\nThe list on screen is unchanged."});
     QCOMPARE(s.pairs(), typed);
     QCOMPARE(s.doc.puzzleFilePath, s.path("a.qyl"));
-    QVERIFY(s.doc.listModified);
+    QVERIFY(s.doc.isModified());
 
     s.clearSeen();
     s.dialogs.fileNames.push_back(path);

@@ -1,10 +1,14 @@
 #include "PlayFixture.h"
 
-#include "play/Progress.h"
-#include "puzzle/CrosswordLists.h"
 #include "core/CrosswordNumbering.h"
+#include "model/CellSpeech.h"
+#include "play/Progress.h"
+#include "play/SquaresOnGrid.h"
+#include "puzzle/CrosswordColours.h"
+#include "puzzle/CrosswordLists.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace quillory::testing {
 namespace {
@@ -88,6 +92,7 @@ PlayFixture::PlayFixture() {
 }
 
 void PlayFixture::setFeedback(bool on) {
+    audio.feedback = on;
     form.menu.mnuViewFeedBack->setChecked(on);
 }
 
@@ -107,12 +112,7 @@ void PlayFixture::buildCrossword(const QStringList& picture, const QStringList& 
     const CrosswordNumbering numbering =
         numberCrossword(doc.puzzle.gridCells, doc.puzzle.placedWords, doc.puzzle.placedClues);
     storeCrosswordLists(doc.puzzle, numbering);
-    for (int r = 0; r < form.grid.rows(); ++r)
-        for (int c = 0; c < form.grid.cols(); ++c)
-            if (cell(r, c) != QLatin1String("*"))
-                form.grid.setText(r, c, QStringLiteral(" "));
-    for (const NumberedCell& numbered : numbering.cells)
-        form.grid.setText(numbered.row, numbered.col, QString::number(numbered.number));
+    doc.puzzle.crossword = Crossword::fromLayout(doc.puzzle.gridCells, numbering);
     form.acrossList.clear();
     form.downList.clear();
     form.acrossList.addItem(QStringLiteral("ACROSS"));
@@ -126,12 +126,15 @@ void PlayFixture::buildCrossword(const QStringList& picture, const QStringList& 
     form.grid.setColWidth(0, 0);
     doc.puzzle.cellFontSize = 28;
     form.grid.setCursor(0, 1);
+    startCrosswordPlay(doc, form.grid, shown.firstGridCol);
+    colourCrossword(form.grid, doc.puzzle, shown.firstGridCol);
     doc.building = false;
     form.sbStatusBar.setPanels({progressText(0, static_cast<int>(words.size()))});
     player->calls.clear();
 }
 
 void PlayFixture::buildWordSearch(bool withClues) {
+    doc.crosswordPlay.stop();
     setList(doc, kWordSearchWords);
     doc.building = true;
     fillGrid(form.grid, doc, kWordSearch);
@@ -168,14 +171,37 @@ void PlayFixture::arrow(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 void PlayFixture::type(const QString& letters) {
     for (QChar letter : letters) {
         grid.keyDown(Qt::Key(letter.toUpper().unicode()), Qt::NoModifier);
-        grid.keyPress(letter.unicode());
+        grid.typeCharacter(letter);
     }
 }
 
 void PlayFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     grid.keyDown(key, modifiers);
     if (key == Qt::Key_Backspace)
-        grid.keyPress(8);
+        grid.backspace();
+}
+
+QString PlayFixture::letterShown(int row, int col) const {
+    const QChar letter = form.grid.cell(row, col).letter;
+    return letter.isNull() ? QString() : QString(letter);
+}
+
+QString PlayFixture::said(int row, int col) const {
+    return spokenCellText(form.grid.cell(row, col));
+}
+
+void PlayFixture::typedBefore(int row, int col, QChar letter) {
+    PlaySession& session = *doc.crosswordPlay.session();
+    QVERIFY(session.restoreLetter({row, col}, letter));
+    showSquares(form.grid, session.crossword());
+}
+
+bool PlayFixture::goingDown() const {
+    return doc.crosswordPlay.session()->direction() == Direction::Down;
+}
+
+void PlayFixture::setGoingDown(bool down) {
+    doc.crosswordPlay.session()->setDirection(down ? Direction::Down : Direction::Across);
 }
 
 QStringList PlayFixture::take() {

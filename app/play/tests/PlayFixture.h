@@ -6,6 +6,7 @@
 #include "audio/testing/FakeSpeech.h"
 #include "play/GridPlay.h"
 #include "play/ListPlay.h"
+#include "play/Progress.h"
 #include "testing/ScriptedDialogs.h"
 
 #include <memory>
@@ -52,7 +53,16 @@ struct PlayFixture {
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The calls to the player since the last take, without the waits.
     QStringList take();
-    QString cell(int row, int col) const { return form.grid.text(row, col); }
+    // What a square shows: its letter ("" for none), and what a screen reader says of it.
+    QString letterShown(int row, int col) const;
+    QString said(int row, int col) const;
+    // A letter the student typed before: in the square, with nothing heard.
+    void typedBefore(int row, int col, QChar letter);
+    // The words found, as the status line and the completion count them.
+    int foundCount() { return foundSoFar(grid.context()); }
+    // The crossword's direction of travel.
+    bool goingDown() const;
+    void setGoingDown(bool down);
 
     PuzzleDocument doc;
     ShownPuzzle shown;

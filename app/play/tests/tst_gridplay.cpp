@@ -42,35 +42,54 @@ private slots:
 };
 
 void GridPlayTest::echoesEachCellForm_data() {
-    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("crossword");
+    QTest::addColumn<int>("kind"); // of the crossword's square
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("letter"); // typed, or the word search's letter
     QTest::addColumn<bool>("found");
     QTest::addColumn<QStringList>("heard");
-    QTest::addRow("letter") << "A" << true << false << QStringList{L("41"), kPlay};
-    QTest::addRow("bare number") << "12" << true << false << QStringList{Nt(12), kPlay};
+    const int numbered = int(CellKind::Numbered), letter = int(CellKind::Letter);
+    QTest::addRow("letter") << true << letter << 0 << "A" << false << QStringList{L("41"), kPlay};
+    QTest::addRow("bare number") << true << numbered << 12 << "" << false
+                                 << QStringList{Nt(12), kPlay};
     QTest::addRow("number with letter")
-        << "12 A" << true << false << QStringList{Np(12), L("41"), kPlay};
-    QTest::addRow("empty cell") << " " << true << false << QStringList{L("20"), kPlay};
-    QTest::addRow("blocked, crossword") << "*" << true << false << QStringList{P("out"), kPlay};
-    QTest::addRow("blocked, word search") << "*" << false << false << QStringList{L("38s"), kPlay};
-    QTest::addRow("found word's cell") << "E" << false << true << QStringList{L2("45"), kPlay};
+        << true << numbered << 12 << "A" << false << QStringList{Np(12), L("41"), kPlay};
+    QTest::addRow("found number with letter")
+        << true << numbered << 12 << "A" << true << QStringList{Np(12), L2("41"), kPlay};
+    QTest::addRow("empty cell") << true << letter << 0 << "" << false
+                                << QStringList{L("20"), kPlay};
+    QTest::addRow("blocked, crossword")
+        << true << int(CellKind::Blocked) << 0 << "" << false << QStringList{P("out"), kPlay};
+    QTest::addRow("blocked, word search")
+        << false << 0 << 0 << "*" << false << QStringList{L("38s"), kPlay};
+    QTest::addRow("found word's cell")
+        << false << 0 << 0 << "E" << true << QStringList{L2("45"), kPlay};
 }
 
 // The focus echo says the current cell, whatever echoOnEnterCell says.
 void GridPlayTest::echoesEachCellForm() {
-    QFETCH(QString, text);
     QFETCH(bool, crossword);
+    QFETCH(int, kind);
+    QFETCH(int, number);
+    QFETCH(QString, letter);
     QFETCH(bool, found);
     QFETCH(QStringList, heard);
     PlayFixture f;
     crossword ? f.buildCrossword() : f.buildWordSearch();
-    GridModel::Cell cell = f.form.grid.cell(f.form.grid.row(), f.form.grid.col());
-    cell.text = text;
-    if (found) {
-        cell.backColor = kFoundGreen;
-        cell.found = true;
+    GridModel& grid = f.form.grid;
+    if (crossword) {
+        PuzzleCell square;
+        square.kind = CellKind(kind);
+        square.number = number;
+        square.typed = letter.isEmpty() ? QChar() : letter[0];
+        square.found = found;
+        grid.setSquare(grid.row(), grid.col(), square);
+    } else {
+        GridModel::Cell cell = grid.cell(grid.row(), grid.col());
+        cell.text = letter;
+        cell.found = found;
+        grid.setCell(grid.row(), grid.col(), cell);
     }
-    f.form.grid.setCell(f.form.grid.row(), f.form.grid.col(), cell);
     f.grid.gotFocus();
     QCOMPARE(f.take(), heard);
 }
@@ -79,14 +98,14 @@ void GridPlayTest::typedLettersAreWrittenSaidAndSteppedOn() {
     PlayFixture f;
     f.buildCrossword();
     f.grid.gotFocus();
-    f.form.grid.setText(0, 3, "T"); // typed before: said after the A
+    f.typedBefore(0, 3, 'T'); // said after the A
     f.take();
     f.type("c");
-    QCOMPARE(f.cell(0, 1), "1 C");
+    QCOMPARE(f.said(0, 1), "1, C");
     QCOMPARE(f.take(), (QStringList{kEmpty, Np(1), L("43"), kPlay}));
     QCOMPARE(f.form.grid.col(), 2);
     f.type("a");
-    QCOMPARE(f.cell(0, 2), "A");
+    QCOMPARE(f.letterShown(0, 2), "A");
     QVERIFY(f.form.grid.cell(0, 2).bold);
     QCOMPARE(f.form.grid.cell(0, 2).fontSize, 28.0);
     // The next cell's letter waits behind the typed one: nothing is emptied between.
@@ -99,10 +118,10 @@ void GridPlayTest::capitalsTypeTheSameLetters() {
     PlayFixture f;
     f.buildCrossword();
     f.type("CA");
-    QCOMPARE(f.cell(0, 1), "1 C");
-    QCOMPARE(f.cell(0, 2), "A");
-    f.grid.keyPress('T');
-    QCOMPARE(f.cell(0, 3), "T");
+    QCOMPARE(f.said(0, 1), "1, C");
+    QCOMPARE(f.letterShown(0, 2), "A");
+    f.grid.typeCharacter(u'T');
+    QCOMPARE(f.letterShown(0, 3), "T");
 }
 
 void GridPlayTest::typingOnABlockedCellSaysTheSquare() {
@@ -112,13 +131,13 @@ void GridPlayTest::typingOnABlockedCellSaysTheSquare() {
     f.form.grid.setCursor(1, 2);
     f.take();
     f.type("x");
-    QCOMPARE(f.cell(1, 2), "*");
+    QCOMPARE(f.said(1, 2), "blocked");
     // Nothing is written, and the square says why.
     QCOMPARE(f.take(), (QStringList{kEmpty, P("out"), kPlay}));
     // The next arrow is heard behind that, and turns the direction.
     f.arrow(Qt::Key_Down);
     QCOMPARE(f.take(), (QStringList{P("out"), kPlay}));
-    QVERIFY(f.doc.play.directionDown);
+    QVERIFY(f.goingDown());
     QVERIFY(!f.grid.context().letterJustTyped);
 }
 
@@ -131,19 +150,19 @@ void GridPlayTest::typingAtTheEdgeLeavesArrowsHeard() {
     f.form.grid.setCursor(4, 5);
     f.take();
     f.type("k");
-    QCOMPARE(f.cell(4, 5), "K");
+    QCOMPARE(f.letterShown(4, 5), "K");
     QCOMPARE(f.form.grid.col(), 5);
     QCOMPARE(f.take(), (QStringList{kEmpty, L("4B"), kPlay}));
     f.arrow(Qt::Key_Up);
     QCOMPARE(f.take(), (QStringList{P("out"), kPlay}));
-    QVERIFY(f.doc.play.directionDown);
+    QVERIFY(f.goingDown());
     // At the bottom edge the same: Down then Left in the last row.
     f.form.grid.setCursor(4, 5);
     f.type("k");
     f.take();
     f.arrow(Qt::Key_Left);
     QCOMPARE(f.take(), (QStringList{L("20"), kPlay}));
-    QVERIFY(!f.doc.play.directionDown);
+    QVERIFY(!f.goingDown());
 }
 
 // An arrow pressed against the edge right after a letter there waits for the letter's
@@ -160,7 +179,7 @@ void GridPlayTest::anEdgeAfterALetterWaitsForIt() {
     f.take();
     QVERIFY(f.grid.arrowAgainstEdge(Qt::Key_Right));
     QCOMPARE(f.take(), (QStringList{"QueueFile " + promptFile("atedge"), kPlay}));
-    f.doc.play.directionDown = true;
+    f.setGoingDown(true);
     f.form.grid.setCursor(4, 3);
     f.type("m");
     f.take();
@@ -175,29 +194,30 @@ void GridPlayTest::anEdgeAfterALetterWaitsForIt() {
 
 void GridPlayTest::backspace_data() {
     QTest::addColumn<bool>("down");
-    QTest::addColumn<QStringList>("typed"); // cell texts set first: "row,col,text"
+    QTest::addColumn<QStringList>("typed"); // letters typed first: "row,col,letter"
     QTest::addColumn<QPoint>("cursor");     // (col, row)
     QTest::addColumn<QPoint>("cursorAfter");
-    QTest::addColumn<QStringList>("cellsAfter");
+    QTest::addColumn<QStringList>("saidAfter"); // "row,col,what a screen reader says"
     QTest::addRow("down, row 0: nothing")
-        << true << QStringList{} << QPoint(1, 0) << QPoint(1, 0) << QStringList{"0,1,1"};
+        << true << QStringList{} << QPoint(1, 0) << QPoint(1, 0) << QStringList{"0,1,1, empty"};
     QTest::addRow("down, above is *: up and back, nothing erased")
-        << true << QStringList{"2,3,3 A"} << QPoint(3, 2) << QPoint(3, 2) << QStringList{"2,3,3 A"};
+        << true << QStringList{"2,3,A"} << QPoint(3, 2) << QPoint(3, 2) << QStringList{"2,3,3, A"};
     QTest::addRow("onto 1 C leaves the bare number")
-        << false << QStringList{"0,1,1 C"} << QPoint(2, 0) << QPoint(1, 0) << QStringList{"0,1,1"};
-    QTest::addRow("onto a letter leaves a blank")
-        << false << QStringList{"0,2,A"} << QPoint(3, 0) << QPoint(2, 0) << QStringList{"0,2, "};
+        << false << QStringList{"0,1,C"} << QPoint(2, 0) << QPoint(1, 0)
+        << QStringList{"0,1,1, empty"};
+    QTest::addRow("onto a letter leaves a blank") << false << QStringList{"0,2,A"} << QPoint(3, 0)
+                                                  << QPoint(2, 0) << QStringList{"0,2,empty"};
     QTest::addRow("onto a bare number: there and back")
-        << false << QStringList{} << QPoint(2, 0) << QPoint(2, 0) << QStringList{"0,1,1"};
+        << false << QStringList{} << QPoint(2, 0) << QPoint(2, 0) << QStringList{"0,1,1, empty"};
     QTest::addRow("on the * after a word: its last letter")
-        << false << QStringList{"0,1,1 C", "0,2,A", "0,3,T"} << QPoint(4, 0) << QPoint(3, 0)
-        << QStringList{"0,3, ", "0,2,A"};
+        << false << QStringList{"0,1,C", "0,2,A", "0,3,T"} << QPoint(4, 0) << QPoint(3, 0)
+        << QStringList{"0,3,empty", "0,2,A"};
     QTest::addRow("on the * after a word, down")
-        << true << QStringList{"0,5,2 D", "1,5,O", "2,5,T"} << QPoint(5, 3) << QPoint(5, 2)
-        << QStringList{"2,5, ", "1,5,O"};
+        << true << QStringList{"0,5,D", "1,5,O", "2,5,T"} << QPoint(5, 3) << QPoint(5, 2)
+        << QStringList{"2,5,empty", "1,5,O"};
     QTest::addRow("last column: the letter under the cursor")
-        << false << QStringList{"4,3,4 E", "4,4,L", "4,5,K"} << QPoint(5, 4) << QPoint(5, 4)
-        << QStringList{"4,5, ", "4,4,L"};
+        << false << QStringList{"4,3,E", "4,4,L", "4,5,K"} << QPoint(5, 4) << QPoint(5, 4)
+        << QStringList{"4,5,empty", "4,4,L"};
 }
 
 void GridPlayTest::backspace() {
@@ -205,20 +225,20 @@ void GridPlayTest::backspace() {
     QFETCH(QStringList, typed);
     QFETCH(QPoint, cursor);
     QFETCH(QPoint, cursorAfter);
-    QFETCH(QStringList, cellsAfter);
+    QFETCH(QStringList, saidAfter);
     PlayFixture f;
     f.buildCrossword();
-    f.doc.play.directionDown = down;
+    f.setGoingDown(down);
     for (const QString& entry : typed) {
         const QStringList parts = entry.split(u',');
-        f.form.grid.setText(parts[0].toInt(), parts[1].toInt(), parts[2]);
+        f.typedBefore(parts[0].toInt(), parts[1].toInt(), parts[2][0]);
     }
     f.form.grid.setCursor(cursor.y(), cursor.x());
     f.key(Qt::Key_Backspace);
     QCOMPARE(QPoint(f.form.grid.col(), f.form.grid.row()), cursorAfter);
-    for (const QString& entry : cellsAfter) {
+    for (const QString& entry : saidAfter) {
         const QStringList parts = entry.split(u',');
-        QCOMPARE(f.cell(parts[0].toInt(), parts[1].toInt()), parts[2]);
+        QCOMPARE(f.said(parts[0].toInt(), parts[1].toInt()), parts.mid(2).join(u','));
     }
 }
 
@@ -226,10 +246,10 @@ void GridPlayTest::deleteErasesTheLetterAndStepsOn() {
     PlayFixture f;
     f.buildCrossword();
     f.grid.gotFocus();
-    f.form.grid.setText(0, 1, "12 A");
+    f.typedBefore(0, 1, 'A');
     f.take();
     f.key(Qt::Key_Delete);
-    QCOMPARE(f.cell(0, 1), "12");
+    QCOMPARE(f.said(0, 1), "1, empty");
     QCOMPARE(f.form.grid.col(), 2);
     QCOMPARE(f.take(), (QStringList{kEmpty, L("20"), kPlay}));
     // On a bare number or "*" nothing happens and the cursor stays.
@@ -241,11 +261,11 @@ void GridPlayTest::deleteErasesTheLetterAndStepsOn() {
         QVERIFY(f.take().isEmpty());
     }
     // A selection of several cells is not what Delete judges: the current cell is.
-    f.form.grid.setText(2, 3, "3 A");
+    f.typedBefore(2, 3, 'A');
     f.form.grid.setCursor(2, 3);
     f.form.grid.setSelectionCorner(2, 5);
     f.key(Qt::Key_Delete);
-    QCOMPARE(f.cell(2, 3), "3");
+    QCOMPARE(f.said(2, 3), "3, empty");
 }
 
 void GridPlayTest::arrowsAreHeardFromTheFirstFocusAndSetTheDirection() {
@@ -257,14 +277,14 @@ void GridPlayTest::arrowsAreHeardFromTheFirstFocusAndSetTheDirection() {
     QVERIFY(f.dialogs.keyHook().active());
     f.arrow(Qt::Key_Down);
     QCOMPARE(f.take(), (QStringList{kEmpty, L("20"), kPlay}));
-    QVERIFY(f.doc.play.directionDown);
+    QVERIFY(f.goingDown());
     f.arrow(Qt::Key_Up);
     f.arrow(Qt::Key_Right);
-    QVERIFY(!f.doc.play.directionDown);
+    QVERIFY(!f.goingDown());
     // A move by the program takes no direction from an arrow pressed before it.
-    f.doc.play.directionDown = true;
+    f.setGoingDown(true);
     f.form.grid.setCursor(2, 3);
-    QVERIFY(f.doc.play.directionDown);
+    QVERIFY(f.goingDown());
     f.grid.lostFocus();
     QVERIFY(!f.dialogs.keyHook().active());
     QCOMPARE(f.take().last(), kEmpty);
@@ -333,9 +353,9 @@ void GridPlayTest::enterJumpsToTheClueOfTheCellsNumber() {
     f.buildCrossword();
     f.doc.play.echoOnEnterCell = true;
     // 3 has an Across entry only: found in the Across list either way.
-    f.form.grid.setText(2, 3, "3 A");
+    f.typedBefore(2, 3, 'A');
     f.form.grid.setCursor(2, 3);
-    f.doc.play.directionDown = true;
+    f.setGoingDown(true);
     f.key(Qt::Key_Return);
     QCOMPARE(f.form.acrossList.currentIndex(), 2);
     QCOMPARE(f.dialogs.lastFocus(), "lstWordListDisplay");
@@ -347,7 +367,7 @@ void GridPlayTest::enterJumpsToTheClueOfTheCellsNumber() {
     QCOMPARE(f.dialogs.lastFocus(), "lstClueListDisplay");
     // A letter or a blank cell jumps nowhere.
     f.dialogs.focusRequests.clear();
-    f.form.grid.setText(0, 2, "A");
+    f.typedBefore(0, 2, 'A');
     for (int col : {2, 3}) {
         f.form.grid.setCursor(0, col);
         f.key(Qt::Key_Return);
@@ -377,7 +397,7 @@ void GridPlayTest::doubleClicksAlternateBetweenTheEntries() {
 void GridPlayTest::answerRevealOnlyOnAnUnlockedListAndARealEntry() {
     PlayFixture f;
     f.buildCrossword();
-    f.doc.play.directionDown = true;
+    f.setGoingDown(true);
     f.key(Qt::Key_A, Qt::AltModifier);
     QCOMPARE(f.dialogs.messageTexts(), QStringList{"clue of CAR CAR"});
     // Cell 4 has no Down entry, and 4 is above the highest Down number.
@@ -394,8 +414,8 @@ void GridPlayTest::answerRevealOnlyOnAnUnlockedListAndARealEntry() {
 void GridPlayTest::spaceChecksNothingBeforeAnyLetter() {
     PlayFixture f;
     f.buildCrossword();
-    for (auto [row, col, text] : {std::tuple{0, 1, "1 C"}, {0, 2, "A"}, {0, 3, "R"}})
-        f.form.grid.setText(row, col, text);
+    for (auto [row, col, letter] : {std::tuple{0, 1, u'C'}, {0, 2, u'A'}, {0, 3, u'R'}})
+        f.typedBefore(row, col, letter);
     f.form.grid.setCursor(0, 4);
     f.take();
     f.key(Qt::Key_Space);

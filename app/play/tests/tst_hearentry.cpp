@@ -74,7 +74,7 @@ void HearEntryTest::saysTheEntryAtTheCursor() {
     f.setSelfVoicing(true);
     f.type(typed);
     f.form.grid.setCursor(row, col);
-    f.doc.play.directionDown = down;
+    f.setGoingDown(down);
     f.speech->spoken.clear();
     if (Key(key) == Key::Pattern)
         hearPattern(f.grid.context());

@@ -96,14 +96,14 @@ void ListPlayTest::spaceReadsTheRowOrPlaysItsCount() {
 void ListPlayTest::enterOnADownClueJumpsToItsCell() {
     PlayFixture f;
     f.buildCrossword();
-    f.form.grid.setText(0, 5, "2 D");
+    f.typedBefore(0, 5, 'D');
     f.take();
     ListControl& down = f.form.downList;
     down.setCurrentIndex(2);
     QVERIFY(f.lists.keyDown(down, Qt::Key_Return, Qt::NoModifier));
     QCOMPARE(f.form.grid.row(), 0);
     QCOMPARE(f.form.grid.col(), 5);
-    QVERIFY(f.doc.play.directionDown);
+    QVERIFY(f.goingDown());
     QVERIFY(f.doc.play.scrollPending);
     QCOMPARE(f.dialogs.lastFocus(), "MSFlexGridQLW");
     // Placing the cursor says nothing; the grid's focus echo says the number and letter.
@@ -118,7 +118,7 @@ void ListPlayTest::enterOnADownClueJumpsToItsCell() {
     f.lists.doubleClick(f.form.acrossList);
     QCOMPARE(f.form.grid.row(), 2);
     QCOMPARE(f.form.grid.col(), 3);
-    QVERIFY(!f.doc.play.directionDown);
+    QVERIFY(!f.goingDown());
 }
 
 void ListPlayTest::enterOnTheHeadingOrInAWordSearchDoesNothing() {

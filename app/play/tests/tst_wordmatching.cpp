@@ -114,10 +114,19 @@ void WordMatchingTest::aTypedEntryIsCountedAndPraised() {
     QCOMPARE(f.form.grid.col(), 4);
     f.take();
     f.key(Qt::Key_Space);
-    QCOMPARE(f.doc.play.foundCount, 1);
+    QCOMPARE(f.foundCount(), 1);
     QCOMPARE(f.form.sbStatusBar.panels().value(0), "1 out of 5 words");
     QCOMPARE(f.take(), goodNews({L("43"), L("41"), L("54")}) + statusLine(1, 5));
     QVERIFY(!f.doc.play.letterTyped);
+    // The entry shows as found, its squares alone: CAR, crossing at the C, is not.
+    for (int col : {1, 2, 3})
+        QVERIFY(f.form.grid.cell(0, col).found);
+    QVERIFY(!f.form.grid.cell(1, 1).found);
+    // Its letters are heard in the second voice from now on.
+    f.grid.gotFocus();
+    f.take();
+    f.form.grid.setCursor(0, 2);
+    QCOMPARE(f.take().mid(1), (QStringList{L2("41"), kPlay}));
 }
 
 void WordMatchingTest::anEntryNotFilledInIsSilent() {
@@ -127,7 +136,7 @@ void WordMatchingTest::anEntryNotFilledInIsSilent() {
     f.take();
     f.key(Qt::Key_Space);
     QVERIFY(f.take().isEmpty());
-    QCOMPARE(f.doc.play.foundCount, 0);
+    QCOMPARE(f.foundCount(), 0);
 }
 
 void WordMatchingTest::aWrongEntryIsAnsweredEvenWithFeedbackOff_data() {
@@ -145,7 +154,7 @@ void WordMatchingTest::aWrongEntryIsAnsweredEvenWithFeedbackOff() {
     f.take();
     f.key(Qt::Key_Space);
     QCOMPARE(f.take(), badNews());
-    QCOMPARE(f.doc.play.foundCount, 0);
+    QCOMPARE(f.foundCount(), 0);
 }
 
 void WordMatchingTest::aRepeatFindIsPraisedAndNotCounted() {
@@ -156,7 +165,7 @@ void WordMatchingTest::aRepeatFindIsPraisedAndNotCounted() {
     f.take();
     f.key(Qt::Key_Space);
     QCOMPARE(f.take(), goodNews({L("43"), L("41"), L("54")}));
-    QCOMPARE(f.doc.play.foundCount, 1);
+    QCOMPARE(f.foundCount(), 1);
     QCOMPARE(f.form.sbStatusBar.panels().value(0), "1 out of 5 words");
 }
 
@@ -166,10 +175,10 @@ void WordMatchingTest::lettersWrittenOutsideTheKeysAreChecked() {
     PlayFixture f;
     f.buildCrossword();
     f.type("car");
-    f.form.grid.setText(0, 3, "T");
+    f.typedBefore(0, 3, 'T');
     f.take();
     f.key(Qt::Key_Space);
-    QCOMPARE(f.doc.play.foundCount, 1);
+    QCOMPARE(f.foundCount(), 1);
     QCOMPARE(f.take(), goodNews({L("43"), L("41"), L("54")}) + statusLine(1, 5));
 }
 
@@ -189,13 +198,13 @@ void WordMatchingTest::onlyEntriesThroughTheSquareAreChecked() {
     f.key(Qt::Key_Space);
     QVERIFY(f.take().isEmpty());
     // Down, the same square is DOG's, and DOG filled in is found.
-    f.doc.play.directionDown = true;
+    f.setGoingDown(true);
     f.form.grid.setCursor(0, 5);
     f.type("dog");
     f.form.grid.setCursor(1, 5);
     f.take();
     f.key(Qt::Key_Space);
-    QCOMPARE(f.doc.play.foundWords[0], "DOG");
+    QVERIFY(f.doc.crosswordPlay.session()->isFound("DOG"));
 }
 
 // Space on the last letter of ANT, below the O of DOT: the Down entry is checked first.
@@ -203,8 +212,8 @@ void WordMatchingTest::onlyEntriesThroughTheSquareAreChecked() {
 void WordMatchingTest::crossingEntriesAreCheckedFirst() {
     PlayFixture f;
     f.buildCrossword();
-    f.form.grid.setText(0, 5, "2 D");
-    f.form.grid.setText(1, 5, "O");
+    f.typedBefore(0, 5, 'D');
+    f.typedBefore(1, 5, 'O');
     f.form.grid.setCursor(2, 3);
     f.type("ant");
     QCOMPARE(f.form.grid.col(), 5);
@@ -216,13 +225,13 @@ void WordMatchingTest::crossingEntriesAreCheckedFirst() {
     PlayFixture g;
     g.buildCrossword();
     g.doc.play.lettersEntered = true;
-    for (auto [row, text] : {std::pair{0, "2 D"}, {1, "O"}, {2, "T"}})
-        g.form.grid.setText(row, 5, text);
+    for (auto [row, letter] : {std::pair{0, u'D'}, {1, u'O'}, {2, u'T'}})
+        g.typedBefore(row, 5, letter);
     g.form.grid.setCursor(0, 5);
     g.take();
     g.key(Qt::Key_Space);
-    QCOMPARE(g.doc.play.foundWords[0], "DOT");
-    QCOMPARE(g.doc.play.foundCount, 1);
+    QVERIFY(g.doc.crosswordPlay.session()->isFound("DOT"));
+    QCOMPARE(g.foundCount(), 1);
 }
 
 // Numbers without an entry in the direction, and walks that reach row 0 or the first
@@ -231,20 +240,20 @@ void WordMatchingTest::noEntryAndTheEdgesAreQuiet() {
     PlayFixture f;
     f.buildCrossword();
     f.doc.play.lettersEntered = true;
-    f.doc.play.directionDown = true;
-    f.form.grid.setText(4, 3, "4 E");
+    f.setGoingDown(true);
+    f.typedBefore(4, 3, 'E');
     f.form.grid.setCursor(4, 3);
     f.key(Qt::Key_Space);
-    f.doc.play.directionDown = false;
-    f.form.grid.setText(0, 2, "A");
+    f.setGoingDown(false);
+    f.typedBefore(0, 2, 'A');
     f.form.grid.setCursor(1, 2);
     f.take();
     f.key(Qt::Key_Space);
-    checkWordThrough(f.grid.context(), 1, 1, Direction::Across);
-    checkWordThrough(f.grid.context(), 0, 2, Direction::Down);
+    checkWordThrough(f.grid.context(), {1, 1}, Direction::Across);
+    checkWordThrough(f.grid.context(), {0, 2}, Direction::Down);
     QVERIFY(f.take().isEmpty());
     QVERIFY(f.dialogs.messages.isEmpty());
-    QCOMPARE(f.doc.play.foundCount, 0);
+    QCOMPARE(f.foundCount(), 0);
 }
 
 void WordMatchingTest::wordSearchSelectionsAreFoundEitherWayRound() {
@@ -254,7 +263,7 @@ void WordMatchingTest::wordSearchSelectionsAreFoundEitherWayRound() {
     f.form.grid.setSelectionCorner(0, 0);
     f.take();
     f.key(Qt::Key_Space);
-    QCOMPARE(f.doc.play.foundCount, 1);
+    QCOMPARE(f.foundCount(), 1);
     QCOMPARE(f.form.downList.itemText(1), "CAT");
     QCOMPARE(f.form.sbStatusBar.text(), "1 out of 4 words");
     QCOMPARE(f.take(), goodNews() + statusLine(1, 4));
@@ -284,7 +293,7 @@ void WordMatchingTest::wordSearchRepeatsAndMisses() {
     f.take();
     f.key(Qt::Key_Space);
     QCOMPARE(f.take(), goodNews());
-    QCOMPARE(f.doc.play.foundCount, 1);
+    QCOMPARE(f.foundCount(), 1);
     QCOMPARE(f.form.downList.count(), 2);
     // Not a word: the bad news, and the selection turns red again.
     f.form.grid.setCursor(1, 0);
@@ -313,7 +322,7 @@ void WordMatchingTest::wordSearchWithFeedbackOffStillCountsAndShows() {
     f.take();
     f.key(Qt::Key_Space);
     QVERIFY(f.take().isEmpty());
-    QCOMPARE(f.doc.play.foundCount, 1);
+    QCOMPARE(f.foundCount(), 1);
     QCOMPARE(f.form.downList.itemText(1), "BEE");
     QCOMPARE(f.form.sbStatusBar.text(), "1 out of 4 words");
 }
@@ -420,7 +429,8 @@ void WordMatchingTest::readStatusLineOnF6() {
     QFETCH(QStringList, told);
     PlayFixture f;
     f.buildCrossword();
-    f.doc.play.foundCount = 2;
+    f.doc.crosswordPlay.session()->restoreFound("CAT");
+    f.doc.crosswordPlay.session()->restoreFound("CAR");
     f.form.sbStatusBar.setPanels({"2 out of 5 words"});
     f.setFeedback(feedback);
     f.setSelfVoicing(selfVoicing);

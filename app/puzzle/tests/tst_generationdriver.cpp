@@ -212,9 +212,9 @@ void GenerationDriverTest::regenerateRebuildsTheViewOnScreen() {
 
     f.form.menu.mnuToolsRegenPuzzle->setEnabled(true);
     // The last double-click went Across from number 1; in the new puzzle 1 starts afresh.
-    f.doc.play.jumps = {QStringLiteral("1 "), true, true};
+    f.doc.play.jumps = {1, true, true};
     f.driver.regenerate();
-    QCOMPARE(f.doc.play.jumps.lastJumpNumber, QString());
+    QCOMPARE(f.doc.play.jumps.lastJumpNumber, 0);
     QVERIFY(!f.doc.play.jumps.jumpedAcross);
     QCOMPARE(f.services.calls, (QStringList{"formResize", "announceProgress"}));
     QVERIFY(f.doc.regenerated);

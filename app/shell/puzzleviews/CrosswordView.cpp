@@ -7,6 +7,7 @@
 #include "platform/RandomSeed.h"
 #include "platform/RuntimeError.h"
 #include "play/Progress.h"
+#include "play/SquaresOnGrid.h"
 
 namespace quillory {
 namespace {
@@ -81,12 +82,13 @@ void PuzzleViews::layOutCrossword() {
         clearCrosswordLists();
         driver_.layOutAgain();
         driver_.buildPlacedWordList();
-        fillCrosswordControl();
         const CrosswordNumbering numbering = numberCrossword(
             doc_.puzzle.gridCells, doc_.puzzle.placedWords, doc_.puzzle.placedClues);
-        writeNumbering(numbering);
         doc_.puzzle.crossword = Crossword::fromLayout(doc_.puzzle.gridCells, numbering);
+        fillCrosswordControl();
+        writeNumbering(numbering);
         driver_.trimGrid();
+        startCrosswordPlay(doc_, form_.grid, shown_.firstGridCol);
         form_.gridControl.show();
         storeCrosswordLists(doc_.puzzle, numbering);
         keepNumberedWords(doc_.puzzle, numbering);
@@ -97,6 +99,7 @@ void PuzzleViews::layOutCrossword() {
 
 void PuzzleViews::clearCrosswordLists() {
     storeCrosswordLists(doc_.puzzle, {});
+    doc_.crosswordPlay.stop();
     doc_.puzzle.crossword = {};
     form_.acrossList.clear();
     form_.downList.clear();
@@ -113,14 +116,8 @@ void PuzzleViews::fillCrosswordControl() {
     restoreNormalColours();
     grid.setAllRowHeights(kCrosswordCellTwips);
     grid.setAllColWidths(kCrosswordCellTwips);
-    GridModel::Cell cell;
-    cell.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    for (int r = 0; r < doc_.puzzle.gridRows; ++r) {
-        for (int c = 0; c < doc_.puzzle.gridCols; ++c) {
-            cell.text = doc_.puzzle.gridCells[r][c];
-            grid.setCell(r, c, cell);
-        }
-    }
+    // The squares as the student meets them: blocked, numbered or blank for a letter.
+    showSquares(grid, doc_.puzzle.crossword);
     grid.endBulkUpdate();
     grid.setCursor(0, 0);
 }
@@ -141,8 +138,6 @@ void PuzzleViews::writeNumbering(const CrosswordNumbering& numbering) {
         addClueRow(form_.acrossList, entry, Direction::Across);
     for (const ClueEntry& entry : numbering.down)
         addClueRow(form_.downList, entry, Direction::Down);
-    for (const NumberedCell& cell : numbering.cells)
-        form_.grid.setText(cell.row, cell.col, QString::number(cell.number));
 }
 
 void PuzzleViews::addClueRow(ListControl& list, const ClueEntry& entry, Direction direction) {

@@ -11,6 +11,7 @@ namespace {
 inline const QString kWordsFoundHeading = QStringLiteral("Words Found");
 
 void enterWordSearch(PuzzleDocument& doc, ShownPuzzle& shown, qint16 kind) {
+    doc.crosswordPlay.stop();
     shown.view = kind == kWordSearchKind ? PuzzleView::WordSearch : PuzzleView::WordSearchWithClues;
     doc.editing = false;
 }

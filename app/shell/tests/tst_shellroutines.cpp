@@ -260,7 +260,7 @@ void ShellRoutinesTest::pathWithSpacesOpensWhole() {
 void ShellRoutinesTest::shutdownOrder() {
     Fixture f(settingsPath());
     f.start();
-    f.form.menu.mnuViewFeedBack->setChecked(false);
+    f.audio.feedback = false;
     f.log.calls.clear();
     f.routines.onCloseRequested();
     QVERIFY(!f.audio.soundPlayer);

@@ -123,7 +123,8 @@ void MainWindow::buildControls() {
     grid->setObjectName(QStringLiteral("MSFlexGridQLW"));
     grid->setAccessibleName(QStringLiteral("Puzzle grid"));
     grid->setEntriesAt([this](int row, int col) {
-        return entriesStartingText(doc_.puzzle, form_.grid.text(row, col));
+        const PlaySession* session = doc_.crosswordPlay.session();
+        return session ? entriesStartingText(session->crossword(), {row, col}) : QString();
     });
     bindGeometry(form_.gridControl, grid);
     bindVisibility(form_.gridControl, grid);

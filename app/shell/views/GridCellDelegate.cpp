@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QItemSelectionModel>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +91,10 @@ void drawLetter(QPainter* painter, QFont font, const QString& letter, const QRec
     painter->drawText(at, letter);
 }
 
+bool isBlocked(const QModelIndex& index) {
+    return index.data(kCellKindRole).toInt() == int(CellKind::Blocked);
+}
+
 bool isCursor(const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (option.state & QStyle::State_HasFocus)
         return true;
@@ -147,8 +150,8 @@ ShownCell GridCellDelegate::shownAt(const QStyleOptionViewItem& option,
     const QItemSelectionModel* model = view ? view->selectionModel() : nullptr;
     const bool selected = model ? marksAWord(*model) && model->isSelected(index)
                                 : bool(option.state & QStyle::State_Selected);
-    return shownCell(index.data(Qt::DisplayRole).toString() == QLatin1String("*"), selected,
-                     index.data(kCellFoundRole).toBool(), gridColoursFrom(option.palette));
+    return shownCell(isBlocked(index), selected, index.data(kCellFoundRole).toBool(),
+                     gridColoursFrom(option.palette));
 }
 
 // Each side of the frame is set against the square beside it, or against the view's
@@ -179,10 +182,9 @@ void GridCellDelegate::paintCursor(QPainter* painter, const QStyleOptionViewItem
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    const QString text = index.data(Qt::DisplayRole).toString();
     const QRect cell = option.rect;
     const ShownCell shown = shownAt(option, index);
-    const bool blocked = text == QLatin1String("*");
+    const bool blocked = isBlocked(index);
     painter->save();
     painter->fillRect(cell, shown.fill);
     if (!blocked) {
@@ -191,7 +193,8 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->setPen(shown.text);
         QFont font = index.data(Qt::FontRole).value<QFont>();
         font.setBold(true);
-        paintText(painter, cell, text, font, shown.mark == CellMark::Found);
+        paintText(painter, cell, index.data(kCellNumberRole).toInt(),
+                  index.data(kCellLetterRole).toString(), font, shown.mark == CellMark::Found);
         paintMark(painter, cell, shown);
     }
     if (isCursor(option, index))
@@ -200,16 +203,13 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 }
 
 // The text keeps clear of the cursor's frame and of the marks, so that neither hides it.
-void GridCellDelegate::paintText(QPainter* painter, const QRect& cell, const QString& text,
-                                 const QFont& font, bool underBar) const {
-    static const QRegularExpression numbered(QStringLiteral("^(\\d+)(?: (\\S?))?$"));
+void GridCellDelegate::paintText(QPainter* painter, const QRect& cell, int number,
+                                 const QString& letter, const QFont& font, bool underBar) const {
     const int frame = cursorFrameWidth(cell.height());
     const int bar = underBar ? std::max(2, cell.height() / 20) + 1 : 0;
     const QRectF inside = QRectF(cell).adjusted(frame, frame, -frame, -frame - bar);
     const double letterHeight = cell.height() * kLetterShare;
-    const QRegularExpressionMatch match = numbered.match(text);
-    if (!match.hasMatch()) {
-        const QString letter = text.trimmed();
+    if (number <= 0) {
         if (!letter.isEmpty())
             drawLetter(painter, font, letter, inside, letterHeight);
         return;
@@ -217,17 +217,16 @@ void GridCellDelegate::paintText(QPainter* painter, const QRect& cell, const QSt
     const double readable = std::min<double>(kReadableNumberPx, inside.height() * kNumberRoomShare);
     const double numberHeight = std::max(std::ceil(cell.height() * kNumberShare), readable);
     const QRectF corner(inside.topLeft(), QSizeF(inside.width(), numberHeight));
-    const QRectF number = drawFitted(painter, font, match.captured(1), corner, numberHeight,
-                                     Qt::AlignLeft | Qt::AlignTop);
-    if (match.captured(2).isEmpty())
+    const QRectF numberInk = drawFitted(painter, font, QString::number(number), corner,
+                                        numberHeight, Qt::AlignLeft | Qt::AlignTop);
+    if (letter.isEmpty())
         return;
     // The letter takes whichever room the number leaves is larger for it: under the
     // number, or beside it down the whole square.
-    const double top = std::max(number.bottom(), corner.bottom()) + 1;
+    const double top = std::max(numberInk.bottom(), corner.bottom()) + 1;
     const QRectF below(inside.left(), top, inside.width(), inside.bottom() - top);
-    const double left = number.right() + 1;
+    const double left = numberInk.right() + 1;
     const QRectF beside(left, inside.top(), inside.right() - left, inside.height());
-    const QString letter = match.captured(2);
     const QString capital = QStringLiteral("H");
     const QRectF& room = fittedPixelSize(font, capital, beside, letterHeight) >
                                  fittedPixelSize(font, capital, below, letterHeight)

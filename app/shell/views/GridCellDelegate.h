@@ -22,8 +22,8 @@ private:
     ShownCell shownAt(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintCursor(QPainter* painter, const QStyleOptionViewItem& option,
                      const QModelIndex& index, const QColor& fill) const;
-    void paintText(QPainter* painter, const QRect& cell, const QString& text, const QFont& font,
-                   bool underBar) const;
+    void paintText(QPainter* painter, const QRect& cell, int number, const QString& letter,
+                   const QFont& font, bool underBar) const;
 };
 
 } // namespace quillory

@@ -5,6 +5,22 @@
 #include <QFont>
 
 namespace quillory {
+namespace {
+
+// A word search's cell is its letter; a cell of a layout no word uses stays blocked.
+CellKind kindOf(const GridModel::Cell& cell) {
+    if (cell.isSquare)
+        return cell.kind;
+    return cell.text == QLatin1String("*") ? CellKind::Blocked : CellKind::Letter;
+}
+
+QString letterOf(const GridModel::Cell& cell) {
+    if (cell.isSquare)
+        return cell.letter.isNull() ? QString() : QString(cell.letter);
+    return cell.text.trimmed();
+}
+
+} // namespace
 
 GridTableAdapter::GridTableAdapter(GridModel& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid) {
@@ -38,7 +54,7 @@ QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return cell.text;
     case Qt::AccessibleTextRole:
-        return spokenCellText(cell.text);
+        return spokenCellText(cell);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(cell.alignment);
     case Qt::FontRole: {
@@ -54,6 +70,12 @@ QVariant GridTableAdapter::data(const QModelIndex& index, int role) const {
         return cell.backColor.value_or(grid_.backColor());
     case kCellFoundRole:
         return cell.found;
+    case kCellKindRole:
+        return int(kindOf(cell));
+    case kCellNumberRole:
+        return cell.isSquare && cell.kind == CellKind::Numbered ? cell.number : 0;
+    case kCellLetterRole:
+        return letterOf(cell);
     case kCellEntriesRole:
         return entriesAt ? entriesAt(index.row(), index.column()) : QString();
     default:

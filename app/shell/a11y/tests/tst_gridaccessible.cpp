@@ -24,9 +24,20 @@ void fillGrid(GridModel& grid) {
     grid.beginBulkUpdate();
     grid.setRows(3);
     grid.setCols(6);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 6; ++c)
-            grid.setText(r, c, QString(rows[r][c]));
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            const QChar shown = rows[r][c];
+            PuzzleCell square;
+            if (shown.isDigit()) {
+                square.kind = CellKind::Numbered;
+                square.number = shown.digitValue();
+            } else if (shown != u'*') {
+                square.kind = CellKind::Letter;
+                square.typed = shown.isLetter() ? shown : QChar();
+            }
+            grid.setSquare(r, c, square);
+        }
+    }
     grid.endBulkUpdate();
     grid.setColWidth(0, 0);
     grid.setColWidth(1, 0);
@@ -90,9 +101,8 @@ void GridAccessibleTest::onlyCellsOnScreenAreCells() {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
             names << table()->cellAt(r, c)->text(QAccessible::Name).section(", row ", 0, 0);
-    QCOMPARE(names,
-             QStringList({"blocked", spokenCellText("1"), "blocked", "blocked", spokenCellText("2"),
-                          "empty", "A", "empty", "blocked", "empty", "blocked", "blocked"}));
+    QCOMPARE(names, QStringList({"blocked", "1, empty", "blocked", "blocked", "2, empty", "empty",
+                                 "A", "empty", "blocked", "empty", "blocked", "blocked"}));
     QAccessibleInterface* cell = table()->cellAt(1, 2);
     // An item, so that a screen reader reads one square per move, not its row; the square
     // and its place in one name, heard as one utterance.
@@ -175,8 +185,7 @@ void GridAccessibleTest::programMovesMoveTheFocusedCell() {
 }
 
 void GridAccessibleTest::aReshapedGridGetsNewCells() {
-    QCOMPARE(table()->cellAt(0, 1)->text(QAccessible::Name),
-             spokenCellText("1") + ", row 1, column 2");
+    QCOMPARE(table()->cellAt(0, 1)->text(QAccessible::Name), "1, empty, row 1, column 2");
     grid_->removeRow(0);
     QCOMPARE(table()->rowCount(), 2);
     QCOMPARE(table()->cellAt(0, 1)->text(QAccessible::Name), "empty, row 1, column 2");

@@ -127,10 +127,10 @@ void PuzzleViewsTest::crosswordNumbersAndListsTheGrid() {
     // Letters are blanked for the student to fill; the screen reader says so.
     const QStringList grid = f.gridRows();
     QCOMPARE(grid[0], QStringLiteral("1          "));
-    QCOMPARE(spokenCellText(f.form.grid.text(0, f.shown.firstGridCol)), QStringLiteral("1, empty"));
-    QCOMPARE(spokenCellText(f.form.grid.text(0, f.shown.firstGridCol + 1)),
+    QCOMPARE(spokenCellText(f.form.grid.cell(0, f.shown.firstGridCol)), QStringLiteral("1, empty"));
+    QCOMPARE(spokenCellText(f.form.grid.cell(0, f.shown.firstGridCol + 1)),
              QStringLiteral("empty"));
-    QCOMPARE(spokenCellText(f.form.grid.text(1, f.shown.firstGridCol + 1)),
+    QCOMPARE(spokenCellText(f.form.grid.cell(1, f.shown.firstGridCol + 1)),
              QStringLiteral("blocked"));
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Untitled - Crossword - Quillory"));
     QCOMPARE(f.form.lblTitle.text(), QStringLiteral("UNTITLED"));

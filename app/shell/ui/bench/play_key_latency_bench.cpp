@@ -137,9 +137,10 @@ struct Session {
         GridModel& cells = window->form().grid;
         for (int r = 0; r < cells.rows(); ++r) {
             for (int c = shown.firstGridCol; c + 1 < cells.cols(); ++c) {
-                if (cells.text(r, c) != "*" && cells.text(r, c + 1) != "*") {
+                if (cells.cell(r, c).kind != CellKind::Blocked &&
+                    cells.cell(r, c + 1).kind != CellKind::Blocked) {
                     cells.setCursor(r, c);
-                    doc.play.directionDown = false;
+                    doc.crosswordPlay.session()->setDirection(Direction::Across);
                     return;
                 }
             }

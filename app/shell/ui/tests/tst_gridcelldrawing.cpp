@@ -23,10 +23,14 @@ const int kSmallest = qRound(kSquareFloorPx * 0.7);
 // A three-letter list at 300 % on a large screen.
 constexpr int kLargest = 400;
 
-QImage render(int square, const QString& text, const QColor& fill = Qt::white,
+// An open square with its clue number (0 for none) and the letter typed (empty for none).
+QImage render(int square, int number, const QString& letter, const QColor& fill = Qt::white,
               QStyle::State state = QStyle::State_None) {
     QStandardItemModel model(1, 1);
-    auto* item = new QStandardItem(text);
+    auto* item = new QStandardItem;
+    item->setData(int(number > 0 ? CellKind::Numbered : CellKind::Letter), kCellKindRole);
+    item->setData(number, kCellNumberRole);
+    item->setData(letter, kCellLetterRole);
     item->setData(fill, Qt::BackgroundRole);
     item->setData(QColor(Qt::black), Qt::ForegroundRole);
     QFont font;
@@ -120,9 +124,9 @@ void GridCellDrawingTest::letterAndNumberStayInTheirSquare() {
     const int frame = cursorFrameWidth(square);
     const QRect clear = cellIn(square).adjusted(frame, frame, -frame, -frame);
 
-    const QImage numberOnly = render(square, QStringLiteral("88"));
-    const QImage numbered = render(square, QStringLiteral("88 ") + letter);
-    const QImage plain = render(square, letter);
+    const QImage numberOnly = render(square, 88, QString());
+    const QImage numbered = render(square, 88, letter);
+    const QImage plain = render(square, 0, letter);
     for (const QImage* image : {&numberOnly, &numbered, &plain})
         QVERIFY(untouchedOutside(*image, square));
 
@@ -141,7 +145,7 @@ void GridCellDrawingTest::letterAndNumberStayInTheirSquare() {
     // A capital stands two thirds of the square high; every other letter is as tall,
     // unless it is so wide (W) that the square's width stops it first (within the
     // pixels that smoothing leaves pale).
-    const int capital = inkOf(render(square, QStringLiteral("E")), square).height();
+    const int capital = inkOf(render(square, 0, QStringLiteral("E")), square).height();
     QVERIFY2(
         capital >= square * 0.6 - 1 && capital <= square * 2 / 3 + 1,
         qPrintable(QStringLiteral("%1 px capital in a %2 px square").arg(capital).arg(square)));
@@ -220,7 +224,9 @@ struct Neighbourhood {
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {
                 const State state = r == 1 && c == 1 ? middle : around;
-                auto* item = new QStandardItem(state == State::Blocked ? "*" : " ");
+                auto* item = new QStandardItem;
+                item->setData(int(state == State::Blocked ? CellKind::Blocked : CellKind::Letter),
+                              kCellKindRole);
                 item->setData(QColor(Qt::white), Qt::BackgroundRole);
                 item->setData(QColor(Qt::black), Qt::ForegroundRole);
                 item->setData(state == State::Found, kCellFoundRole);

@@ -353,7 +353,8 @@ void MainWindowTest::listOfWordsChoosesAndEditsInPlace() {
 
 void MainWindowTest::closingStoresTheFeedbackState() {
     window_->start({});
-    window_->form().menu.mnuViewFeedBack->setChecked(false);
+    window_->form().menu.mnuViewFeedBack->trigger();
+    QVERIFY(!window_->form().menu.mnuViewFeedBack->isChecked());
     window_->close();
     QVariant regValue;
     settings_->readSetting(kSettingsKey, "feedback", regValue);
@@ -368,16 +369,23 @@ void MainWindowTest::gridAdapterIsASoundModelThatSpeaksCells() {
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     grid.setRows(2);
     grid.setCols(3);
-    grid.setText(0, 0, "*");
-    grid.setText(0, 1, "12 A");
-    grid.setText(0, 2, " ");
-    grid.setText(1, 0, "C");
+    const auto square = [](CellKind kind, int number, QChar typed) {
+        PuzzleCell made;
+        made.kind = kind;
+        made.number = number;
+        made.typed = typed;
+        return made;
+    };
+    grid.setSquare(0, 0, square(CellKind::Blocked, 0, QChar()));
+    grid.setSquare(0, 1, square(CellKind::Numbered, 12, u'A'));
+    grid.setSquare(0, 2, square(CellKind::Letter, 0, QChar()));
+    grid.setText(1, 0, "C"); // a word search's letter
     grid.removeRow(0);
     grid.setRows(2);
     QCOMPARE(adapter.rowCount(), 2);
     QCOMPARE(adapter.data(adapter.index(0, 0), Qt::AccessibleTextRole).toString(),
              QStringLiteral("C"));
-    grid.setText(0, 1, "3 A");
+    grid.setSquare(0, 1, square(CellKind::Numbered, 3, u'A'));
     QCOMPARE(adapter.data(adapter.index(0, 1), Qt::AccessibleTextRole).toString(),
              QStringLiteral("3, A"));
 }
@@ -446,7 +454,7 @@ void MainWindowTest::aFileHandedOverIsOpenedAfterTheSaveQuestion() {
     wordBox->setFocus();
     QTest::keyClicks(wordBox, "elephant");
     QTest::mouseClick(window_->findChild<QAbstractButton*>("cmdAdd"), Qt::LeftButton);
-    QVERIFY(doc_.listModified);
+    QVERIFY(doc_.isModified());
 
     const QString missing = home_->filePath("gone.qyl");
     dialogs_.messages.clear();

@@ -129,17 +129,17 @@ void NewCommandsTest::patternAndCrossingKeysSpeakFromTheGrid() {
     int col = -1;
     for (int r = 0; r < model.rows() && row < 0; ++r)
         for (int c = shown_.firstGridCol; c < model.cols() && row < 0; ++c)
-            if (model.text(r, c) == "1")
+            if (model.cell(r, c).kind == CellKind::Numbered && model.cell(r, c).number == 1)
                 row = r, col = c;
     QVERIFY(row >= 0);
     model.setCursor(row, col);
-    doc_.play.directionDown = doc_.puzzle.acrossWords.value(1).isEmpty();
+    const bool down = doc_.puzzle.acrossWords.value(1).isEmpty();
+    doc_.crosswordPlay.session()->setDirection(down ? Direction::Down : Direction::Across);
     speech_->spoken.clear();
     press(Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(speech_->spoken.size(), 1);
-    const QString word =
-        doc_.play.directionDown ? doc_.puzzle.downWords[1] : doc_.puzzle.acrossWords[1];
-    QVERIFY2(speech_->spoken[0].startsWith(doc_.play.directionDown ? "1 down, " : "1 across, "),
+    const QString word = down ? doc_.puzzle.downWords[1] : doc_.puzzle.acrossWords[1];
+    QVERIFY2(speech_->spoken[0].startsWith(down ? "1 down, " : "1 across, "),
              qPrintable(speech_->spoken[0]));
     QVERIFY2(speech_->spoken[0].contains(QString::number(word.size()) + " letters: blank"),
              qPrintable(speech_->spoken[0]));

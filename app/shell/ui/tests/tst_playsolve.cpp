@@ -159,10 +159,11 @@ void PlaySolveTest::aCrosswordIsSolvedFromTheKeyboard() {
     const Puzzle& puzzle = doc_.puzzle;
     for (int row = 1; row < puzzle.acrossDisplayAnswers.size(); ++row)
         solveEntry("lstWordListDisplay", row, puzzle.acrossDisplayAnswers[row]);
-    for (int row = 1; row < puzzle.downDisplayAnswers.size() && !doc_.play.puzzleComplete; ++row)
+    const PlaySession& session = *doc_.crosswordPlay.session();
+    for (int row = 1; row < puzzle.downDisplayAnswers.size() && !session.isComplete(); ++row)
         solveEntry("lstClueListDisplay", row, puzzle.downDisplayAnswers[row]);
-    QVERIFY(doc_.play.puzzleComplete);
-    QCOMPARE(doc_.play.foundCount, placed);
+    QVERIFY(session.isComplete());
+    QCOMPARE(session.foundCount(), placed);
     QVERIFY(statusText().startsWith(QStringLiteral("%1 out of %1 words").arg(placed)));
     const QStringList actions = player().actions();
     QCOMPARE(actions.mid(actions.size() - completion().size()), completion());
@@ -170,7 +171,7 @@ void PlaySolveTest::aCrosswordIsSolvedFromTheKeyboard() {
     dialogs_.answers = {MessageAnswer::No};
     press(Qt::Key_F11);
     QCOMPARE(dialogs_.messageTexts().last(), kRegenerateQuestion);
-    QCOMPARE(doc_.play.foundCount, placed);
+    QCOMPARE(session.foundCount(), placed);
 }
 
 // The cursor goes to the word's first cell with the arrow keys, Shift and the arrows
