@@ -14,4 +14,12 @@ bool isCrosswordFileName(const QString& path);
 // by its mark, anything else is read as ipuz.
 CrosswordFileRead readCrosswordFile(const QString& path);
 
+// Whether a file read whole is a standard crossword file: by its extension, by the Across
+// Lite mark, or by the JSON object an ipuz file starts with (our own puzzle files start with
+// a line of text, never with "{").
+bool looksLikeCrosswordFile(const QByteArray& bytes, const QString& path);
+
+// Reads a crossword file already read whole from `path`, as readCrosswordFile does.
+CrosswordFileRead readCrosswordBytes(const QByteArray& bytes, const QString& path);
+
 } // namespace quillory

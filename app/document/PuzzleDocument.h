@@ -107,6 +107,18 @@ struct PuzzleDocument {
     qint16 puzzleKind = kNoPuzzleKind;
     bool editing = false;
 
+    // Where a puzzle opened from a standard crossword file (ipuz, Across Lite) came from:
+    // what the file says about itself, and whether its solution can check an entry. Such a
+    // puzzle is the file's own grid, never laid out from the list. Empty for our own lists.
+    struct CrosswordSource {
+        bool standardFile = false;
+        bool checkable = false;
+        QString title;
+        QString author;
+        QString copyright;
+        QString notes;
+    } crosswordSource;
+
     // The list changed since it was last opened, saved or started.
     Modification modification;
     bool isModified() const { return modification.isModified(); }

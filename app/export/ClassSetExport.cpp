@@ -1,22 +1,19 @@
 #include "export/ClassSetExport.h"
 
+#include "crosswordfiles/CrosswordFile.h"
+#include "export/CrosswordFileExport.h"
+#include "export/ExportRender.h"
+#include "export/ExportStop.h"
 #include "export/ExportTarget.h"
-#include "export/IpuzDocument.h"
-#include "export/PdfBytes.h"
 #include "export/TerminalPassword.h"
 #include "platform/Cipher.h"
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
-#include "files/TextLines.h"
-#include "output/LouisTranslator.h"
-#include "output/OutputCommands.h"
-#include "output/PuzzleOutput.h"
 #include "platform/BoundedFileRead.h"
 #include "platform/RuntimeError.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -26,27 +23,22 @@
 namespace quillory {
 namespace {
 
-// Why an export stopped, and with which exit code.
-struct Stop {
-    int code;
-    QString why;
-};
-
-std::optional<Stop> readList(const QString& path, const LockSettings& lock, PuzzleFileRead& read) {
-    // A named pipe or a device given as the list would hold the export or fill the memory.
-    const BoundedRead bytes = readRegularFile(path, kMaxListBytes);
-    if (!bytes.ok())
-        return Stop{kExitUnreadable, describeReadError(bytes.error, path, kMaxListBytes)};
+std::optional<ExportStop> readList(const QString& path, const QByteArray& bytes,
+                                   const LockSettings& lock, PuzzleFileRead& read) {
+    if (bytes.size() > kMaxListBytes)
+        return ExportStop{kExitUnreadable,
+                          describeReadError(FileReadError::TooLarge, path, kMaxListBytes)};
     QBuffer file;
-    file.setData(bytes.bytes);
+    file.setData(bytes);
     file.open(QIODevice::ReadOnly);
     read = readPuzzleFile(file, lock.fixedKey);
     if (read.status == PuzzleFileRead::Status::NotPuzzleFile)
-        return Stop{kExitUnreadable, path + QStringLiteral(" is not a puzzle file")};
+        return ExportStop{kExitUnreadable, path + QStringLiteral(" is not a puzzle file")};
     if (read.status != PuzzleFileRead::Status::Ok)
-        return Stop{kExitUnreadable, path + QStringLiteral(" cannot be read: ") + describe(read)};
+        return ExportStop{kExitUnreadable,
+                          path + QStringLiteral(" cannot be read: ") + describe(read)};
     if (read.list.wordCount == 0)
-        return Stop{kExitUnreadable, path + QStringLiteral(" holds no words")};
+        return ExportStop{kExitUnreadable, path + QStringLiteral(" holds no words")};
     return std::nullopt;
 }
 
@@ -63,15 +55,17 @@ bool needsAnswers(const ExportOptions& options) {
 
 // A locked list's answers go out only with its password; the master value that marks an
 // unlocked list is never taken for a typed password.
-std::optional<Stop> checkPassword(const ExportOptions& options, const PuzzleFileRead& read,
-                                  const LockSettings& lock, const PasswordPrompt& askPassword) {
+std::optional<ExportStop> checkPassword(const ExportOptions& options, const PuzzleFileRead& read,
+                                        const LockSettings& lock,
+                                        const PasswordPrompt& askPassword) {
     QString password;
     try {
         QString key;
         password = decipherText(read.listPassword, key, lock.fixedKey);
     } catch (const RuntimeError&) {
-        return Stop{kExitUnreadable, QStringLiteral("the password stored in ") + options.input +
-                                         QStringLiteral(" cannot be read: the file is damaged")};
+        return ExportStop{kExitUnreadable,
+                          QStringLiteral("the password stored in ") + options.input +
+                              QStringLiteral(" cannot be read: the file is damaged")};
     }
     if (password == lock.masterValue)
         return std::nullopt;
@@ -80,77 +74,24 @@ std::optional<Stop> checkPassword(const ExportOptions& options, const PuzzleFile
         QString why;
         given = readPasswordFile(options.passwordFile, why);
         if (!given)
-            return Stop{kExitBadArguments, QStringLiteral("--password-file: ") + why};
+            return ExportStop{kExitBadArguments, QStringLiteral("--password-file: ") + why};
     } else {
         given = askPassword(QFileInfo(options.input).completeBaseName());
     }
     if (!given || given->isEmpty())
-        return Stop{kExitWrongPassword,
-                    QStringLiteral("the list is locked: its answers are written only with its "
-                                   "password (give it on the terminal or with --password-file)")};
+        return ExportStop{
+            kExitWrongPassword,
+            QStringLiteral("the list is locked: its answers are written only with its "
+                           "password (give it on the terminal or with --password-file)")};
     if (*given != password)
-        return Stop{kExitWrongPassword, QStringLiteral("wrong password for ") + options.input};
+        return ExportStop{kExitWrongPassword,
+                          QStringLiteral("wrong password for ") + options.input};
     return std::nullopt;
 }
 
-// The word list in the import format: each word, then its clue (an empty line for none).
-QByteArray importText(const WordList& list) {
-    QStringList lines;
-    for (int i = 0; i < list.wordCount; ++i)
-        lines << list.words[i] << (list.clues[i] == kNoClue ? QString() : list.clues[i]);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    writeTextLines(buffer, lines);
-    return buffer.data();
-}
-
-std::optional<Stop> render(const ExportOptions& options, const HeadlessPuzzle& puzzle,
-                           QByteArray& bytes) {
-    const GridModel& screen = puzzle.form.grid;
-    switch (options.format) {
-    case ExportFormat::Pdf: {
-        PrintStyle style = printStyleSetting(SettingsStore());
-        style.size = options.printSize.value_or(style.size);
-        const PrintInput input =
-            printInputFor(puzzle.doc, puzzle.shown, screen, options.answers, style);
-        if (!printedPdf(input, bytes))
-            return Stop{kExitNotWritable, QStringLiteral("the pages could not be made")};
-        return std::nullopt;
-    }
-    case ExportFormat::Brf: {
-        const int columns = puzzleSheet(puzzle.doc, puzzle.shown, screen).cols();
-        if (columns > options.width)
-            return Stop{kExitBadArguments,
-                        QStringLiteral("the grid is %1 squares wide, more than %2 cells: use "
-                                       "--width 40")
-                            .arg(columns)
-                            .arg(options.width)};
-        const SettingsStore settings;
-        LouisTranslator translator(brailleTableSetting(settings));
-        if (!translator.isReady())
-            return Stop{kExitNotWritable, QStringLiteral("the braille tables \"") +
-                                              translator.tableList() +
-                                              QStringLiteral("\" could not be loaded")};
-        bytes =
-            embossedPuzzle(puzzle.doc, puzzle.shown, screen, translator,
-                           {options.width, options.lines.value_or(brailleLinesSetting(settings))},
-                           options.answers);
-        return std::nullopt;
-    }
-    case ExportFormat::Ipuz:
-        bytes = QJsonDocument(ipuzCrossword(puzzle.doc.category(), puzzle.doc.puzzle.crossword))
-                    .toJson(QJsonDocument::Indented);
-        return std::nullopt;
-    case ExportFormat::Txt:
-        bytes = importText(puzzle.doc.list);
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<Stop> writeOutput(const QString& path, const QByteArray& bytes) {
+std::optional<ExportStop> writeOutput(const QString& path, const QByteArray& bytes) {
     if (auto why = writeExport(path, bytes))
-        return Stop{kExitNotWritable, *why};
+        return ExportStop{kExitNotWritable, *why};
     return std::nullopt;
 }
 
@@ -170,9 +111,9 @@ quint32 clockSeed() {
     return std::random_device{}();
 }
 
-std::optional<Stop> writeCopy(const ExportOptions& options, const PuzzleFileRead& read,
-                              ExportView view, const ClassSetCopy& copy, const QString& path,
-                              QTextStream& err) {
+std::optional<ExportStop> writeCopy(const ExportOptions& options, const PuzzleFileRead& read,
+                                    ExportView view, const ClassSetCopy& copy, const QString& path,
+                                    QTextStream& err) {
     HeadlessPuzzle puzzle(err);
     puzzle.doc.listPassword = read.listPassword;
     QByteArray bytes;
@@ -182,13 +123,13 @@ std::optional<Stop> writeCopy(const ExportOptions& options, const PuzzleFileRead
         puzzle.driver.avoidLayouts(copy.avoid);
         puzzle.build(read.list, options.input, view, copy.seed);
     }
-    if (auto stop = render(options, puzzle, bytes))
+    if (auto stop = renderExport(options, puzzle.doc, puzzle.shown, puzzle.form.grid, bytes))
         return stop;
     return writeOutput(path, bytes);
 }
 
-std::optional<Stop> writeCopies(const ExportOptions& options, const PuzzleFileRead& read,
-                                ExportView view, QTextStream& err) {
+std::optional<ExportStop> writeCopies(const ExportOptions& options, const PuzzleFileRead& read,
+                                      ExportView view, QTextStream& err) {
     const quint32 first = options.seed.value_or(clockSeed());
     const ClassSet set = options.copies > 1 ? classSet(read.list, first, options.copies)
                                             : ClassSet{{ClassSetCopy{first, {}}}, 1};
@@ -204,26 +145,43 @@ std::optional<Stop> writeCopies(const ExportOptions& options, const PuzzleFileRe
     return std::nullopt;
 }
 
-std::optional<Stop> exportList(const ExportOptions& options, QTextStream& err,
-                               const PasswordPrompt& askPassword) {
+std::optional<ExportStop> exportList(const ExportOptions& options, const QByteArray& bytes,
+                                     QTextStream& err, const PasswordPrompt& askPassword) {
     const LockSettings lock = LockSettings::read(SettingsStore());
     PuzzleFileRead read;
-    if (auto stop = readList(options.input, lock, read))
+    if (auto stop = readList(options.input, bytes, lock, read))
         return stop;
     // Before the password is asked: a teacher should not type it for nothing.
     if (auto why = refusedCopyOutput(options))
-        return Stop{kExitNotWritable, *why};
+        return ExportStop{kExitNotWritable, *why};
     const ExportView view = viewFor(options, read.list);
     if (view != ExportView::WordSearch && options.format != ExportFormat::Txt &&
         !read.list.hasClues())
-        return Stop{kExitBadArguments,
-                    options.input + QStringLiteral(" has no clues, so it makes only a "
-                                                   "word search: use --view wordsearch")};
+        return ExportStop{kExitBadArguments,
+                          options.input + QStringLiteral(" has no clues, so it makes only a "
+                                                         "word search: use --view wordsearch")};
     if (needsAnswers(options)) {
         if (auto stop = checkPassword(options, read, lock, askPassword))
             return stop;
     }
     return writeCopies(options, read, view, err);
+}
+
+// The input is read once, whole: a named pipe or a device given in its place would hold
+// the export or fill the memory. A crossword file is told by its name or its content, and
+// anything else is taken for one of our lists.
+std::optional<ExportStop> exportInput(const ExportOptions& options, QTextStream& err,
+                                      const PasswordPrompt& askPassword) {
+    const QString& path = options.input;
+    const qint64 cap = std::max(kMaxListBytes, kMaxCrosswordFileBytes);
+    const BoundedRead input = readRegularFile(path, cap);
+    if (!input.ok())
+        return ExportStop{
+            kExitUnreadable,
+            describeReadError(input.error, path, isCrosswordFileName(path) ? cap : kMaxListBytes)};
+    if (looksLikeCrosswordFile(input.bytes, path))
+        return exportCrosswordFile(options, input.bytes, err);
+    return exportList(options, input.bytes, err, askPassword);
 }
 
 } // namespace
@@ -303,7 +261,7 @@ void HeadlessPuzzle::build(const WordList& list, const QString& filePath, Export
 }
 
 int runExport(const ExportOptions& options, QTextStream& err, const PasswordPrompt& askPassword) {
-    const std::optional<Stop> stop = exportList(options, err, askPassword);
+    const std::optional<ExportStop> stop = exportInput(options, err, askPassword);
     if (!stop)
         return kExitDone;
     err << "wrenly: " << stop->why << Qt::endl;

@@ -114,7 +114,8 @@ std::vector<ExportOptionRow> makeTable() {
          "brf   the braille document, as File > Emboss makes it\n"
          "ipuz  the crossword as an ipuz file, with its solution\n"
          "txt   the word list in the import format: a word on one\n"
-         "      line, its clue on the next",
+         "      line, its clue on the next; for a crossword file,\n"
+         "      its clues (with --answers, and their answers)",
          readFormat},
         {{"view"},
          "VIEW",

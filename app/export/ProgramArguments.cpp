@@ -111,7 +111,9 @@ QString programUsage() {
         "Without --export the program opens its window, with LIST.qyl if given (after\n"
         "-- when its name starts with a dash).\n"
         "With --export it writes the puzzle of LIST.qyl to OUT, with no window, sound or\n"
-        "speech.\n"
+        "speech. In the place of LIST.qyl a crossword file (.puz or .ipuz, told by its\n"
+        "name or its content) gives its own crossword, with its title, author and\n"
+        "copyright; --view, --seed, --copies and --password-file are for our lists.\n"
         "\n");
     for (const ExportOptionRow& row : exportOptionTable())
         usage += helpRow(row.names, row.valueName, row.help);
@@ -119,9 +121,9 @@ QString programUsage() {
         usage += helpRow(option.names, {}, option.help);
     usage += QStringLiteral(
         "\n"
-        "Exit status: 0 done; 2 bad arguments; 3 the list cannot be read or is not a\n"
-        "puzzle file; 4 wrong or missing password; 5 the output cannot be written, or\n"
-        "it is the list itself or not a regular file.\n");
+        "Exit status: 0 done; 2 bad arguments; 3 the list or the crossword file cannot\n"
+        "be read, or is not a puzzle file; 4 wrong or missing password; 5 the output\n"
+        "cannot be written, or it is the list itself or not a regular file.\n");
     return usage;
 }
 

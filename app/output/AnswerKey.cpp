@@ -39,6 +39,13 @@ QString answerKeyTitle(const QString& title) {
     return title.isEmpty() ? QStringLiteral("Answer key") : title + QStringLiteral(" - Answer key");
 }
 
+std::optional<QString> missingAnswerKey(const PuzzleDocument& doc) {
+    if (!doc.crosswordSource.standardFile || doc.crosswordSource.checkable)
+        return std::nullopt;
+    return QStringLiteral("This crossword file gives no solution that can be read (it has none, "
+                          "or only a scrambled one), so there is no answer key.");
+}
+
 void keepWordSearchAnswers(PrintedGrid& grid, const QStringList& placedWords) {
     Marks marked(grid.rows(), QVector<bool>(grid.cols(), false));
     for (const QString& word : placedWords)

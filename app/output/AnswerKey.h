@@ -1,8 +1,11 @@
 #pragma once
 
+#include "document/PuzzleDocument.h"
 #include "output/PrintedGrid.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace quillory {
 
@@ -12,5 +15,9 @@ QString answerKeyTitle(const QString& title);
 // A word search's answer key: the letters of the placed words stay and every other square
 // is left blank, so the words stand out without relying on colour.
 void keepWordSearchAnswers(PrintedGrid& grid, const QStringList& placedWords);
+
+// Why the puzzle has no answer key, or nothing when it has one: a crossword file that gives
+// no solution, or only a scrambled one, has no letters to fill the key in with.
+std::optional<QString> missingAnswerKey(const PuzzleDocument& doc);
 
 } // namespace quillory

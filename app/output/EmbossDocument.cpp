@@ -28,15 +28,16 @@ public:
           writer_(layout.width, layout.linesPerPage,
                   [&translator](int page) { return translator.translate(QString::number(page)); }),
           grid_(numberedGrid(input.gridRows, layout.width, translator)) {
-        const QString title = t_.translate(input.title);
-        titleLine_ = QString(titleLead(static_cast<int>(title.size()), width_), u' ') + title;
+        heading_ = centred(t_.translate(input.title));
+        for (const QString& line : input.lists.byline)
+            heading_ += kCrLf + centred(t_.translate(line));
         if (grid_.parts == 0)
             grid_.lines = input.gridRows;
     }
 
     QByteArray run() {
-        writer_.print(titleLine_ + kCrLf);
-        const QString heading = input_.lists.crossword ? titleLine_ + kCrLf + kCrLf : QString();
+        writer_.print(heading_ + kCrLf);
+        const QString heading = input_.lists.crossword ? heading_ + kCrLf + kCrLf : QString();
         note(key(gridLines(heading) > writer_.linesPerPageBody()));
         writer_.print(QString());
         if (input_.lists.crossword) {
@@ -50,6 +51,11 @@ public:
     }
 
 private:
+    // A title line: a lead of spaces that puts it a little right of the middle.
+    QString centred(const QString& cells) const {
+        return QString(titleLead(static_cast<int>(cells.size()), width_), u' ') + cells;
+    }
+
     // What the reader needs before the puzzle: the cells of the squares, and how to count
     // to a square. Each clue row says where its entry is in words of its own.
     QStringList key(bool runsOver) {
@@ -206,7 +212,8 @@ private:
     int width_;
     BrailleWriter writer_;
     NumberedGrid grid_;
-    QString titleLine_;
+    // The title line, and the byline's lines under it.
+    QString heading_;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "output/OutputCommands.h"
 
+#include "output/AnswerKey.h"
 #include "output/EmbossDocument.h"
 #include "output/PrintLayout.h"
 #include "output/PuzzleOutput.h"
@@ -80,7 +81,12 @@ void OutputCommands::onPrintTriggered() {
 void OutputCommands::onPrintAnswerKeyTriggered() {
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to print an answer key of.")))
         return;
-    if (answersAllowed && !answersAllowed())
+    if (const std::optional<QString> why = missingAnswerKey(doc_)) {
+        tell(*why);
+        return;
+    }
+    // A crossword file has no password to keep its answers behind.
+    if (!doc_.crosswordSource.standardFile && answersAllowed && !answersAllowed())
         return;
     printPages(true);
 }

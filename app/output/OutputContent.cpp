@@ -9,7 +9,8 @@ namespace {
 // there.
 EntryPlace placeOf(const Entry& entry, const QRect& area) {
     EntryPlace place;
-    place.length = static_cast<int>(entry.answer.size());
+    // The squares, not the answer: a crossword file without a solution has no answers.
+    place.length = static_cast<int>(entry.cells.size());
     if (entry.cells.isEmpty())
         return place;
     const CellPos first = entry.cells.first();
@@ -40,12 +41,27 @@ QString cellOfGrid(const PrintedSquare& square) {
 } // namespace
 
 QString outputTitle(const PuzzleDocument& doc) {
+    const QString title = doc.crosswordSource.title.simplified();
+    if (doc.crosswordSource.standardFile && !title.isEmpty())
+        return title;
     return doc.category().toUpper();
+}
+
+QStringList outputByline(const PuzzleDocument& doc) {
+    QStringList lines;
+    if (!doc.crosswordSource.standardFile)
+        return lines;
+    for (const QString& line : {doc.crosswordSource.author, doc.crosswordSource.copyright}) {
+        if (!line.simplified().isEmpty())
+            lines.append(line.simplified());
+    }
+    return lines;
 }
 
 OutputLists outputLists(const PuzzleDocument& doc, const ShownPuzzle& shown) {
     const Puzzle& puzzle = doc.puzzle;
     OutputLists lists;
+    lists.byline = outputByline(doc);
     if (shown.isCrossword()) {
         lists.crossword = true;
         const QRect area = openArea(puzzle.crossword);

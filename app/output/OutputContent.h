@@ -39,10 +39,17 @@ struct OutputLists {
     // A word search: its placed words, or their clues in the word search with clues.
     QStringList entries;
     bool entriesAreClues = false;
+    // The lines under each title: a crossword file's author and copyright (outputByline).
+    QStringList byline;
 };
 
-// The list's category in capitals; empty for a list never saved.
+// The list's category in capitals; empty for a list never saved. A crossword opened from
+// a standard file is headed by the title the file gives, else by its file's name.
 QString outputTitle(const PuzzleDocument& doc);
+
+// The lines under the title: the author and the copyright a standard crossword file gives,
+// each as one line; none for our own lists.
+QStringList outputByline(const PuzzleDocument& doc);
 
 // A crossword's rows are its entries, in list order, each placed on the crossword's open
 // area (openArea), which is the grid as printed and embossed.

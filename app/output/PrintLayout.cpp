@@ -94,7 +94,7 @@ public:
         printer_.setPageOrientation(QPageLayout::Portrait);
         newPage();
         printTitle(0);
-        y_ = std::max(kListTop, titleHeight() + lineHeight());
+        y_ = std::max(kListTop, headingHeight() + lineHeight());
         printLists();
         return painter_.end();
     }
@@ -140,6 +140,17 @@ private:
     qreal titleHeight() const {
         return QFontMetricsF(pointFont(metrics_.titlePoints)).lineSpacing();
     }
+    // The byline's lines, each cut to the printable width.
+    QStringList bylineLines() const {
+        QStringList lines;
+        for (const QString& line : input_.lists.byline)
+            lines += wrapToWidth(line, QFontMetricsF(listFont_), printable().width());
+        return lines;
+    }
+    // The title and the byline under it.
+    qreal headingHeight() const {
+        return titleHeight() + static_cast<qreal>(bylineLines().size()) * lineHeight();
+    }
     qreal rowLabelWidth() const {
         return largePrint()
                    ? QFontMetricsF(labelFont_).horizontalAdvance(QStringLiteral("88")) + kHeadGap
@@ -153,7 +164,7 @@ private:
     // number of words.
     qreal headBottom() const {
         const int lines = input_.answerKey ? 1 : 2;
-        return kTitleTop + titleHeight() + lines * lineHeight();
+        return kTitleTop + headingHeight() + lines * lineHeight();
     }
 
     qreal gridTop(bool inParts) const {
@@ -233,18 +244,27 @@ private:
         }
     }
 
-    // Centred between margins of an inch on each side of the paper.
+    // Centred between margins of an inch on each side of the paper, the byline under it
+    // in the lists' font.
     void printTitle(qreal top) {
-        if (input_.title.isEmpty())
-            return;
-        const QFont font = pointFont(metrics_.titlePoints);
+        painter_.setPen(Qt::black);
+        if (!input_.title.isEmpty())
+            printCentred(input_.title, pointFont(metrics_.titlePoints), top);
+        qreal lineTop = top + titleHeight();
+        for (const QString& line : bylineLines()) {
+            printCentred(line, listFont_, lineTop);
+            lineTop += lineHeight();
+        }
+    }
+
+    void printCentred(const QString& text, const QFont& font, qreal top) {
         const QFontMetricsF metrics(font);
         const qreal w = std::floor(paperWidth()) - 2 * kTwipsPerInch;
-        const qreal t = std::round(metrics.horizontalAdvance(input_.title));
-        const qreal x = (w - t) / 2 + kTwipsPerInch - printable().x();
+        const qreal t = std::round(metrics.horizontalAdvance(text));
+        // A line wider than the space between the inch margins starts at the printable edge.
+        const qreal x = std::max((w - t) / 2 + kTwipsPerInch - printable().x(), 0.0);
         painter_.setFont(font);
-        painter_.setPen(Qt::black);
-        painter_.drawText(QPointF(x, top + metrics.ascent()), input_.title);
+        painter_.drawText(QPointF(x, top + metrics.ascent()), text);
     }
 
     qreal baseline(qreal top) const { return top + QFontMetricsF(listFont_).ascent(); }
@@ -254,7 +274,7 @@ private:
         painter_.setFont(listFont_);
         painter_.setPen(Qt::black);
         const QFontMetricsF metrics(listFont_);
-        qreal top = kTitleTop + titleHeight();
+        qreal top = kTitleTop + headingHeight();
         if (!input_.answerKey) {
             const qreal width = printable().width();
             const qreal gap = metrics.horizontalAdvance(QStringLiteral("  "));

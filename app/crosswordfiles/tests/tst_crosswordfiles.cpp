@@ -7,6 +7,7 @@
 #include "crosswordfiles/CrosswordFile.h"
 #include "crosswordfiles/IpuzReader.h"
 #include "crosswordfiles/PuzReader.h"
+#include "crosswordfiles/StandardCrosswordDocument.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -109,6 +110,9 @@ private slots:
     void puzRefusalsNameTheReason();
     void aFileCutShortAnywhereIsRefused();
     void aPathIsReadOnlyWhenItIsARegularFile();
+    void aFileTakesThePlaceOfTheListInTheDocument();
+    void aFileIsToldByItsNameOrItsContent_data();
+    void aFileIsToldByItsNameOrItsContent();
 };
 
 void CrosswordFilesTest::aNewspaperCrosswordIsSolvedEndToEnd() {
@@ -388,6 +392,63 @@ void CrosswordFilesTest::aPathIsReadOnlyWhenItIsARegularFile() {
     QCOMPARE(read.refusal, CrosswordRefusal::Unreadable);
     QVERIFY2(read.reason.endsWith("is not a regular file."), qPrintable(read.reason));
     QCOMPARE(readCrosswordFile(dir.filePath("gone.ipuz")).refusal, CrosswordRefusal::Unreadable);
+}
+
+// Nothing of the list before it is left: no words, nothing typed or found, no password; the
+// grid is the file's, and the document knows where it came from.
+void CrosswordFilesTest::aFileTakesThePlaceOfTheListInTheDocument() {
+    PuzzleDocument doc;
+    doc.list.words[0] = "CAT";
+    doc.list.wordCount = 1;
+    doc.puzzle.placedWords = {"CAT"};
+    doc.play.foundCount = 1;
+    doc.listPassword = "enciphered";
+    doc.editing = true;
+    const CrosswordFileRead read = readBytes(fixture("newspaper15.puz"), false);
+    QVERIFY(read.ok());
+    putInDocument(doc, read.puzzle, "/puzzles/newspaper15.puz");
+    QCOMPARE(doc.list.wordCount, 0);
+    QVERIFY(doc.puzzle.placedWords.isEmpty());
+    QCOMPARE(doc.play.foundCount, 0);
+    QVERIFY(doc.listPassword.isEmpty());
+    QVERIFY(!doc.editing);
+    QCOMPARE(doc.puzzleKind, kCrosswordKind);
+    QCOMPARE(doc.category(), "newspaper15");
+    QCOMPARE(doc.puzzle.gridRows, 15);
+    QCOMPARE(doc.puzzle.gridCols, 15);
+    QCOMPARE(doc.puzzle.gridCells[0].join(QString()), "AROMAS**DIORAMA");
+    QCOMPARE(doc.puzzle.crossword.entries().size(), 74);
+    QVERIFY(doc.crosswordSource.standardFile && doc.crosswordSource.checkable);
+    QCOMPARE(doc.crosswordSource.title, "Quillory Newspaper Practice");
+    QCOMPARE(doc.crosswordSource.author, "Ada Teacher");
+
+    // A scrambled file's squares are open with no letter, and nothing can be checked.
+    const CrosswordFileRead scrambled = readBytes(fixture("scrambled.puz"), false);
+    QVERIFY(scrambled.ok());
+    putInDocument(doc, scrambled.puzzle, "/puzzles/scrambled.puz");
+    QVERIFY(!doc.crosswordSource.checkable);
+    QVERIFY(doc.puzzle.gridCells[0][0] == " ");
+}
+
+void CrosswordFilesTest::aFileIsToldByItsNameOrItsContent_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("crosswordFile");
+    QTest::addRow("our puzzle file") << QByteArray("Password x\r\n") << "list.qyl" << false;
+    QTest::addRow("our puzzle file named otherwise")
+        << QByteArray("Password x\r\n") << "list" << false;
+    QTest::addRow("Across Lite by its mark") << fixture("newspaper15.puz") << "list.qyl" << true;
+    QTest::addRow("ipuz by its JSON object, after a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF \n{\"version\": 2}") << "puzzle" << true;
+    QTest::addRow("ipuz in its old wrapper") << QByteArray("ipuz({})") << "puzzle" << true;
+    QTest::addRow("by the name alone") << QByteArray("Password x") << "Puzzle.IPUZ" << true;
+}
+
+void CrosswordFilesTest::aFileIsToldByItsNameOrItsContent() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, path);
+    QFETCH(bool, crosswordFile);
+    QCOMPARE(looksLikeCrosswordFile(bytes, path), crosswordFile);
 }
 
 QTEST_GUILESS_MAIN(CrosswordFilesTest)

@@ -3,6 +3,9 @@
 // shows the pages File > Print makes.
 #include "OutputFixture.h"
 
+#include "crosswordfiles/CrosswordFile.h"
+#include "crosswordfiles/StandardCrosswordDocument.h"
+#include "output/AnswerKey.h"
 #include "output/PuzzleOutput.h"
 
 #include <QFile>
@@ -47,6 +50,20 @@ QString answerLetters(const PrintedGrid& grid) {
     return letters;
 }
 
+// A crossword file opened and on screen, as File > Open leaves it.
+bool openCrosswordFile(OutputFixture& f, const QString& name) {
+    const QString path = QStringLiteral(QUILLORY_CROSSWORD_FIXTURES) + u'/' + name;
+    const CrosswordFileRead read = readCrosswordFile(path);
+    if (!read.ok())
+        return false;
+    putInDocument(f.doc, read.puzzle, path);
+    f.shown.view = PuzzleView::Crossword;
+    f.form.grid.setRows(read.puzzle.crossword.rows());
+    f.form.grid.setCols(read.puzzle.crossword.cols());
+    f.form.gridControl.show();
+    return true;
+}
+
 } // namespace
 
 class AnswerKeyTest : public QObject {
@@ -55,6 +72,8 @@ private slots:
     void keyPagesShowEveryLetter_data();
     void keyPagesShowEveryLetter();
     void aLockedListsKeyNeedsItsPassword();
+    void aCrosswordFilesKeyIsItsSolution();
+    void aCrosswordFileWithoutASolutionHasNoKey();
     void previewShowsThePrintedPages();
 };
 
@@ -109,6 +128,55 @@ void AnswerKeyTest::aLockedListsKeyNeedsItsPassword() {
     f.output.answersAllowed = [] { return true; };
     f.output.onPrintAnswerKeyTriggered();
     QCOMPARE(f.dialogs.printRequests, 1);
+}
+
+// Headed by the file's title and byline, with every letter of its solution; a crossword
+// file has no password, so none is asked.
+void AnswerKeyTest::aCrosswordFilesKeyIsItsSolution() {
+    OutputFixture f("Animals");
+    QVERIFY(openCrosswordFile(f, "newspaper15.puz"));
+    int asked = 0;
+    f.output.answersAllowed = [&asked] {
+        ++asked;
+        return false;
+    };
+    const QString pdf = f.home.filePath("key.pdf");
+    f.dialogs.printChoices = {toFile(pdf)};
+    f.output.onPrintAnswerKeyTriggered();
+    QCOMPARE(f.dialogs.messageTexts(), QStringList{"The answer key was printed to " + pdf + "."});
+    QCOMPARE(asked, 0);
+    QString page = pageText(pdf, 1);
+    const QStringList heading = {"Quillory Newspaper Practice - Answer key", "Ada Teacher",
+                                 QString::fromUtf8("© 2026 the Quillory tests"), "74 words"};
+    for (const QString& line : heading) {
+        QVERIFY2(page.contains(line), qPrintable(page));
+        page.remove(line);
+    }
+    QString solution;
+    const Crossword& crossword = f.doc.puzzle.crossword;
+    for (int r = 0; r < crossword.rows(); ++r)
+        for (int c = 0; c < crossword.cols(); ++c)
+            if (!crossword.cell({r, c}).isBlocked())
+                solution += crossword.cell({r, c}).answer;
+    QCOMPARE(solution.size(), 186); // the open squares of the 15 by 15 grid
+    QCOMPARE(sortedLetters(page), sortedLetters(solution));
+}
+
+// A scrambled solution cannot fill a key in: the user is told why, and nothing is printed.
+void AnswerKeyTest::aCrosswordFileWithoutASolutionHasNoKey() {
+    OutputFixture f("Animals");
+    QVERIFY(openCrosswordFile(f, "scrambled.puz"));
+    f.output.onPrintAnswerKeyTriggered();
+    QCOMPARE(f.dialogs.messageTexts(),
+             QStringList{"This crossword file gives no solution that can be read (it has none, "
+                         "or only a scrambled one), so there is no answer key."});
+    QCOMPARE(f.dialogs.printRequests, 0);
+    // Its puzzle still prints, headed by the file's title.
+    const QString pdf = f.home.filePath("puzzle.pdf");
+    f.dialogs.printChoices = {toFile(pdf)};
+    f.output.onPrintTriggered();
+    QCOMPARE(f.dialogs.printRequests, 1);
+    QVERIFY(pageText(pdf, 1).contains(outputTitle(f.doc)));
 }
 
 void AnswerKeyTest::previewShowsThePrintedPages() {
