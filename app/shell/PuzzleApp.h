@@ -89,6 +89,10 @@ private:
     void connectHelpCommands();
     void connectSizeCommands();
     void regenerate();
+    // A crossword file has no word list of its own: Edit List offers to make one of its
+    // answers and clues, and its grid is never laid out anew.
+    void editList();
+    bool refuseNewLayout();
     UpdateComponent& updater();
 
     // ShellServices

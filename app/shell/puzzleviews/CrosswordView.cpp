@@ -4,6 +4,7 @@
 
 #include "editor/ModeStates.h"
 #include "editor/WordListEditor.h"
+#include "places/Place.h"
 #include "platform/RandomSeed.h"
 #include "platform/RuntimeError.h"
 #include "play/Progress.h"
@@ -26,15 +27,23 @@ PuzzleViews::PuzzleViews(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel&
                      [this](qint16 kind) { rebuildView(*this, kind); });
 }
 
+// A crossword file names itself; our lists are named by their file.
+QString PuzzleViews::puzzleTitle() const {
+    const QString& title = doc_.crosswordSource.title;
+    return doc_.crosswordSource.standardFile && !title.isEmpty() ? title : doc_.shownCategory();
+}
+
 void PuzzleViews::showTitle(const QString& viewName, const QString& spokenName) {
-    form_.setWindowTitle(doc_.shownCategory() + QStringLiteral(" - ") + viewName +
-                         QStringLiteral(" - ") + kApplicationTitle);
+    form_.setWindowTitle(puzzleTitle() + QStringLiteral(" - ") + viewName + QStringLiteral(" - ") +
+                         kApplicationTitle);
     form_.lblTitle.setBold(true);
-    form_.lblTitle.setText(doc_.shownCategory().toUpper());
+    form_.lblTitle.setText(puzzleTitle().toUpper());
     audio_.announce(Cue::spoken(spokenName));
     // The category is on screen in the title; it is spoken only while self-voicing, so that
     // choosing a view does not stop at a message box.
-    audio_.announce(Cue::spoken(categoryAnnouncement(doc_)));
+    audio_.announce(Cue::spoken(doc_.crosswordSource.standardFile
+                                    ? QStringLiteral("This crossword is ") + puzzleTitle()
+                                    : categoryAnnouncement(doc_)));
 }
 
 void PuzzleViews::announceProgress() {
@@ -54,7 +63,10 @@ void PuzzleViews::showCrossword() {
         applyCrosswordViewState(form_);
         form_.gridControl.hide();
         doc_.building = true;
-        layOutCrossword();
+        if (doc_.crosswordSource.standardFile)
+            showFileCrossword();
+        else
+            layOutCrossword();
         doc_.building = false;
         form_.lblTitle.show();
         selectHeadings();
@@ -95,6 +107,21 @@ void PuzzleViews::layOutCrossword() {
     } catch (const std::exception& error) {
         reportError(dialogs_, error, QStringLiteral("CWFillGrid"), ErrorOwner::MainForm);
     }
+}
+
+// A crossword file is played on its own grid, numbering and clues: nothing is laid out,
+// trimmed or renumbered, so the squares are where the file puts them.
+void PuzzleViews::showFileCrossword() {
+    const Crossword file = doc_.puzzle.crossword;
+    clearCrosswordLists();
+    doc_.puzzle.crossword = file;
+    const CrosswordNumbering numbering = keptGridOf(file).numbering;
+    shown_.firstGridCol = 0;
+    fillCrosswordControl();
+    writeNumbering(numbering);
+    startCrosswordPlay(doc_, form_.grid, shown_.firstGridCol);
+    form_.gridControl.show();
+    storeCrosswordLists(doc_.puzzle, numbering);
 }
 
 void PuzzleViews::clearCrosswordLists() {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "audio/Announcer.h"
+#include "core/CrosswordNumbering.h"
+#include "core/Direction.h"
 #include "document/PuzzleDocument.h"
 #include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "puzzle/BuildServices.h"
 #include "puzzle/CrosswordColours.h"
-#include "core/CrosswordNumbering.h"
-#include "core/Direction.h"
 #include "puzzle/GenerationDriver.h"
 
 #include <random>
@@ -37,6 +37,10 @@ public:
 
 private:
     void enterCrossword();
+    void showFileCrossword();
+    QString puzzleTitle() const;
+    // A crossword file has no word list to hide in a grid of letters: the user is told so.
+    bool refuseWordSearch();
     void clearCrosswordLists();
     void fillCrosswordControl();
     void writeNumbering(const CrosswordNumbering& numbering);
