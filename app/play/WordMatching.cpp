@@ -56,8 +56,11 @@ void hearCrosswordChecks(PlayContext& ctx, PlaySession& session, QObject* contex
         ctx.audio.announce(Cue::badNews());
         tellChecked(ctx, kNotRight, true);
     });
+    QObject::connect(&session, &PlaySession::checkingUnavailable, context,
+                     [&ctx] { ctx.audio.announce(Cue::told(kCheckingNotAvailable)); });
     QObject::connect(&session, &PlaySession::progressChanged, context,
                      [&ctx] { showProgress(ctx); });
+    QObject::connect(&session, &PlaySession::restored, context, [&ctx] { showProgress(ctx); });
     QObject::connect(&session, &PlaySession::completed, context,
                      [&ctx] { announceCompletion(ctx); });
 }

@@ -25,6 +25,9 @@ WordList listOfAnswers(const Crossword& crossword) {
 void PuzzleApp::editList() {
     if (!doc_.crosswordSource.standardFile) {
         editor_.onEditListTriggered();
+        // The list may change in the editor: its crosswords are no longer the file's.
+        if (doc_.editing)
+            places_.forgetPuzzle();
         return;
     }
     if (!doc_.crosswordSource.checkable) {
@@ -41,6 +44,7 @@ void PuzzleApp::editList() {
         return;
     const WordList list = listOfAnswers(doc_.puzzle.crossword);
     doc_.crosswordPlay.stop();
+    places_.forgetPuzzle();
     doc_.crosswordSource = {};
     // The new list is not the file: it is saved as a list of its own.
     doc_.puzzleFilePath.clear();

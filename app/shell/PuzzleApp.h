@@ -15,6 +15,7 @@
 #include "shell/AppWindow.h"
 #include "shell/Enlargement.h"
 #include "shell/HelpCommands.h"
+#include "shell/KeptPlaces.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/a11y/ScreenReaderChoice.h"
@@ -126,6 +127,7 @@ private:
     std::unique_ptr<UpdateComponent> updater_;
     Enlargement enlargement_;
     ScreenReaderChoice screenReader_;
+    KeptPlaces places_;
     ScreenReaderProbe screenReaderProbe_ = probeScreenReader;
     bool windowHooked_ = false;
     bool closing_ = false;

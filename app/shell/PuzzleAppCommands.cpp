@@ -13,6 +13,7 @@ void PuzzleApp::connectCommands() {
     MainMenu& menu = form_.menu;
     onCommand(menu.mnuFileNew, this, [this] {
         doc_.crosswordSource = {};
+        places_.forgetPuzzle();
         editor_.newList();
     });
     onCommand(menu.mnuFileClose, this, [this] { routines_.onCloseTriggered(); });
@@ -34,6 +35,7 @@ void PuzzleApp::connectCommands() {
     });
     onCommand(menu.mnuHotKeysCurrentCategory, this, [this] { editor_.readCategory(); });
     onCommand(menu.mnuToolsRegenPuzzle, this, [this] { regenerate(); });
+    onCommand(menu.mnuToolsStartAgain, this, [this] { places_.startAgain(); });
     onCommand(menu.mnuHotKeysStatusLine, this, [this] { speakStatusLine(gridPlay_.context()); });
     onCommand(menu.mnuHotKeysPattern, this, [this] { hearPattern(gridPlay_.context()); });
     onCommand(menu.mnuHotKeysCrossing, this, [this] { hearCrossing(gridPlay_.context()); });

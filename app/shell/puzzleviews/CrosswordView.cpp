@@ -92,6 +92,12 @@ void PuzzleViews::enterCrossword() {
 void PuzzleViews::layOutCrossword() {
     try {
         clearCrosswordLists();
+        if (keptGridToGoOn) {
+            if (const std::optional<KeptGrid> kept = keptGridToGoOn()) {
+                showKeptCrossword(*kept);
+                return;
+            }
+        }
         driver_.layOutAgain();
         driver_.buildPlacedWordList();
         const CrosswordNumbering numbering = numberCrossword(
@@ -109,19 +115,49 @@ void PuzzleViews::layOutCrossword() {
     }
 }
 
-// A crossword file is played on its own grid, numbering and clues: nothing is laid out,
-// trimmed or renumbered, so the squares are where the file puts them.
+// A crossword file is played on its own grid, numbering and clues: nothing is laid out or
+// renumbered, so the squares are where the file puts them.
 void PuzzleViews::showFileCrossword() {
     const Crossword file = doc_.puzzle.crossword;
     clearCrosswordLists();
-    doc_.puzzle.crossword = file;
-    const CrosswordNumbering numbering = keptGridOf(file).numbering;
-    shown_.firstGridCol = 0;
+    showGivenCrossword(file, keptGridOf(file).numbering);
+}
+
+// The grid a kept place was played on comes back as it was, not laid out again: the
+// letters then land in the squares they were typed into.
+void PuzzleViews::showKeptCrossword(const KeptGrid& kept) {
+    doc_.puzzle.gridCells = cellMatrixOf(kept);
+    doc_.puzzle.gridRows = static_cast<qint16>(kept.rows.size());
+    doc_.puzzle.gridCols = static_cast<qint16>(kept.rows.value(0).size());
+    showGivenCrossword(crosswordOf(kept), kept.numbering);
+}
+
+void PuzzleViews::showGivenCrossword(const Crossword& crossword,
+                                     const CrosswordNumbering& numbering) {
+    doc_.puzzle.crossword = crossword;
+    doc_.puzzle.gridRows = static_cast<qint16>(crossword.rows());
+    doc_.puzzle.gridCols = static_cast<qint16>(crossword.cols());
+    keepGivenWords(crossword, numbering);
     fillCrosswordControl();
     writeNumbering(numbering);
+    driver_.trimGrid();
     startCrosswordPlay(doc_, form_.grid, shown_.firstGridCol);
     form_.gridControl.show();
     storeCrosswordLists(doc_.puzzle, numbering);
+}
+
+// The goal is every different answer of the grid, as for a crossword laid out from a list.
+void PuzzleViews::keepGivenWords(const Crossword& crossword, const CrosswordNumbering& numbering) {
+    doc_.puzzle.placedWords.clear();
+    doc_.puzzle.placedClues.clear();
+    for (const Entry& entry : crossword.entries()) {
+        if (entry.answer.isEmpty() || doc_.puzzle.placedWords.contains(entry.answer))
+            continue;
+        doc_.puzzle.placedWords.append(entry.answer);
+        doc_.puzzle.placedClues.append(entry.clue);
+    }
+    keepNumberedWords(doc_.puzzle, numbering);
+    doc_.puzzle.generatedWordCount = doc_.puzzle.placedCount;
 }
 
 void PuzzleViews::clearCrosswordLists() {
