@@ -104,6 +104,9 @@ struct PuzzleDocument {
     // Identity.
     QString puzzleFilePath;
     QString listPassword; // always enciphered
+    // The kind of puzzle last chosen, which outlives the view while the list is edited: an
+    // opened or edited list is built as it, and the last-game file keeps it. What is on
+    // screen now is ShownPuzzle::view.
     qint16 puzzleKind = kNoPuzzleKind;
     bool editing = false;
 

@@ -50,16 +50,16 @@ void GridPlay::lostFocus() {
     ctx_.audio.announce(Cue::hush());
 }
 
-void GridPlay::click() {
+void GridPlay::echoMovesFromNow() {
     ctx_.doc.play.echoOnEnterCell = true;
 }
 
-void GridPlay::doubleClick() {
+void GridPlay::jumpToClueOfSquare() {
     if (ctx_.shown.isCrossword())
         jumpFromDoubleClick(ctx_);
 }
 
-void GridPlay::scrolled() {
+void GridPlay::bringPendingCursorToCorner() {
     if (!ctx_.doc.play.scrollPending)
         return;
     ctx_.grid().setTopRow(ctx_.grid().row());
@@ -217,7 +217,7 @@ bool GridPlay::arrowAgainstEdge(Qt::Key key, bool repeat) {
     return edge;
 }
 
-void GridPlay::ctrlPressed() {
+void GridPlay::hush() {
     ctx_.audio.announce(Cue::hush());
 }
 

@@ -24,9 +24,12 @@ public:
 
     void gotFocus();
     void lostFocus();
-    void click();
-    void doubleClick();
-    void scrolled();
+    // A click on the grid: the moves that follow are heard.
+    void echoMovesFromNow();
+    // A double-click on a numbered square: to its clue, Across and Down in turn.
+    void jumpToClueOfSquare();
+    // The grid scrolled after a jump from a clue: the square jumped to goes to the corner.
+    void bringPendingCursorToCorner();
     // Key-down, before the grid moves its cursor for an arrow key.
     void keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers);
     // A character typed with Alt and Ctrl up: a letter goes into the crossword.
@@ -41,7 +44,7 @@ public:
     // the edge is tested.
     bool arrowAgainstEdge(Qt::Key key, bool repeat = false);
     // Ctrl anywhere in the window stops what is being said.
-    void ctrlPressed();
+    void hush();
 
     PlayContext& context() { return ctx_; }
 

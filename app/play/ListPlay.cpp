@@ -30,7 +30,7 @@ bool ListPlay::onClueRow(const ListControl& list) const {
     return ctx_.shown.isCrossword() && list.currentIndex() > 0;
 }
 
-void ListPlay::click(ListControl& list) {
+void ListPlay::showRowLetterCount(ListControl& list) {
     if (!onClueRow(list))
         return;
     const QString text = lettersText(letterCount(list));
@@ -67,7 +67,7 @@ bool ListPlay::keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers mod
     const QString row = list.itemText(list.currentIndex());
     if (ctx_.audio.selfVoicing) {
         ctx_.audio.announce(Cue::spoken(row).leftToReader());
-        click(list);
+        showRowLetterCount(list);
     } else {
         ctx_.audio.announce(Cue::hush());
         for (const Cue& cue : letterCountCues(letterCount(list)))
@@ -78,7 +78,7 @@ bool ListPlay::keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers mod
     return true;
 }
 
-void ListPlay::doubleClick(ListControl& list) {
+void ListPlay::jumpFromRow(ListControl& list) {
     if (list.currentIndex() >= 0 && ctx_.shown.isCrossword())
         jumpToEntry(list);
 }

@@ -14,13 +14,14 @@ public:
              Announcer& audio);
 
     // The selected row changed, by the keys, the mouse or the program.
-    void click(ListControl& list);
+    void showRowLetterCount(ListControl& list);
     void gotFocus(ListControl& list);
     // Leaving a list also takes its row's count off the status bar.
     void lostFocus();
     // True when the key was handled here (Enter, Space); other keys are the list's own.
     bool keyDown(ListControl& list, Qt::Key key, Qt::KeyboardModifiers modifiers);
-    void doubleClick(ListControl& list);
+    // A double-click on a row of the crossword: to its entry in the grid.
+    void jumpFromRow(ListControl& list);
     // Puts the grid's cursor on the first cell of the selected row's entry, sets the
     // direction from the list and gives the grid the focus.
     void jumpToEntry(ListControl& list);

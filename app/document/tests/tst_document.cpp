@@ -17,6 +17,7 @@ private slots:
     void categoryIsTheBaseNameOfThePuzzleFile();
     void modifiedIsSignalledWhenItFlips();
     void aReplacedDocumentStartsWithNoPlayAndUnmodified();
+    void theTrimmedGridIsTheCrosswordPlayed();
 };
 
 void DocumentTest::errorMessageNamesTheRoutineAndItsOwner_data() {
@@ -89,6 +90,32 @@ void DocumentTest::aReplacedDocumentStartsWithNoPlayAndUnmodified() {
     QVERIFY(!doc.isModified());
     QCOMPARE(stopped.size(), 1);
     QCOMPARE(changes.size(), 1);
+}
+
+// Laid out:            trimmed (a row removed above, column 0 hidden, the last cut):
+//   * * * *             * C A T
+//   * C A T             * A * *
+//   * A * *
+//   * B * *             CAB runs past the trimmed grid: only its squares on it remain.
+void DocumentTest::theTrimmedGridIsTheCrosswordPlayed() {
+    const QVector<QVector<QString>> cells = {
+        {"*", "*", "*", "*"}, {"*", "C", "A", "T"}, {"*", "A", "*", "*"}, {"*", "B", "*", "*"}};
+    CrosswordNumbering numbering;
+    numbering.cells = {{1, 1, 1}};
+    numbering.across = {{1, 1, 1, "CAT", "clue of CAT"}};
+    numbering.down = {{1, 1, 1, "CAB", "clue of CAB"}};
+    const Crossword played = trimmedCrossword(Crossword::fromLayout(cells, numbering), 1, 2, 4, 1);
+    QCOMPARE(played.rows(), 2);
+    QCOMPARE(played.cell({0, 1}).number, 1);
+    QCOMPARE(played.cell({0, 1}).answer, u'C');
+    QVERIFY(played.cell({1, 0}).isBlocked());
+    const std::optional<Entry> across = played.entryStartingAt({0, 1}, Direction::Across);
+    QVERIFY(across);
+    QCOMPARE(across->cells, (QVector<CellPos>{{0, 1}, {0, 2}, {0, 3}}));
+    const std::optional<Entry> down = played.entryThrough({1, 1}, Direction::Down);
+    QVERIFY(down);
+    QCOMPARE(down->cells, (QVector<CellPos>{{0, 1}, {1, 1}}));
+    QCOMPARE(down->answer, "CAB");
 }
 
 QTEST_GUILESS_MAIN(DocumentTest)

@@ -382,7 +382,7 @@ void GridPlayTest::doubleClicksAlternateBetweenTheEntries() {
         f.form.grid.setCursor(row, col);
         QStringList lists;
         for (int i = 0; i < times; ++i) {
-            f.grid.doubleClick();
+            f.grid.jumpToClueOfSquare();
             lists << f.dialogs.lastFocus();
         }
         return lists;
@@ -513,7 +513,7 @@ void GridPlayTest::arrivingOnANumberSaysItsEntries() {
 void GridPlayTest::ctrlEmptiesTheQueue() {
     PlayFixture f;
     f.buildCrossword();
-    f.grid.ctrlPressed();
+    f.grid.hush();
     QCOMPARE(f.take(), QStringList{kEmpty});
 }
 

@@ -23,7 +23,7 @@ void ListPlayTest::movingThroughAListSaysTheLetterCounts() {
     ListControl& across = f.form.acrossList;
     for (int row : {1, 2, 0, 3}) {
         across.setCurrentIndex(row);
-        f.lists.click(across);
+        f.lists.showRowLetterCount(across);
     }
     QCOMPARE(f.speech->spoken, (QStringList{"3 letters", "3 letters", "3 letters"}));
     QCOMPARE(f.form.sbStatusBar.panels(), (QStringList{"0 out of 5 words", "3 letters"}));
@@ -41,7 +41,7 @@ void ListPlayTest::movingThroughAListSaysTheLetterCounts() {
     f.audio.screenReaderReadsGrid = true;
     f.speech->spoken.clear();
     across.setCurrentIndex(2);
-    f.lists.click(across);
+    f.lists.showRowLetterCount(across);
     f.lists.lostFocus();
     f.lists.gotFocus(across);
     QVERIFY(f.reader->told.isEmpty());
@@ -110,12 +110,12 @@ void ListPlayTest::enterOnADownClueJumpsToItsCell() {
     QCOMPARE(f.take(), QStringList{kEmpty});
     f.grid.gotFocus();
     QCOMPARE(f.take(), (QStringList{Np(2), L("44"), kPlay}));
-    f.grid.scrolled();
+    f.grid.bringPendingCursorToCorner();
     QCOMPARE(f.form.grid.leftCol(), 5);
     QVERIFY(!f.doc.play.scrollPending);
     // A double-click on an Across row jumps and turns the direction Across.
     f.form.acrossList.setCurrentIndex(2);
-    f.lists.doubleClick(f.form.acrossList);
+    f.lists.jumpFromRow(f.form.acrossList);
     QCOMPARE(f.form.grid.row(), 2);
     QCOMPARE(f.form.grid.col(), 3);
     QVERIFY(!f.goingDown());

@@ -43,21 +43,21 @@ void MainWindow::connectPlay() {
     ListPlay* listPlay = &app_.listPlay();
     GridView* grid = gridView_;
     watchFocus(grid);
-    connect(grid, &QAbstractItemView::clicked, gridPlay, &GridPlay::click);
-    connect(grid, &QAbstractItemView::doubleClicked, gridPlay, &GridPlay::doubleClick);
+    connect(grid, &QAbstractItemView::clicked, gridPlay, &GridPlay::echoMovesFromNow);
+    connect(grid, &QAbstractItemView::doubleClicked, gridPlay, &GridPlay::jumpToClueOfSquare);
     for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, gridPlay, &GridPlay::scrolled);
+        connect(bar, &QScrollBar::valueChanged, gridPlay, &GridPlay::bringPendingCursorToCorner);
     ListControl* models[] = {&form_.acrossList, &form_.downList};
     for (int i = 0; i < 2; ++i) {
         ListControl* model = models[i];
         QListView* list = lists_[i];
         watchFocus(list);
         connect(list, &QAbstractItemView::doubleClicked, this,
-                [listPlay, model] { listPlay->doubleClick(*model); });
+                [listPlay, model] { listPlay->jumpFromRow(*model); });
         connect(model, &ListControl::currentIndexChanged, this,
-                [listPlay, model] { listPlay->click(*model); });
+                [listPlay, model] { listPlay->showRowLetterCount(*model); });
     }
-    qApp->installEventFilter(new CtrlKeyWatcher([gridPlay] { gridPlay->ctrlPressed(); }, this));
+    qApp->installEventFilter(new CtrlKeyWatcher([gridPlay] { gridPlay->hush(); }, this));
 }
 
 ListControl* MainWindow::playList(QObject* watched) {
