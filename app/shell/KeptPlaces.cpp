@@ -61,7 +61,7 @@ void KeptPlaces::sessionStarted(PlaySession& session) {
         grid = keptGridOf(session.crossword());
     keeper_ = std::make_unique<PlaceKeeper>(session, *puzzle_, std::move(grid), store_);
     connect(keeper_.get(), &PlaceKeeper::writeFailed, this,
-            [this](const QString& message) { audio_.announce(Cue::told(message)); });
+            [this](const QString& message) { sayOrShow(message); });
     if (goOn_)
         putBack(session);
     else if (startAfresh_)
@@ -79,7 +79,7 @@ void KeptPlaces::putBack(PlaySession& session) {
         keeper_->forgetPlace();
         return;
     }
-    audio_.announce(Cue::told(QStringLiteral("Going on where you stopped")));
+    audio_.announce(Cue::spoken(QStringLiteral("Going on where you stopped")));
 }
 
 void KeptPlaces::startAgain() {
@@ -97,8 +97,15 @@ void KeptPlaces::startAgain() {
     session->restore(fresh);
     if (keeper_)
         keeper_->forgetPlace();
-    audio_.announce(
-        Cue::told(QStringLiteral("Started again: every letter and found word is cleared")));
+    sayOrShow(QStringLiteral("Started again: every letter and found word is cleared"));
+}
+
+// Heard from the program's voice or the screen reader; shown where neither speaks.
+void KeptPlaces::sayOrShow(const QString& text) {
+    if (audio_.selfVoicing || (audio_.screenReaderReadsGrid && audio_.screenReaderListening()))
+        audio_.announce(Cue::spoken(text));
+    else
+        dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
 }
 
 void KeptPlaces::closePuzzle() {

@@ -42,6 +42,7 @@ private:
     void offer();
     void sessionStarted(PlaySession& session);
     void putBack(PlaySession& session);
+    void sayOrShow(const QString& text);
 
     PuzzleDocument& doc_;
     ModalDialogs& dialogs_;

@@ -4,6 +4,7 @@
 #include "audio/SoundPaths.h"
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeech.h"
+#include "play/WordMatching.h"
 #include "shell/KeptPlaces.h"
 #include "shell/ui/MainWindow.h"
 #include "testing/ScriptedDialogs.h"
@@ -51,6 +52,8 @@ private slots:
     void init();
     void cleanup();
     void theNewspaperCrosswordIsSolvedByKeys();
+    void whatAFileCannotDoIsSaid();
+    void editListMakesAWordListOfTheAnswers();
     void aRefusedFileLeavesThePuzzleAndTheWindowAnswers_data();
     void aRefusedFileLeavesThePuzzleAndTheWindowAnswers();
     void aHalfSolvedPuzzleIsOfferedBackToANewWindow_data();
@@ -205,6 +208,54 @@ void CrosswordFileWindowTest::theNewspaperCrosswordIsSolvedByKeys() {
                               QStringLiteral("PlayFileQueue")};
     const QStringList actions = player().actions();
     QCOMPARE(actions.mid(actions.size() - done.size()), done);
+}
+
+// A file without its solution: Space says checking is not available (never right or
+// wrong), the word search views say why they are not offered, and Edit List has no answers
+// to make a list of.
+void CrosswordFileWindowTest::whatAFileCannotDoIsSaid() {
+    open(fixture("garden-no-solution.ipuz"));
+    QVERIFY2(shown_.view == PuzzleView::Crossword, qPrintable(dialogs_.messageTexts().join("|")));
+    const Entry entry = session().crossword().entries().first();
+    goToEntry("lstWordListDisplay", 1);
+    speech().calls.clear();
+    typeLetters(QString(entry.cells.size(), u'E'));
+    press(Qt::Key_Space);
+    QVERIFY2(speech().calls.join('\n').contains(kCheckingNotAvailable),
+             qPrintable(speech().calls.join('|')));
+    QVERIFY(!speech().calls.join('\n').contains(kNotRight));
+    QVERIFY(session().foundEntries().isEmpty());
+
+    for (QAction* view : {window_->form().menu.mnuViewWordSearch,
+                          window_->form().menu.mnuViewWordSearchWithClues}) {
+        dialogs_.messages.clear();
+        view->trigger();
+        QVERIFY(shown_.view == PuzzleView::Crossword);
+        QCOMPARE(dialogs_.messages.size(), 1);
+        QVERIFY(dialogs_.messageTexts().first().contains("not available"));
+    }
+    dialogs_.messages.clear();
+    window_->form().menu.mnuToolsEditList->trigger();
+    QVERIFY(!doc_.editing);
+    QVERIFY(dialogs_.messageTexts().value(0).contains("no answers"));
+}
+
+// Yes to Edit List's offer: the editor holds the file's answers with their clues, as a new
+// list that is not the file.
+void CrosswordFileWindowTest::editListMakesAWordListOfTheAnswers() {
+    open(fixture("newspaper15.puz"));
+    QVERIFY(shown_.view == PuzzleView::Crossword);
+    const Entry first = session().crossword().entries().first();
+    dialogs_.messages.clear();
+    dialogs_.answers = {MessageAnswer::Yes};
+    window_->form().menu.mnuToolsEditList->trigger();
+    QVERIFY(dialogs_.messageTexts().value(0).contains("word list of its answers"));
+    QVERIFY(doc_.editing);
+    QVERIFY(!doc_.crosswordSource.standardFile);
+    QVERIFY(doc_.puzzleFilePath.isEmpty());
+    QCOMPARE(doc_.list.words[0], first.answer);
+    QCOMPARE(doc_.list.clues[0], first.clue);
+    QVERIFY(doc_.list.wordCount > 60);
 }
 
 void CrosswordFileWindowTest::aRefusedFileLeavesThePuzzleAndTheWindowAnswers_data() {
