@@ -65,6 +65,7 @@ void PuzzleFiles::reportNothingImported(const QString& path, const TextImportRea
 void PuzzleFiles::replaceWithImport(const QString& path, const TextImportRead& read) {
     form_.gridControl.hide();
     doc_.building = true;
+    doc_.crosswordSource = {};
     doc_.list = read.list;
     doc_.listPassword = masterListPassword();
     doc_.puzzleFilePath = withExtension(path, QStringLiteral("txt"));

@@ -1,3 +1,5 @@
+#include "crosswordfiles/CrosswordFile.h"
+#include "crosswordfiles/StandardCrosswordDocument.h"
 #include "files/LastGameFile.h"
 #include "files/PuzzleFile.h"
 #include "files/PuzzleFiles.h"
@@ -10,6 +12,18 @@
 #include <QFileInfo>
 
 namespace quillory {
+namespace {
+
+// A crossword file may be larger than any list of ours: its readers keep to their own cap.
+qint64 sizeLimitFor(const QString& path) {
+    return isCrosswordFileName(path) ? kMaxCrosswordFileBytes : kPuzzleFileSizeLimit;
+}
+
+QString refusalOf(const QString& path, const QString& reason) {
+    return QStringLiteral("The file ") + path + QStringLiteral(" could not be opened: ") + reason;
+}
+
+} // namespace
 
 // The save prompt comes before any list is replaced. Once the user has answered, the old
 // list is settled: a failed open must not write it into the file that failed.
@@ -20,7 +34,7 @@ void PuzzleFiles::askBeforeReplacing() {
 
 void PuzzleFiles::onOpenTriggered() {
     const std::optional<QString> chosen = dialogs_.openFileName(
-        {QStringLiteral("Open"), rememberedFolder(settings::kOpenFolder), {}, kPuzzleFilter});
+        {QStringLiteral("Open"), rememberedFolder(settings::kOpenFolder), {}, kOpenFilter});
     if (!chosen || chosen->isEmpty())
         return;
     openChosenFile(*chosen);
@@ -44,21 +58,60 @@ void PuzzleFiles::openHandedOverFile(const QString& path) {
 // The list on screen gives way (with the save question) to the one in the file. A file
 // that cannot be read at all is refused first, so the refusal costs the user nothing.
 void PuzzleFiles::replaceListWithFile(const QString& path) {
-    const BoundedRead bytes = readRegularFile(path, kPuzzleFileSizeLimit);
+    const BoundedRead bytes = readRegularFile(path, sizeLimitFor(path));
     if (!bytes.ok()) {
-        dialogs_.messageBox(describeReadError(bytes.error, path, kPuzzleFileSizeLimit) +
+        dialogs_.messageBox(describeReadError(bytes.error, path, sizeLimitFor(path)) +
                                 QStringLiteral("\n\nThe list on screen is unchanged."),
                             MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
+    if (looksLikeCrosswordFile(bytes.bytes, path)) {
+        replaceWithCrosswordFile(path, bytes.bytes);
+        return;
+    }
     askBeforeReplacing();
+    doc_.crosswordSource = {};
     doc_.puzzleFilePath = path;
     emit listReplaced();
     doc_.list = WordList();
     doc_.play.foundCount = 0;
     doc_.listPassword.clear();
     beginOpen();
+    emit puzzleFileRead(path, bytes.bytes);
     showPuzzleFrom(bytes.bytes);
+}
+
+// A crossword file is read in full before anything on screen changes: a file refused (a
+// rebus, a wrong checksum, a barred grid) leaves the puzzle on screen as it was.
+void PuzzleFiles::replaceWithCrosswordFile(const QString& path, const QByteArray& bytes) {
+    const CrosswordFileRead read = readCrosswordBytes(bytes, path);
+    if (!read.ok()) {
+        dialogs_.messageBox(refusalOf(path, read.reason) +
+                                QStringLiteral("\n\nThe puzzle on screen is unchanged."),
+                            MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    askBeforeReplacing();
+    emit listReplaced();
+    putInDocument(doc_, read.puzzle, path);
+    emit puzzleFileRead(path, bytes);
+    views_.showCrossword();
+}
+
+// The start-up open: a refused crossword file leaves a new list, as a refused list does.
+bool PuzzleFiles::showCrosswordFile(const QString& path, const QByteArray& bytes) {
+    if (!looksLikeCrosswordFile(bytes, path))
+        return false;
+    const CrosswordFileRead read = readCrosswordBytes(bytes, path);
+    if (!read.ok()) {
+        failOpen(refusalOf(path, read.reason), MessageIcon::Exclamation);
+        return true;
+    }
+    emit listReplaced();
+    putInDocument(doc_, read.puzzle, path);
+    emit puzzleFileRead(path, bytes);
+    views_.showCrossword();
+    return true;
 }
 
 void PuzzleFiles::openPuzzleFile(const QString& path) {
@@ -77,12 +130,17 @@ void PuzzleFiles::openPuzzleFile(const QString& path) {
     // Read only when it is a regular file of a puzzle's size: a named pipe would wait for
     // a writer that may never come, a device would never end, and a huge file would fill
     // the memory before it was found to be no puzzle.
-    const BoundedRead bytes = readRegularFile(doc_.puzzleFilePath, kPuzzleFileSizeLimit);
+    const QString opened = doc_.puzzleFilePath;
+    const BoundedRead bytes = readRegularFile(opened, sizeLimitFor(opened));
     if (!bytes.ok()) {
-        failOpen(describeReadError(bytes.error, doc_.puzzleFilePath, kPuzzleFileSizeLimit),
+        failOpen(describeReadError(bytes.error, opened, sizeLimitFor(opened)),
                  MessageIcon::Exclamation);
         return;
     }
+    if (showCrosswordFile(opened, bytes.bytes))
+        return;
+    doc_.crosswordSource = {};
+    emit puzzleFileRead(opened, bytes.bytes);
     showPuzzleFrom(bytes.bytes);
 }
 

@@ -18,6 +18,9 @@
 namespace quillory {
 
 inline const QString kPuzzleFilter = QStringLiteral("Quillory (*.qyl)");
+// Open takes our lists and the standard crossword files beside them.
+inline const QString kOpenFilter = QStringLiteral(
+    "Puzzles (*.qyl *.puz *.ipuz);;Quillory (*.qyl);;Crossword files (*.puz *.ipuz)");
 inline const QString kTextFilter = QStringLiteral("Quillory (*.txt)");
 inline const QString kExportFileName = QStringLiteral("puzzlelist.txt");
 
@@ -70,6 +73,8 @@ signals:
     void listAboutToBeReplaced();
     // The list on screen was replaced by one read from a file.
     void listReplaced();
+    // A puzzle file was read whole for an open: its path and bytes name the puzzle.
+    void puzzleFileRead(const QString& path, const QByteArray& bytes);
     // No list could be opened: the editor starts a new one.
     void noListOpened();
     // The opened list has no words: the teacher fills it in the editor.
@@ -92,6 +97,8 @@ private:
     void buildChosenView();
     void askBeforeReplacing();
     void replaceListWithFile(const QString& path);
+    void replaceWithCrosswordFile(const QString& path, const QByteArray& bytes);
+    bool showCrosswordFile(const QString& path, const QByteArray& bytes);
 
     void replaceWithImport(const QString& path, const TextImportRead& read);
     void reportImportRefusals(const TextImportRead& read);

@@ -66,6 +66,7 @@ public:
     QAction* mnuToolsScreenReaderGrid = nullptr;
     QAction* mnuSetpassword = nullptr;
     QAction* mnuToolsRegenPuzzle = nullptr;
+    QAction* mnuToolsStartAgain = nullptr;
     QAction* mnuHelpTopics = nullptr;
     QAction* mnuHelpCheckForUpdates = nullptr;
     QAction* mnuHelpAbout = nullptr;

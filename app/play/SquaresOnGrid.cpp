@@ -44,6 +44,11 @@ void followSession(GridModel& grid, PlaySession& session, QObject* context) {
                      });
     QObject::connect(&session, &PlaySession::cursorMoved, context,
                      [&grid](CellPos pos) { grid.setCursor(pos.row, pos.col); });
+    // A kept place put back may change any square and the cursor.
+    QObject::connect(&session, &PlaySession::restored, context, [&grid, &session] {
+        showSquares(grid, session.crossword());
+        grid.setCursor(session.cursor().row, session.cursor().col);
+    });
 }
 
 void startCrosswordPlay(PuzzleDocument& doc, GridModel& grid, int firstGridCol) {

@@ -25,6 +25,9 @@ inline const QString kFound = QStringLiteral(", found");
 inline const QString kFoundBefore = QStringLiteral(", found before");
 inline const QString kNotInTheList = QStringLiteral(" is not a word of the list");
 inline const QString kNotRight = QStringLiteral("Not right");
+// A crossword file without its solution, or with a scrambled one: nothing to judge by.
+inline const QString kCheckingNotAvailable =
+    QStringLiteral("Checking is not available: this crossword's file gives no answers");
 
 enum class SelectionCheck { NotFound, AlreadyFound, Found };
 // Space in a word search: the selected letters against the placed words.

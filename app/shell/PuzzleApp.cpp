@@ -14,7 +14,7 @@ PuzzleApp::PuzzleApp(PuzzleDocument& doc, ShownPuzzle& shown, SettingsStore& set
       output_(doc, shown, form_, dialogs, settings),
       gridPlay_(doc, shown, form_, dialogs, announcer_),
       listPlay_(doc, shown, form_, dialogs, announcer_), enlargement_(settings),
-      screenReader_(form_, settings, dialogs, announcer_) {
+      screenReader_(form_, settings, dialogs, announcer_), places_(doc, dialogs, announcer_) {
     wireServices();
     connectCommands();
 }
@@ -28,6 +28,9 @@ void PuzzleApp::wireServices() {
     output_.answersAllowed = [this] { return files_.listUnlocked() || files_.passListLock(); };
     gridPlay_.listUnlocked = [this] { return files_.listUnlocked(); };
     connect(&driver_, &GenerationDriver::gridTrimmed, this, &PuzzleApp::gridTrimmed);
+    connect(&files_, &PuzzleFiles::puzzleFileRead, &places_, &KeptPlaces::puzzleFileRead);
+    connect(&files_, &PuzzleFiles::listImported, &places_, &KeptPlaces::forgetPuzzle);
+    views_.keptGridToGoOn = [this] { return places_.gridToGoOn(); };
 }
 
 void PuzzleApp::startBeforeWindow(const QStringList& arguments) {
@@ -48,6 +51,7 @@ void PuzzleApp::closeRequested() {
     if (closing_)
         return;
     closing_ = true;
+    places_.closePuzzle();
     routines_.onCloseRequested();
     routines_.unloadWindow();
 }

@@ -15,6 +15,7 @@
 #include "shell/AppWindow.h"
 #include "shell/Enlargement.h"
 #include "shell/HelpCommands.h"
+#include "shell/KeptPlaces.h"
 #include "shell/ShellRoutines.h"
 #include "shell/ShellServices.h"
 #include "shell/a11y/ScreenReaderChoice.h"
@@ -89,6 +90,10 @@ private:
     void connectHelpCommands();
     void connectSizeCommands();
     void regenerate();
+    // A crossword file has no word list of its own: Edit List offers to make one of its
+    // answers and clues, and its grid is never laid out anew.
+    void editList();
+    bool refuseNewLayout();
     UpdateComponent& updater();
 
     // ShellServices
@@ -122,6 +127,7 @@ private:
     std::unique_ptr<UpdateComponent> updater_;
     Enlargement enlargement_;
     ScreenReaderChoice screenReader_;
+    KeptPlaces places_;
     ScreenReaderProbe screenReaderProbe_ = probeScreenReader;
     bool windowHooked_ = false;
     bool closing_ = false;

@@ -11,9 +11,13 @@ namespace quillory {
 // The menu commands that need no widget; the window binds the few that open one.
 void PuzzleApp::connectCommands() {
     MainMenu& menu = form_.menu;
-    onCommand(menu.mnuFileNew, this, [this] { editor_.newList(); });
+    onCommand(menu.mnuFileNew, this, [this] {
+        doc_.crosswordSource = {};
+        places_.forgetPuzzle();
+        editor_.newList();
+    });
     onCommand(menu.mnuFileClose, this, [this] { routines_.onCloseTriggered(); });
-    onCommand(menu.mnuToolsEditList, this, [this] { editor_.onEditListTriggered(); });
+    onCommand(menu.mnuToolsEditList, this, [this] { editList(); });
     onCommand(menu.mnuFileOpen, this, [this] { files_.onOpenTriggered(); });
     onCommand(menu.mnuFileSave, this, [this] { files_.onSaveTriggered(); });
     onCommand(menu.mnuFileSaveAs, this, [this] { files_.saveFileAs(); });
@@ -31,6 +35,7 @@ void PuzzleApp::connectCommands() {
     });
     onCommand(menu.mnuHotKeysCurrentCategory, this, [this] { editor_.readCategory(); });
     onCommand(menu.mnuToolsRegenPuzzle, this, [this] { regenerate(); });
+    onCommand(menu.mnuToolsStartAgain, this, [this] { places_.startAgain(); });
     onCommand(menu.mnuHotKeysStatusLine, this, [this] { speakStatusLine(gridPlay_.context()); });
     onCommand(menu.mnuHotKeysPattern, this, [this] { hearPattern(gridPlay_.context()); });
     onCommand(menu.mnuHotKeysCrossing, this, [this] { hearCrossing(gridPlay_.context()); });
@@ -75,6 +80,8 @@ void PuzzleApp::connectViewCommands() {
 
 // A puzzle part-solved is made anew only once the student agrees to lose the progress.
 void PuzzleApp::regenerate() {
+    if (refuseNewLayout())
+        return;
     if (confirmRegenerate(gridPlay_.context()))
         driver_.regenerate();
 }

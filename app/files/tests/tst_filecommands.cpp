@@ -266,7 +266,9 @@ void FileCommandsTest::typedListSavesAndOpensAgain() {
     QVERIFY(s.files.listUnlocked());
     QCOMPARE(s.build.calls.last(), QStringLiteral("CrosswordGen"));
     QCOMPARE(s.remembered("oCurDir"), s.path("docs"));
-    QCOMPARE(s.dialogs.fileRequests.first().filter, QStringLiteral("Quillory (*.qyl)"));
+    // Open offers our lists and the standard crossword files together.
+    QVERIFY(s.dialogs.fileRequests.first().filter.startsWith(
+        QStringLiteral("Puzzles (*.qyl *.puz *.ipuz)")));
     QVERIFY(s.dialogs.messages.isEmpty());
     QVERIFY(s.dialogs.keyHook().active());
     // The combo boxes stay empty until Edit List fills them.

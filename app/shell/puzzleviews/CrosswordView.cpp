@@ -4,6 +4,7 @@
 
 #include "editor/ModeStates.h"
 #include "editor/WordListEditor.h"
+#include "places/Place.h"
 #include "platform/RandomSeed.h"
 #include "platform/RuntimeError.h"
 #include "play/Progress.h"
@@ -26,15 +27,23 @@ PuzzleViews::PuzzleViews(PuzzleDocument& doc, ShownPuzzle& shown, MainFormModel&
                      [this](qint16 kind) { rebuildView(*this, kind); });
 }
 
+// A crossword file names itself; our lists are named by their file.
+QString PuzzleViews::puzzleTitle() const {
+    const QString& title = doc_.crosswordSource.title;
+    return doc_.crosswordSource.standardFile && !title.isEmpty() ? title : doc_.shownCategory();
+}
+
 void PuzzleViews::showTitle(const QString& viewName, const QString& spokenName) {
-    form_.setWindowTitle(doc_.shownCategory() + QStringLiteral(" - ") + viewName +
-                         QStringLiteral(" - ") + kApplicationTitle);
+    form_.setWindowTitle(puzzleTitle() + QStringLiteral(" - ") + viewName + QStringLiteral(" - ") +
+                         kApplicationTitle);
     form_.lblTitle.setBold(true);
-    form_.lblTitle.setText(doc_.shownCategory().toUpper());
+    form_.lblTitle.setText(puzzleTitle().toUpper());
     audio_.announce(Cue::spoken(spokenName));
     // The category is on screen in the title; it is spoken only while self-voicing, so that
     // choosing a view does not stop at a message box.
-    audio_.announce(Cue::spoken(categoryAnnouncement(doc_)));
+    audio_.announce(Cue::spoken(doc_.crosswordSource.standardFile
+                                    ? QStringLiteral("This crossword is ") + puzzleTitle()
+                                    : categoryAnnouncement(doc_)));
 }
 
 void PuzzleViews::announceProgress() {
@@ -54,7 +63,10 @@ void PuzzleViews::showCrossword() {
         applyCrosswordViewState(form_);
         form_.gridControl.hide();
         doc_.building = true;
-        layOutCrossword();
+        if (doc_.crosswordSource.standardFile)
+            showFileCrossword();
+        else
+            layOutCrossword();
         doc_.building = false;
         form_.lblTitle.show();
         selectHeadings();
@@ -80,6 +92,12 @@ void PuzzleViews::enterCrossword() {
 void PuzzleViews::layOutCrossword() {
     try {
         clearCrosswordLists();
+        if (keptGridToGoOn) {
+            if (const std::optional<KeptGrid> kept = keptGridToGoOn()) {
+                showKeptCrossword(*kept);
+                return;
+            }
+        }
         driver_.layOutAgain();
         driver_.buildPlacedWordList();
         const CrosswordNumbering numbering = numberCrossword(
@@ -95,6 +113,51 @@ void PuzzleViews::layOutCrossword() {
     } catch (const std::exception& error) {
         reportError(dialogs_, error, QStringLiteral("CWFillGrid"), ErrorOwner::MainForm);
     }
+}
+
+// A crossword file is played on its own grid, numbering and clues: nothing is laid out or
+// renumbered, so the squares are where the file puts them.
+void PuzzleViews::showFileCrossword() {
+    const Crossword file = doc_.puzzle.crossword;
+    clearCrosswordLists();
+    showGivenCrossword(file, keptGridOf(file).numbering);
+}
+
+// The grid a kept place was played on comes back as it was, not laid out again: the
+// letters then land in the squares they were typed into.
+void PuzzleViews::showKeptCrossword(const KeptGrid& kept) {
+    doc_.puzzle.gridCells = cellMatrixOf(kept);
+    doc_.puzzle.gridRows = static_cast<qint16>(kept.rows.size());
+    doc_.puzzle.gridCols = static_cast<qint16>(kept.rows.value(0).size());
+    showGivenCrossword(crosswordOf(kept), kept.numbering);
+}
+
+void PuzzleViews::showGivenCrossword(const Crossword& crossword,
+                                     const CrosswordNumbering& numbering) {
+    doc_.puzzle.crossword = crossword;
+    doc_.puzzle.gridRows = static_cast<qint16>(crossword.rows());
+    doc_.puzzle.gridCols = static_cast<qint16>(crossword.cols());
+    keepGivenWords(crossword, numbering);
+    fillCrosswordControl();
+    writeNumbering(numbering);
+    driver_.trimGrid();
+    startCrosswordPlay(doc_, form_.grid, shown_.firstGridCol);
+    form_.gridControl.show();
+    storeCrosswordLists(doc_.puzzle, numbering);
+}
+
+// The goal is every different answer of the grid, as for a crossword laid out from a list.
+void PuzzleViews::keepGivenWords(const Crossword& crossword, const CrosswordNumbering& numbering) {
+    doc_.puzzle.placedWords.clear();
+    doc_.puzzle.placedClues.clear();
+    for (const Entry& entry : crossword.entries()) {
+        if (entry.answer.isEmpty() || doc_.puzzle.placedWords.contains(entry.answer))
+            continue;
+        doc_.puzzle.placedWords.append(entry.answer);
+        doc_.puzzle.placedClues.append(entry.clue);
+    }
+    keepNumberedWords(doc_.puzzle, numbering);
+    doc_.puzzle.generatedWordCount = doc_.puzzle.placedCount;
 }
 
 void PuzzleViews::clearCrosswordLists() {

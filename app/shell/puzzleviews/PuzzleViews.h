@@ -1,16 +1,19 @@
 #pragma once
 
 #include "audio/Announcer.h"
+#include "core/CrosswordNumbering.h"
+#include "core/Direction.h"
 #include "document/PuzzleDocument.h"
 #include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
+#include "places/Place.h"
 #include "platform/ModalDialogs.h"
 #include "puzzle/BuildServices.h"
 #include "puzzle/CrosswordColours.h"
-#include "core/CrosswordNumbering.h"
-#include "core/Direction.h"
 #include "puzzle/GenerationDriver.h"
 
+#include <functional>
+#include <optional>
 #include <random>
 
 namespace quillory {
@@ -31,12 +34,23 @@ public:
     void showWordSearchWithClues() override;
     void showWordSearch() override;
 
+    // Asked before a list's crossword is laid out: a grid kept with the student's place,
+    // to show in its stead. Unset, every crossword is laid out afresh.
+    std::function<std::optional<KeptGrid>()> keptGridToGoOn;
+
     void layOutCrossword();
     void fillWordSearchGrid();
     void fillBlockedCells();
 
 private:
     void enterCrossword();
+    void showFileCrossword();
+    void showKeptCrossword(const KeptGrid& kept);
+    void showGivenCrossword(const Crossword& crossword, const CrosswordNumbering& numbering);
+    void keepGivenWords(const Crossword& crossword, const CrosswordNumbering& numbering);
+    QString puzzleTitle() const;
+    // A crossword file has no word list to hide in a grid of letters: the user is told so.
+    bool refuseWordSearch();
     void clearCrosswordLists();
     void fillCrosswordControl();
     void writeNumbering(const CrosswordNumbering& numbering);

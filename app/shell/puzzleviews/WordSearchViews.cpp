@@ -18,7 +18,19 @@ void enterWordSearch(PuzzleDocument& doc, ShownPuzzle& shown, qint16 kind) {
 
 } // namespace
 
+bool PuzzleViews::refuseWordSearch() {
+    if (!doc_.crosswordSource.standardFile)
+        return false;
+    dialogs_.messageBox(QStringLiteral("The word search views are not available for this "
+                                       "puzzle: a crossword file gives its own grid, which "
+                                       "is played as a crossword."),
+                        MessageButtons::Ok, MessageIcon::Information);
+    return true;
+}
+
 void PuzzleViews::showWordSearchWithClues() {
+    if (refuseWordSearch())
+        return;
     try {
         showTitle(QStringLiteral("Word Search With Clues"),
                   QStringLiteral("word search with clues"));
@@ -45,6 +57,8 @@ void PuzzleViews::showWordSearchWithClues() {
 }
 
 void PuzzleViews::showWordSearch() {
+    if (refuseWordSearch())
+        return;
     doc_.play.puzzleComplete = false;
     doc_.puzzleKind = kWordSearchKind;
     showTitle(QStringLiteral("Word Search"), QStringLiteral("word search"));

@@ -116,7 +116,7 @@ void MainWindowTest::menuBarInOrder() {
         "Self &Voicing Ctrl+F12 (checked)",
         "&Tools: Speech &Settings... Ctrl+Shift+F12; &Let the screen reader read the grid; -; "
         "Set &Password...; -; "
-        "&Regenerate Puzzle F11",
+        "&Regenerate Puzzle F11; Start &Again Ctrl+Shift+F11",
         "&Help: &Help Topics F1; -; Check for &Updates...; -; &About Quillory...",
     };
     QCOMPARE(lines, expected);
