@@ -151,7 +151,7 @@ void MenuCommandsTest::noCommandIsSilent() {
     QFETCH(bool, speechStarts);
     const QStringList list = {"cat", "emu", "hen"};
     const int commandCount = static_cast<int>(MainMenu().commands().size());
-    QCOMPARE(commandCount, 40);
+    QCOMPARE(commandCount, 41);
     int triggered = 0;
     for (int command = 0; command < commandCount; ++command) {
         QTemporaryDir home;
