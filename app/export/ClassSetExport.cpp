@@ -6,10 +6,10 @@
 #include "export/ExportStop.h"
 #include "export/ExportTarget.h"
 #include "export/TerminalPassword.h"
-#include "platform/Cipher.h"
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
 #include "platform/BoundedFileRead.h"
+#include "platform/Cipher.h"
 #include "platform/RuntimeError.h"
 
 #include <QBuffer>
@@ -123,7 +123,7 @@ std::optional<ExportStop> writeCopy(const ExportOptions& options, const PuzzleFi
         puzzle.driver.avoidLayouts(copy.avoid);
         puzzle.build(read.list, options.input, view, copy.seed);
     }
-    if (auto stop = renderExport(options, puzzle.doc, puzzle.shown, puzzle.form.grid, bytes))
+    if (auto stop = renderExport(options, puzzle.doc, puzzle.shown, bytes))
         return stop;
     return writeOutput(path, bytes);
 }

@@ -1,5 +1,8 @@
 #include "puzzle/FillerLetters.h"
 
+#include "puzzle/CellSize.h"
+
+#include <algorithm>
 #include <array>
 
 namespace quillory {
@@ -29,16 +32,66 @@ QChar drawLetter(std::mt19937& random, RareLetterBudget& budget) {
     }
 }
 
+constexpr QChar kBlocked = u'*';
+
+// A cell past the end of the grid text shows nothing, and counts as no blocked cell.
+QChar layoutCell(const Puzzle& puzzle, int row, int col) {
+    const qsizetype at = qsizetype(row) * puzzle.gridCols + col;
+    return at < puzzle.gridText.size() ? puzzle.gridText[at] : QChar(u' ');
+}
+
+// The rows kept and the last column kept: those that hold a letter, or the whole grid when
+// none does.
+struct Extent {
+    int top = 0, bottom = -1, right = -1;
+};
+
+Extent letterExtent(const Puzzle& puzzle) {
+    Extent extent;
+    bool any = false;
+    for (int r = 0; r < puzzle.gridRows; ++r) {
+        for (int c = 0; c < puzzle.gridCols; ++c) {
+            if (layoutCell(puzzle, r, c) == kBlocked)
+                continue;
+            if (!any)
+                extent.top = r;
+            any = true;
+            extent.bottom = r;
+            extent.right = std::max(extent.right, c);
+        }
+    }
+    if (!any)
+        return {0, puzzle.gridRows - 1, puzzle.gridCols - 1};
+    return extent;
+}
+
 } // namespace
 
-void fillBlockedCells(GridModel& grid, std::mt19937& random) {
+WordSearchLetters wordSearchLetters(const Puzzle& puzzle, int screenWidthPx, std::mt19937& random) {
+    const Extent extent = letterExtent(puzzle);
     RareLetterBudget budget;
+    WordSearchLetters letters;
+    letters.cellTwips = cellSizeForScreenWidth(screenWidthPx).twips;
+    for (int r = extent.top; r <= extent.bottom; ++r) {
+        QString row;
+        for (int c = 0; c <= extent.right; ++c) {
+            const QChar filler = drawLetter(random, budget);
+            const QChar cell = layoutCell(puzzle, r, c);
+            row += cell == kBlocked ? filler : cell;
+        }
+        letters.rows.append(row);
+    }
+    return letters;
+}
+
+void showFillerLetters(GridModel& grid, const WordSearchLetters& letters) {
     grid.beginBulkUpdate();
-    for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = 0; c < grid.cols(); ++c) {
-            const QChar letter = drawLetter(random, budget);
-            if (grid.text(r, c) == QLatin1String("*"))
-                grid.setText(r, c, QString(letter));
+    const int rows = std::min<int>(grid.rows(), static_cast<int>(letters.rows.size()));
+    for (int r = 0; r < rows; ++r) {
+        const QString& row = letters.rows[r];
+        for (int c = 0; c < std::min<int>(grid.cols(), static_cast<int>(row.size())); ++c) {
+            if (grid.text(r, c) == QString(kBlocked))
+                grid.setText(r, c, QString(row[c]));
         }
     }
     grid.endBulkUpdate();

@@ -42,9 +42,8 @@ WordList animals() {
 // The grid as the printed pages show it, one braille cell a square: the puzzle's, then its
 // answer key's.
 QStringList printedSquares(const HeadlessPuzzle& puzzle) {
-    const GridModel& screen = puzzle.form.grid;
-    return brailleGridRows(puzzleSheet(puzzle.doc, puzzle.shown, screen)) +
-           brailleGridRows(answerSheet(puzzle.doc, puzzle.shown, screen));
+    return brailleGridRows(puzzleSheet(puzzle.doc, puzzle.shown)) +
+           brailleGridRows(answerSheet(puzzle.doc, puzzle.shown));
 }
 
 // The letters the answer key shows, read from a square onwards.
@@ -194,8 +193,8 @@ void ClassSetExportTest::theSameSeedLaysTheSameGridOut() {
 void ClassSetExportTest::ipuzAgreesWithTheCrosswordOnScreen() {
     HeadlessPuzzle puzzle(err_);
     puzzle.build(animals(), "/lists/Animals.qyl", ExportView::Crossword, 3);
-    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
-    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
+    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown);
+    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown);
     const QJsonObject ipuz = ipuzCrossword("ANIMALS", puzzle.doc.puzzle.crossword);
     QCOMPARE(sheet.cols(), puzzle.form.grid.cols() - puzzle.shown.firstGridCol);
     QCOMPARE(sheet.rows(), puzzle.form.grid.rows());
@@ -226,8 +225,8 @@ void ClassSetExportTest::ipuzAgreesWithTheCrosswordOnScreen() {
 void ClassSetExportTest::crosswordKeyHoldsEveryAnswer() {
     HeadlessPuzzle puzzle(err_);
     puzzle.build(animals(), "/lists/Animals.qyl", ExportView::Crossword, 5);
-    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
-    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
+    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown);
+    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown);
     QCOMPARE(key.rows(), sheet.rows());
     QCOMPARE(key.cols(), sheet.cols());
     for (int r = 0; r < key.rows(); ++r) {
@@ -258,8 +257,8 @@ void ClassSetExportTest::crosswordKeyHoldsEveryAnswer() {
 void ClassSetExportTest::wordSearchKeyKeepsOnlyTheWords() {
     HeadlessPuzzle puzzle(err_);
     puzzle.build(animals(), "/lists/Animals.qyl", ExportView::WordSearch, 9);
-    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
-    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
+    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown);
+    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown);
     int letters = 0;
     int filled = 0;
     for (int r = 0; r < key.rows(); ++r) {

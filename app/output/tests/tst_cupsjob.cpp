@@ -6,10 +6,10 @@
 #include "output/PuzzleOutput.h"
 
 #include "export/ClassSetExport.h"
-#include "platform/Cipher.h"
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
 #include "output/EmbossDocument.h"
+#include "platform/Cipher.h"
 #include "testing/RequiredTool.h"
 
 #include <QFile>
@@ -61,10 +61,9 @@ void CupsJobTest::embossedBytesReachTheDevice() {
     QCOMPARE(f.dialogs.messageTexts(),
              QStringList{"The braille document was sent to the embosser. Print queue: embosser."});
     LouisTranslator louis(kDefaultBrailleTable);
-    const QByteArray expected =
-        embossDocument({"ANIMALS", outputLists(f.doc, f.shown),
-                        brailleGridRows(puzzleSheet(f.doc, f.shown, f.form.grid))},
-                       louis, {40, 25});
+    const QByteArray expected = embossDocument(
+        {"ANIMALS", outputLists(f.doc, f.shown), brailleGridRows(puzzleSheet(f.doc, f.shown))},
+        louis, {40, 25});
     QCOMPARE(cupsd_.deviceOutput(expected.size()), expected);
 }
 
