@@ -1,6 +1,6 @@
 #include "output/PrintedGrid.h"
 
-#include "puzzle/CrosswordColours.h"
+#include "puzzle/CellSize.h"
 
 #include <algorithm>
 

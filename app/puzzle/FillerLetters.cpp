@@ -40,35 +40,27 @@ QChar layoutCell(const Puzzle& puzzle, int row, int col) {
     return at < puzzle.gridText.size() ? puzzle.gridText[at] : QChar(u' ');
 }
 
-// The rows kept and the last column kept: those that hold a letter, or the whole grid when
-// none does.
-struct Extent {
-    int top = 0, bottom = -1, right = -1;
-};
+} // namespace
 
-Extent letterExtent(const Puzzle& puzzle) {
-    Extent extent;
-    bool any = false;
+std::optional<LetterExtent> letterExtent(const Puzzle& puzzle) {
+    std::optional<LetterExtent> extent;
     for (int r = 0; r < puzzle.gridRows; ++r) {
         for (int c = 0; c < puzzle.gridCols; ++c) {
             if (layoutCell(puzzle, r, c) == kBlocked)
                 continue;
-            if (!any)
-                extent.top = r;
-            any = true;
-            extent.bottom = r;
-            extent.right = std::max(extent.right, c);
+            if (!extent)
+                extent = LetterExtent{r, r, c, c};
+            extent->bottom = r;
+            extent->left = std::min(extent->left, c);
+            extent->right = std::max(extent->right, c);
         }
     }
-    if (!any)
-        return {0, puzzle.gridRows - 1, puzzle.gridCols - 1};
     return extent;
 }
 
-} // namespace
-
 WordSearchLetters wordSearchLetters(const Puzzle& puzzle, int screenWidthPx, std::mt19937& random) {
-    const Extent extent = letterExtent(puzzle);
+    const LetterExtent extent =
+        letterExtent(puzzle).value_or(LetterExtent{0, puzzle.gridRows - 1, 0, puzzle.gridCols - 1});
     RareLetterBudget budget;
     WordSearchLetters letters;
     letters.cellTwips = cellSizeForScreenWidth(screenWidthPx).twips;
@@ -82,19 +74,6 @@ WordSearchLetters wordSearchLetters(const Puzzle& puzzle, int screenWidthPx, std
         letters.rows.append(row);
     }
     return letters;
-}
-
-void showFillerLetters(GridModel& grid, const WordSearchLetters& letters) {
-    grid.beginBulkUpdate();
-    const int rows = std::min<int>(grid.rows(), static_cast<int>(letters.rows.size()));
-    for (int r = 0; r < rows; ++r) {
-        const QString& row = letters.rows[r];
-        for (int c = 0; c < std::min<int>(grid.cols(), static_cast<int>(row.size())); ++c) {
-            if (grid.text(r, c) == QString(kBlocked))
-                grid.setText(r, c, QString(row[c]));
-        }
-    }
-    grid.endBulkUpdate();
 }
 
 } // namespace quillory

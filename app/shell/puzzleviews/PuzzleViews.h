@@ -1,14 +1,14 @@
 #pragma once
 
 #include "audio/Announcer.h"
+#include "core/CrosswordNumbering.h"
+#include "core/Direction.h"
 #include "document/PuzzleDocument.h"
 #include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
 #include "puzzle/BuildServices.h"
 #include "puzzle/CrosswordColours.h"
-#include "core/CrosswordNumbering.h"
-#include "core/Direction.h"
 #include "puzzle/GenerationDriver.h"
 
 #include <random>
@@ -37,7 +37,6 @@ public:
 
 private:
     void enterCrossword();
-    void clearCrosswordLists();
     void fillCrosswordControl();
     void writeNumbering(const CrosswordNumbering& numbering);
     void addClueRow(ListControl& list, const ClueEntry& entry, Direction direction);
