@@ -11,6 +11,8 @@
 #include "platform/BoundedFileRead.h"
 #include "platform/Cipher.h"
 #include "platform/RuntimeError.h"
+#include "puzzle/CellSize.h"
+#include "puzzle/FillerLetters.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -120,7 +122,7 @@ std::optional<ExportStop> writeCopy(const ExportOptions& options, const PuzzleFi
     if (options.format == ExportFormat::Txt) {
         puzzle.doc.list = read.list;
     } else {
-        puzzle.driver.avoidLayouts(copy.avoid);
+        puzzle.ask.avoid = copy.avoid;
         puzzle.build(read.list, options.input, view, copy.seed);
     }
     if (auto stop = renderExport(options, puzzle.doc, puzzle.shown, bytes))
@@ -226,9 +228,7 @@ QString copyFileName(const QString& pattern, int number, int copies) {
     return stem + u'-' + shown + (suffix.isEmpty() ? QString() : u'.' + suffix);
 }
 
-HeadlessPuzzle::HeadlessPuzzle(QTextStream& err)
-    : dialogs(err), audio(dialogs), driver(doc, shown, form, dialogs),
-      views(doc, shown, form, dialogs, driver, audio) {
+HeadlessPuzzle::HeadlessPuzzle(QTextStream& err) : dialogs(err) {
     // The grid's cells take the size they have on a common screen.
     shown.screenWidthPx = 1920;
 }
@@ -239,25 +239,42 @@ void HeadlessPuzzle::build(const WordList& list, const QString& filePath, Export
     doc.list = list;
     doc.puzzleFilePath = filePath;
     doc.editing = false;
-    driver.seed(seed);
-    views.seed(seed);
-    doc.building = true;
-    bool reshuffle = true;
-    driver.fillGrid(reshuffle);
-    driver.buildPlacedWordList();
-    doc.building = false;
-    switch (view) {
-    case ExportView::Crossword:
-    case ExportView::FromList:
-        views.showCrossword();
-        break;
-    case ExportView::WordSearchClues:
-        views.showWordSearchWithClues();
-        break;
-    case ExportView::WordSearch:
-        views.showWordSearch();
-        break;
+    layouts_.seed(seed);
+    filler_.seed(seed);
+    try {
+        bool reshuffle = true;
+        layOutList(doc, shown, layouts_, reshuffle, ask);
+        findPlacedWords(doc);
+        switch (view) {
+        case ExportView::Crossword:
+        case ExportView::FromList:
+            buildCrossword();
+            break;
+        case ExportView::WordSearchClues:
+            buildWordSearch(kWordSearchCluesKind);
+            break;
+        case ExportView::WordSearch:
+            buildWordSearch(kWordSearchKind);
+            break;
+        }
+    } catch (const std::exception& error) {
+        reportError(dialogs, error, QStringLiteral("build"), ErrorOwner::MainForm);
     }
+}
+
+void HeadlessPuzzle::buildCrossword() {
+    shown.view = PuzzleView::Crossword;
+    doc.puzzleKind = kCrosswordKind;
+    const CrosswordNumbering numbering = layOutCrosswordAgain(doc);
+    keepCrosswordExtent(doc, shown);
+    keepCrosswordLists(doc.puzzle, numbering);
+}
+
+void HeadlessPuzzle::buildWordSearch(qint16 kind) {
+    shown.view = kind == kWordSearchKind ? PuzzleView::WordSearch : PuzzleView::WordSearchWithClues;
+    doc.puzzleKind = kind;
+    keepWordSearchExtent(doc, shown);
+    doc.puzzle.wordSearch = wordSearchLetters(doc.puzzle, shown.screenWidthPx, filler_);
 }
 
 int runExport(const ExportOptions& options, QTextStream& err, const PasswordPrompt& askPassword) {

@@ -4,7 +4,7 @@
 #include "export/IpuzDocument.h"
 #include "export/PdfBytes.h"
 #include "output/LouisTranslator.h"
-#include "output/OutputCommands.h"
+#include "output/PrintStyle.h"
 #include "output/PuzzleOutput.h"
 
 #include <QJsonDocument>

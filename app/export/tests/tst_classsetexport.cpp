@@ -4,6 +4,7 @@
 #include "export/IpuzDocument.h"
 #include "files/TextImport.h"
 #include "output/PuzzleOutput.h"
+#include "puzzle/CellSize.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -182,7 +183,8 @@ void ClassSetExportTest::theSameSeedLaysTheSameGridOut() {
         HeadlessPuzzle second(err_);
         first.build(animals(), "/lists/Animals.qyl", view, 42);
         second.build(animals(), "/lists/Animals.qyl", view, 42);
-        QVERIFY(first.form.grid.rows() > 0);
+        QVERIFY(first.doc.puzzle.crossword.rows() > 0 ||
+                !first.doc.puzzle.wordSearch.rows.isEmpty());
         QCOMPARE(printedSquares(first), printedSquares(second));
         QCOMPARE(first.shown.firstGridCol, second.shown.firstGridCol);
     }
@@ -196,8 +198,8 @@ void ClassSetExportTest::ipuzAgreesWithTheCrosswordOnScreen() {
     const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown);
     const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown);
     const QJsonObject ipuz = ipuzCrossword("ANIMALS", puzzle.doc.puzzle.crossword);
-    QCOMPARE(sheet.cols(), puzzle.form.grid.cols() - puzzle.shown.firstGridCol);
-    QCOMPARE(sheet.rows(), puzzle.form.grid.rows());
+    QCOMPARE(sheet.cols() * kCrosswordCellTwips, puzzle.doc.puzzle.gridWidth);
+    QCOMPARE(sheet.rows(), openArea(puzzle.doc.puzzle.crossword).height());
     QCOMPARE(ipuz["dimensions"].toObject()["width"].toInt(), sheet.cols());
     QCOMPARE(ipuz["dimensions"].toObject()["height"].toInt(), sheet.rows());
     const QJsonArray cells = ipuz["puzzle"].toArray();
@@ -351,7 +353,7 @@ void ClassSetExportTest::aClassSetHoldsDifferentCrosswords() {
         QStringList grids;
         for (const ClassSetCopy& copy : set.copies) {
             HeadlessPuzzle puzzle(err_);
-            puzzle.driver.avoidLayouts(copy.avoid);
+            puzzle.ask.avoid = copy.avoid;
             puzzle.build(list, "/lists/List.qyl", ExportView::Crossword, copy.seed);
             const Puzzle& laid = puzzle.doc.puzzle;
             grids << layoutKey({laid.gridRows, laid.gridCols, laid.gridText});

@@ -127,10 +127,18 @@ void CupsJobTest::exportedBrailleIsWhatTheEmbosserGets() {
     QFile exported(options.output);
     QVERIFY(exported.open(QIODevice::ReadOnly));
 
-    HeadlessPuzzle puzzle(err);
-    puzzle.build(list, file.fileName(), ExportView::Crossword, 7);
+    // The window opens the same list and lays it out from the same seed.
+    f.doc.list = list;
+    f.doc.puzzleFilePath = file.fileName();
+    f.doc.editing = false;
+    f.driver.seed(7);
+    f.views.seed(7);
+    bool reshuffle = true;
+    f.driver.fillGrid(reshuffle);
+    f.driver.buildPlacedWordList();
+    f.views.showCrossword();
     f.settings.setValue(settings::kEmbossLinesPerPage, 22);
-    OutputCommands output(puzzle.doc, puzzle.shown, puzzle.form, f.dialogs, f.settings);
+    OutputCommands output(f.doc, f.shown, f.form, f.dialogs, f.settings);
     output.setPrintServer({"127.0.0.1", cupsd_.port()});
     f.dialogs.inputs = {QString("40")};
     f.dialogs.printChoices = {toQueue(PrivateCupsd::kQueue)};
