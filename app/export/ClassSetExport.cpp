@@ -11,8 +11,6 @@
 #include "platform/BoundedFileRead.h"
 #include "platform/Cipher.h"
 #include "platform/RuntimeError.h"
-#include "puzzle/CellSize.h"
-#include "puzzle/FillerLetters.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -248,33 +246,18 @@ void HeadlessPuzzle::build(const WordList& list, const QString& filePath, Export
         switch (view) {
         case ExportView::Crossword:
         case ExportView::FromList:
-            buildCrossword();
+            buildCrossword(doc, shown);
             break;
         case ExportView::WordSearchClues:
-            buildWordSearch(kWordSearchCluesKind);
+            buildWordSearch(doc, shown, kWordSearchCluesKind, filler_);
             break;
         case ExportView::WordSearch:
-            buildWordSearch(kWordSearchKind);
+            buildWordSearch(doc, shown, kWordSearchKind, filler_);
             break;
         }
     } catch (const std::exception& error) {
         reportError(dialogs, error, QStringLiteral("build"), ErrorOwner::MainForm);
     }
-}
-
-void HeadlessPuzzle::buildCrossword() {
-    shown.view = PuzzleView::Crossword;
-    doc.puzzleKind = kCrosswordKind;
-    const CrosswordNumbering numbering = layOutCrosswordAgain(doc);
-    keepCrosswordExtent(doc, shown);
-    keepCrosswordLists(doc.puzzle, numbering);
-}
-
-void HeadlessPuzzle::buildWordSearch(qint16 kind) {
-    shown.view = kind == kWordSearchKind ? PuzzleView::WordSearch : PuzzleView::WordSearchWithClues;
-    doc.puzzleKind = kind;
-    keepWordSearchExtent(doc, shown);
-    doc.puzzle.wordSearch = wordSearchLetters(doc.puzzle, shown.screenWidthPx, filler_);
 }
 
 int runExport(const ExportOptions& options, QTextStream& err, const PasswordPrompt& askPassword) {

@@ -30,9 +30,6 @@ struct HeadlessPuzzle {
     LayoutAsk ask;
 
 private:
-    void buildCrossword();
-    void buildWordSearch(qint16 kind);
-
     std::mt19937 layouts_;
     std::mt19937 filler_;
 };

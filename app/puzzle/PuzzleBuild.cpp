@@ -117,4 +117,19 @@ void keepWordSearchExtent(PuzzleDocument& doc, ShownPuzzle& shown) {
         keepWidth(doc, shown, extent->left, extent->right);
 }
 
+void buildCrossword(PuzzleDocument& doc, ShownPuzzle& shown) {
+    shown.view = PuzzleView::Crossword;
+    doc.puzzleKind = kCrosswordKind;
+    const CrosswordNumbering numbering = layOutCrosswordAgain(doc);
+    keepCrosswordExtent(doc, shown);
+    keepCrosswordLists(doc.puzzle, numbering);
+}
+
+void buildWordSearch(PuzzleDocument& doc, ShownPuzzle& shown, qint16 kind, std::mt19937& filler) {
+    shown.view = kind == kWordSearchKind ? PuzzleView::WordSearch : PuzzleView::WordSearchWithClues;
+    doc.puzzleKind = kind;
+    keepWordSearchExtent(doc, shown);
+    doc.puzzle.wordSearch = wordSearchLetters(doc.puzzle, shown.screenWidthPx, filler);
+}
+
 } // namespace quillory

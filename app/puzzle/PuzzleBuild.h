@@ -51,4 +51,10 @@ void keepCrosswordLists(Puzzle& puzzle, const CrosswordNumbering& numbering);
 void keepCrosswordExtent(PuzzleDocument& doc, ShownPuzzle& shown);
 void keepWordSearchExtent(PuzzleDocument& doc, ShownPuzzle& shown);
 
+// The view of that kind built into the document from the last layout: the crossword laid
+// out again, numbered, trimmed and listed; or the word search trimmed and filled with
+// letters drawn from `filler`.
+void buildCrossword(PuzzleDocument& doc, ShownPuzzle& shown);
+void buildWordSearch(PuzzleDocument& doc, ShownPuzzle& shown, qint16 kind, std::mt19937& filler);
+
 } // namespace quillory
