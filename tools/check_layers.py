@@ -10,8 +10,8 @@ no circle forms. Tests, fuzzers and the shared test doubles drive whole programs
 not read. Benchmarks are read: one that needs the window lives beside the window.
 
 Some folders must not reach another at all, even through a header of a third folder: the
-export writes a puzzle with no sound or speech, so no header it includes, nor any header
-those include, is one of audio/. A route still taken is named in STILL_OPEN, and the check
+export writes a puzzle with no window, sound or speech, so no header it includes, nor any
+header those include, is one of audio/ or model/ (the window's form model). A route still taken is named in STILL_OPEN, and the check
 fails once it is no longer taken, so that the entry goes with it.
 
 usage: check_layers.py APP_DIR
@@ -48,14 +48,11 @@ FLOORS = {
 }
 # A folder, and the folders none of its files may reach through any chain of includes.
 APART = {
-    "export": {"audio"},
+    "export": {"audio", "model"},
 }
 # Routes between folders kept apart that are still taken: (folder, far folder) and the one
-# header of a third folder the route goes through. The export builds its puzzle with the
-# window's puzzle views, whose constructor takes the announcer.
-STILL_OPEN = {
-    ("export", "audio"): "shell/puzzleviews/PuzzleViews.h",
-}
+# header of a third folder the route goes through. None is left.
+STILL_OPEN: dict = {}
 NOT_READ = {"tests", "fuzz", "testing"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z0-9_]+)/([^"]+)"', re.MULTILINE)
 
@@ -187,8 +184,9 @@ def main():
         return 1
     kept = "; ".join(f"{folder} reaches no {', '.join(sorted(far))} header"
                      for folder, far in sorted(APART.items()))
+    still = ", ".join(sorted(STILL_OPEN.values()))
     print(f"{len(includes)} includes between folders, none upward, no circle; {kept}"
-          f" but through the routes still open: {', '.join(sorted(STILL_OPEN.values()))}")
+          + (f" but through the routes still open: {still}" if still else ""))
     return 0
 
 

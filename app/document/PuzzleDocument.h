@@ -41,6 +41,15 @@ struct WordList {
     bool hasClues() const { return clues[0] != kNoClue; }
 };
 
+// A word search as laid out, trimmed and filled: its rows from the first that holds a
+// letter, each from column 0 to the last that holds one (columns left of the first visible
+// one stay, hidden, so column numbers are those of the layout), every blocked cell given a
+// filler letter; and the size its squares show at.
+struct WordSearchLetters {
+    QStringList rows;
+    int cellTwips = 0;
+};
+
 // The puzzle laid out from the list: the grid, the words it holds, the crossword lists.
 struct Puzzle {
     std::shared_ptr<tessary::GridGen> gridGenerator;
@@ -69,6 +78,9 @@ struct Puzzle {
     // The crossword laid out from the list, as built: its squares with their answers and
     // numbers, and its entries with their clues. Empty until a crossword is built.
     Crossword crossword;
+
+    // The word search laid out from the list, as built. Empty until one is built.
+    WordSearchLetters wordSearch;
 };
 
 // How far the student has got with the puzzle on screen, and the state of the keys.

@@ -6,10 +6,10 @@
 #include "export/ExportStop.h"
 #include "export/ExportTarget.h"
 #include "export/TerminalPassword.h"
-#include "platform/Cipher.h"
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
 #include "platform/BoundedFileRead.h"
+#include "platform/Cipher.h"
 #include "platform/RuntimeError.h"
 
 #include <QBuffer>
@@ -120,10 +120,10 @@ std::optional<ExportStop> writeCopy(const ExportOptions& options, const PuzzleFi
     if (options.format == ExportFormat::Txt) {
         puzzle.doc.list = read.list;
     } else {
-        puzzle.driver.avoidLayouts(copy.avoid);
+        puzzle.ask.avoid = copy.avoid;
         puzzle.build(read.list, options.input, view, copy.seed);
     }
-    if (auto stop = renderExport(options, puzzle.doc, puzzle.shown, puzzle.form.grid, bytes))
+    if (auto stop = renderExport(options, puzzle.doc, puzzle.shown, bytes))
         return stop;
     return writeOutput(path, bytes);
 }
@@ -226,9 +226,7 @@ QString copyFileName(const QString& pattern, int number, int copies) {
     return stem + u'-' + shown + (suffix.isEmpty() ? QString() : u'.' + suffix);
 }
 
-HeadlessPuzzle::HeadlessPuzzle(QTextStream& err)
-    : dialogs(err), audio(dialogs), driver(doc, shown, form, dialogs),
-      views(doc, shown, form, dialogs, driver, audio) {
+HeadlessPuzzle::HeadlessPuzzle(QTextStream& err) : dialogs(err) {
     // The grid's cells take the size they have on a common screen.
     shown.screenWidthPx = 1920;
 }
@@ -239,24 +237,26 @@ void HeadlessPuzzle::build(const WordList& list, const QString& filePath, Export
     doc.list = list;
     doc.puzzleFilePath = filePath;
     doc.editing = false;
-    driver.seed(seed);
-    views.seed(seed);
-    doc.building = true;
-    bool reshuffle = true;
-    driver.fillGrid(reshuffle);
-    driver.buildPlacedWordList();
-    doc.building = false;
-    switch (view) {
-    case ExportView::Crossword:
-    case ExportView::FromList:
-        views.showCrossword();
-        break;
-    case ExportView::WordSearchClues:
-        views.showWordSearchWithClues();
-        break;
-    case ExportView::WordSearch:
-        views.showWordSearch();
-        break;
+    layouts_.seed(seed);
+    filler_.seed(seed);
+    try {
+        bool reshuffle = true;
+        layOutList(doc, shown, layouts_, reshuffle, ask);
+        findPlacedWords(doc);
+        switch (view) {
+        case ExportView::Crossword:
+        case ExportView::FromList:
+            buildCrossword(doc, shown);
+            break;
+        case ExportView::WordSearchClues:
+            buildWordSearch(doc, shown, kWordSearchCluesKind, filler_);
+            break;
+        case ExportView::WordSearch:
+            buildWordSearch(doc, shown, kWordSearchKind, filler_);
+            break;
+        }
+    } catch (const std::exception& error) {
+        reportError(dialogs, error, QStringLiteral("build"), ErrorOwner::MainForm);
     }
 }
 

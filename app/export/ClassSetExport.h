@@ -1,31 +1,37 @@
 #pragma once
 
+#include "document/PuzzleDocument.h"
+#include "document/ShownPuzzle.h"
 #include "export/ConsoleDialogs.h"
 #include "export/ExportArguments.h"
-#include "puzzle/GenerationDriver.h"
-#include "shell/puzzleviews/PuzzleViews.h"
+#include "puzzle/PuzzleBuild.h"
 
 #include <QTextStream>
 
 #include <functional>
+#include <random>
 
 namespace quillory {
 
-// A puzzle built from a list as the window builds it, with no window, sound or speech:
-// the same driver and views, so the pages and the braille made from it are the window's.
+// A puzzle built from a list into a document as the window builds it, with no window,
+// sound or speech: the same builder, so the pages and the braille made from it are the
+// window's.
 struct HeadlessPuzzle {
     explicit HeadlessPuzzle(QTextStream& err);
 
-    // Lays the list out from the seed and builds the view.
+    // Lays the list out from the seed and builds the view; a failure is said on `err`.
     void build(const WordList& list, const QString& filePath, ExportView view, quint32 seed);
 
     PuzzleDocument doc;
     ShownPuzzle shown;
-    MainFormModel form;
     ConsoleDialogs dialogs;
-    Announcer audio; // silent: no sound player and no speech
-    GenerationDriver driver;
-    PuzzleViews views;
+    // The layouts a new layout should not repeat, such as the copies of a class set made
+    // before it.
+    LayoutAsk ask;
+
+private:
+    std::mt19937 layouts_;
+    std::mt19937 filler_;
 };
 
 // The largest list the export reads: 101 words with clues of 5,000 letters each fit in it,

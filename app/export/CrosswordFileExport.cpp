@@ -64,9 +64,8 @@ std::optional<ExportStop> exportCrosswordFile(const ExportOptions& options, cons
     passOver(options, err);
     ShownPuzzle shown;
     shown.view = PuzzleView::Crossword;
-    const GridModel screen; // a crossword is printed from the document, not from a screen
     QByteArray output;
-    if (auto stop = renderExport(options, doc, shown, screen, output))
+    if (auto stop = renderExport(options, doc, shown, output))
         return stop;
     if (auto why = writeExport(options.output, output))
         return ExportStop{kExitNotWritable, *why};

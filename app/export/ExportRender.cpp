@@ -4,7 +4,7 @@
 #include "export/IpuzDocument.h"
 #include "export/PdfBytes.h"
 #include "output/LouisTranslator.h"
-#include "output/OutputCommands.h"
+#include "output/PrintStyle.h"
 #include "output/PuzzleOutput.h"
 
 #include <QJsonDocument>
@@ -15,20 +15,18 @@ namespace {
 constexpr int kWidestBrailleLine = 40;
 
 std::optional<ExportStop> renderPages(const ExportOptions& options, const PuzzleDocument& doc,
-                                      const ShownPuzzle& shown, const GridModel& screen,
-                                      QByteArray& bytes) {
+                                      const ShownPuzzle& shown, QByteArray& bytes) {
     PrintStyle style = printStyleSetting(SettingsStore());
     style.size = options.printSize.value_or(style.size);
-    const PrintInput input = printInputFor(doc, shown, screen, options.answers, style);
+    const PrintInput input = printInputFor(doc, shown, options.answers, style);
     if (!printedPdf(input, bytes))
         return ExportStop{kExitNotWritable, QStringLiteral("the pages could not be made")};
     return std::nullopt;
 }
 
 std::optional<ExportStop> renderBraille(const ExportOptions& options, const PuzzleDocument& doc,
-                                        const ShownPuzzle& shown, const GridModel& screen,
-                                        QByteArray& bytes) {
-    const int columns = puzzleSheet(doc, shown, screen).cols();
+                                        const ShownPuzzle& shown, QByteArray& bytes) {
+    const int columns = puzzleSheet(doc, shown).cols();
     // A crossword file's grid may be wider than the longest braille line.
     const QString remedy = options.width < kWidestBrailleLine
                                ? QStringLiteral(": use --width 40")
@@ -46,7 +44,7 @@ std::optional<ExportStop> renderBraille(const ExportOptions& options, const Puzz
         return ExportStop{kExitNotWritable, QStringLiteral("the braille tables \"") +
                                                 translator.tableList() +
                                                 QStringLiteral("\" could not be loaded")};
-    bytes = embossedPuzzle(doc, shown, screen, translator,
+    bytes = embossedPuzzle(doc, shown, translator,
                            {options.width, options.lines.value_or(brailleLinesSetting(settings))},
                            options.answers);
     return std::nullopt;
@@ -61,13 +59,12 @@ QJsonObject ipuzOf(const PuzzleDocument& doc) {
 } // namespace
 
 std::optional<ExportStop> renderExport(const ExportOptions& options, const PuzzleDocument& doc,
-                                       const ShownPuzzle& shown, const GridModel& screen,
-                                       QByteArray& bytes) {
+                                       const ShownPuzzle& shown, QByteArray& bytes) {
     switch (options.format) {
     case ExportFormat::Pdf:
-        return renderPages(options, doc, shown, screen, bytes);
+        return renderPages(options, doc, shown, bytes);
     case ExportFormat::Brf:
-        return renderBraille(options, doc, shown, screen, bytes);
+        return renderBraille(options, doc, shown, bytes);
     case ExportFormat::Ipuz:
         bytes = QJsonDocument(ipuzOf(doc)).toJson(QJsonDocument::Indented);
         return std::nullopt;

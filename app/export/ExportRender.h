@@ -4,7 +4,6 @@
 #include "document/ShownPuzzle.h"
 #include "export/ExportArguments.h"
 #include "export/ExportStop.h"
-#include "model/GridModel.h"
 
 #include <QByteArray>
 
@@ -13,11 +12,9 @@
 namespace quillory {
 
 // The bytes of the export the options ask for, made from the puzzle in the document as the
-// window's print, emboss and answer key make them (`screen` is the grid a word search is read
-// from): the pages, the braille document, the ipuz file or the text. Why it could not be
-// made, when it could not.
+// window's print, emboss and answer key make them: the pages, the braille document, the ipuz file
+// or the text. Why it could not be made, when it could not.
 std::optional<ExportStop> renderExport(const ExportOptions& options, const PuzzleDocument& doc,
-                                       const ShownPuzzle& shown, const GridModel& screen,
-                                       QByteArray& bytes);
+                                       const ShownPuzzle& shown, QByteArray& bytes);
 
 } // namespace quillory

@@ -35,6 +35,18 @@ bool markWord(const PrintedGrid& grid, const QString& word, Marks& marked) {
 
 } // namespace
 
+void showFoundWords(PrintedGrid& grid, const QStringList& foundWords) {
+    Marks marked(grid.rows(), QVector<bool>(grid.cols(), false));
+    for (const QString& word : foundWords)
+        markWord(grid, word, marked);
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) {
+            if (marked[r][c])
+                grid.squares[r][c].backColor = kFoundWordColour;
+        }
+    }
+}
+
 QString answerKeyTitle(const QString& title) {
     return title.isEmpty() ? QStringLiteral("Answer key") : title + QStringLiteral(" - Answer key");
 }

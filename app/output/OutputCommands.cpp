@@ -94,8 +94,7 @@ void OutputCommands::onPrintAnswerKeyTriggered() {
 void OutputCommands::onPrintPreviewTriggered() {
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to preview.")))
         return;
-    const PrintInput input =
-        printInputFor(doc_, shown_, form_.grid, false, printStyleSetting(settings_));
+    const PrintInput input = printInputFor(doc_, shown_, false, printStyleSetting(settings_));
     dialogs_.printPreview(jobTitle(input.title),
                           [input](QPrinter& printer) { printPuzzle(printer, input); });
 }
@@ -106,8 +105,7 @@ void OutputCommands::printPages(bool answerKey) {
     const std::optional<PrintChoice> choice = dialogs_.printDialog({});
     if (!choice)
         return;
-    const PrintInput input =
-        printInputFor(doc_, shown_, form_.grid, answerKey, printStyleSetting(settings_));
+    const PrintInput input = printInputFor(doc_, shown_, answerKey, printStyleSetting(settings_));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setDocName(jobTitle(input.title));
@@ -211,7 +209,7 @@ std::optional<QString> OutputCommands::askBrailleLines() {
 void OutputCommands::onEmbossTriggered() {
     if (!puzzleOnScreen(QStringLiteral("There is no puzzle on screen to emboss.")))
         return;
-    const int visibleColumns = puzzleSheet(doc_, shown_, form_.grid).cols();
+    const int visibleColumns = puzzleSheet(doc_, shown_).cols();
     const int width = askLineWidth();
     if (width == 0)
         return;
@@ -227,8 +225,8 @@ void OutputCommands::onEmbossTriggered() {
     LouisTranslator* translator = readyTranslator();
     if (!translator)
         return;
-    const QByteArray bytes = embossedPuzzle(doc_, shown_, form_.grid, *translator,
-                                            {width, brailleLinesSetting(settings_)});
+    const QByteArray bytes =
+        embossedPuzzle(doc_, shown_, *translator, {width, brailleLinesSetting(settings_)});
     if (!choice->outputFileName.isEmpty()) {
         writeBrailleFile(brailleFilePath(choice->outputFileName), bytes);
         return;

@@ -1,6 +1,6 @@
 #include "output/PrintedGrid.h"
 
-#include "puzzle/CrosswordColours.h"
+#include "puzzle/CellSize.h"
 
 #include <algorithm>
 
@@ -44,27 +44,28 @@ PrintedGrid crosswordSheet(const Crossword& crossword, CrosswordLetters letters,
     return sheet;
 }
 
-PrintedGrid wordSearchSheet(const GridModel& grid, int firstGridCol) {
+PrintedGrid wordSearchSheet(const WordSearchLetters& letters, int firstGridCol, qreal fontSize,
+                            QColor foreColor, QColor backColor) {
     const int first = std::max(firstGridCol, 0);
+    int cols = 0;
+    for (const QString& row : letters.rows)
+        cols = std::max(cols, static_cast<int>(row.size()));
     PrintedGrid sheet;
-    sheet.foreColor = grid.foreColor();
-    sheet.backColor = grid.backColor();
-    for (int c = first; c < grid.cols(); ++c)
-        sheet.colWidths.append(grid.colWidth(c));
-    for (int r = 0; r < grid.rows(); ++r) {
-        sheet.rowHeights.append(grid.rowHeight(r));
+    sheet.foreColor = foreColor;
+    sheet.backColor = backColor;
+    for (int c = first; c < cols; ++c)
+        sheet.colWidths.append(letters.cellTwips);
+    for (const QString& letterRow : letters.rows) {
+        sheet.rowHeights.append(letters.cellTwips);
         QVector<PrintedSquare> row;
-        for (int c = first; c < grid.cols(); ++c) {
-            const GridModel::Cell& cell = grid.cell(r, c);
+        for (int c = first; c < cols; ++c) {
+            const QChar letter = c < letterRow.size() ? letterRow[c] : QChar(u' ');
             PrintedSquare square;
-            square.blocked = cell.text == QLatin1String("*");
-            if (!square.blocked && !cell.text.trimmed().isEmpty())
-                square.letter = cell.text;
-            square.foreColor = cell.foreColor;
-            square.backColor = cell.backColor;
-            square.alignment = cell.alignment;
-            square.fontSize = cell.fontSize;
-            square.bold = cell.bold;
+            square.blocked = letter == u'*';
+            if (!square.blocked && !letter.isSpace())
+                square.letter = QString(letter);
+            square.fontSize = fontSize;
+            square.bold = true;
             row.append(square);
         }
         sheet.squares.append(row);

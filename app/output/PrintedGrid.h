@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Crossword.h"
-#include "model/GridModel.h"
+#include "document/PuzzleDocument.h"
 
 #include <QColor>
 #include <QRect>
@@ -53,8 +53,9 @@ QRect openArea(const Crossword& crossword);
 PrintedGrid crosswordSheet(const Crossword& crossword, CrosswordLetters letters,
                            QColor foreColor = Qt::black, QColor backColor = Qt::white);
 
-// A word search as the screen shows it, from its first visible column: its letters with
-// their size, alignment and colours ("*" a blocked square).
-PrintedGrid wordSearchSheet(const GridModel& grid, int firstGridCol);
+// A word search as the screen shows it, from its first visible column: its letters large,
+// bold and centred in squares of the size it was laid out for, in the grid's colours.
+PrintedGrid wordSearchSheet(const WordSearchLetters& letters, int firstGridCol, qreal fontSize,
+                            QColor foreColor = Qt::black, QColor backColor = Qt::white);
 
 } // namespace quillory

@@ -2,7 +2,6 @@
 
 #include "document/PuzzleDocument.h"
 #include "document/ShownPuzzle.h"
-#include "model/GridModel.h"
 #include "output/EmbossDocument.h"
 #include "output/PrintLayout.h"
 #include "output/PrintedGrid.h"
@@ -12,20 +11,17 @@ namespace quillory {
 // What File > Print and File > Emboss make of the puzzle on screen, as functions of the
 // document, so that the class sets exported from the command line are the same pages and
 // the same braille. A crossword is read from the document's crossword; a word search from
-// the letters of `screen`, the grid on screen.
+// the document's word search letters.
 
 // The grid as printed: the puzzle's, or its answer key's.
-PrintedGrid puzzleSheet(const PuzzleDocument& doc, const ShownPuzzle& shown,
-                        const GridModel& screen);
-PrintedGrid answerSheet(const PuzzleDocument& doc, const ShownPuzzle& shown,
-                        const GridModel& screen);
+PrintedGrid puzzleSheet(const PuzzleDocument& doc, const ShownPuzzle& shown);
+PrintedGrid answerSheet(const PuzzleDocument& doc, const ShownPuzzle& shown);
 
 PrintInput printInputFor(const PuzzleDocument& doc, const ShownPuzzle& shown,
-                         const GridModel& screen, bool answerKey = false,
-                         const PrintStyle& style = {});
+                         bool answerKey = false, const PrintStyle& style = {});
 
 QByteArray embossedPuzzle(const PuzzleDocument& doc, const ShownPuzzle& shown,
-                          const GridModel& screen, BrailleTranslator& translator,
-                          const EmbossLayout& layout, bool answerKey = false);
+                          BrailleTranslator& translator, const EmbossLayout& layout,
+                          bool answerKey = false);
 
 } // namespace quillory

@@ -2,6 +2,10 @@
 
 namespace quillory {
 
+// Crossword squares are this size in the document, which printing reads; on screen the
+// window sizes every square to the room it has.
+inline constexpr int kCrosswordCellTwips = 400;
+
 struct CellSize {
     int twips;    // row height and column width
     int fontSize; // points

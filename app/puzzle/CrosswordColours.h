@@ -2,6 +2,7 @@
 
 #include "document/PuzzleDocument.h"
 #include "model/GridModel.h"
+#include "puzzle/CellSize.h"
 
 #include <QColor>
 
@@ -9,9 +10,6 @@ namespace quillory {
 
 // Blocked crossword cells: solid, and as far from the white letter cells as a colour can be.
 inline const QColor kCrosswordBlockedColour = QColor(0, 0, 0);
-// Crossword cells are this size in the grid model, which printing reads; on screen the
-// window sizes every square to the room it has.
-inline constexpr int kCrosswordCellTwips = 400;
 
 // Blocked squares take the grid's own colours, solid; letters the student types show large
 // in the middle of their square and clue numbers sit small in the top-left corner. The

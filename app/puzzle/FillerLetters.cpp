@@ -1,5 +1,8 @@
 #include "puzzle/FillerLetters.h"
 
+#include "puzzle/CellSize.h"
+
+#include <algorithm>
 #include <array>
 
 namespace quillory {
@@ -29,19 +32,48 @@ QChar drawLetter(std::mt19937& random, RareLetterBudget& budget) {
     }
 }
 
+constexpr QChar kBlocked = u'*';
+
+// A cell past the end of the grid text shows nothing, and counts as no blocked cell.
+QChar layoutCell(const Puzzle& puzzle, int row, int col) {
+    const qsizetype at = qsizetype(row) * puzzle.gridCols + col;
+    return at < puzzle.gridText.size() ? puzzle.gridText[at] : QChar(u' ');
+}
+
 } // namespace
 
-void fillBlockedCells(GridModel& grid, std::mt19937& random) {
-    RareLetterBudget budget;
-    grid.beginBulkUpdate();
-    for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = 0; c < grid.cols(); ++c) {
-            const QChar letter = drawLetter(random, budget);
-            if (grid.text(r, c) == QLatin1String("*"))
-                grid.setText(r, c, QString(letter));
+std::optional<LetterExtent> letterExtent(const Puzzle& puzzle) {
+    std::optional<LetterExtent> extent;
+    for (int r = 0; r < puzzle.gridRows; ++r) {
+        for (int c = 0; c < puzzle.gridCols; ++c) {
+            if (layoutCell(puzzle, r, c) == kBlocked)
+                continue;
+            if (!extent)
+                extent = LetterExtent{r, r, c, c};
+            extent->bottom = r;
+            extent->left = std::min(extent->left, c);
+            extent->right = std::max(extent->right, c);
         }
     }
-    grid.endBulkUpdate();
+    return extent;
+}
+
+WordSearchLetters wordSearchLetters(const Puzzle& puzzle, int screenWidthPx, std::mt19937& random) {
+    const LetterExtent extent =
+        letterExtent(puzzle).value_or(LetterExtent{0, puzzle.gridRows - 1, 0, puzzle.gridCols - 1});
+    RareLetterBudget budget;
+    WordSearchLetters letters;
+    letters.cellTwips = cellSizeForScreenWidth(screenWidthPx).twips;
+    for (int r = extent.top; r <= extent.bottom; ++r) {
+        QString row;
+        for (int c = 0; c <= extent.right; ++c) {
+            const QChar filler = drawLetter(random, budget);
+            const QChar cell = layoutCell(puzzle, r, c);
+            row += cell == kBlocked ? filler : cell;
+        }
+        letters.rows.append(row);
+    }
+    return letters;
 }
 
 } // namespace quillory

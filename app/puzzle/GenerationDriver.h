@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Layout.h"
 #include "document/PuzzleDocument.h"
 #include "document/ShownPuzzle.h"
 #include "model/MainFormModel.h"
 #include "platform/ModalDialogs.h"
-#include "core/Layout.h"
 
 #include <QObject>
 
@@ -61,8 +61,6 @@ signals:
 
 private:
     void clearGrid();
-    tessary::GridGen& generator();
-    void keepLayout(const GridLayout& layout);
     void fillControl();
 
     PuzzleDocument& doc_;

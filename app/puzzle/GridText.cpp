@@ -2,6 +2,8 @@
 
 #include "puzzle/CellSize.h"
 
+#include <algorithm>
+
 namespace quillory {
 
 void showGridText(GridModel& grid, Puzzle& puzzle, int screenWidthPx) {
@@ -21,6 +23,19 @@ void showGridText(GridModel& grid, Puzzle& puzzle, int screenWidthPx) {
             grid.setCell(r, c, cell);
         }
     }
+}
+
+void showFillerLetters(GridModel& grid, const WordSearchLetters& letters) {
+    grid.beginBulkUpdate();
+    const int rows = std::min<int>(grid.rows(), static_cast<int>(letters.rows.size()));
+    for (int r = 0; r < rows; ++r) {
+        const QString& row = letters.rows[r];
+        for (int c = 0; c < std::min<int>(grid.cols(), static_cast<int>(row.size())); ++c) {
+            if (grid.text(r, c) == QStringLiteral("*"))
+                grid.setText(r, c, QString(row[c]));
+        }
+    }
+    grid.endBulkUpdate();
 }
 
 } // namespace quillory

@@ -1,4 +1,4 @@
-#include "puzzle/GenerationDriver.h"
+#include "puzzle/PuzzleBuild.h"
 
 #include "core/Entry.h"
 
@@ -33,23 +33,21 @@ QString lettersOf(const PuzzleDocument& doc, int line, Direction direction) {
 
 } // namespace
 
-// Blocked cells are dropped before the search, so a word also counts where it runs
-// across two runs of letters or sits inside a longer word.
-void GenerationDriver::buildPlacedWordList() {
+void findPlacedWords(PuzzleDocument& doc) {
     QStringList found;
-    for (int r = 0; r < doc_.puzzle.gridRows; ++r)
-        collectWordsIn(lettersOf(doc_, r, Direction::Across), doc_, found);
-    for (int c = 0; c < doc_.puzzle.gridCols; ++c)
-        collectWordsIn(lettersOf(doc_, c, Direction::Down), doc_, found);
-    doc_.puzzle.placedWords = found;
-    doc_.puzzle.placedCount = static_cast<qint16>(found.size());
-    doc_.puzzle.placedClues = QStringList();
-    for (int k = 0; k <= doc_.puzzle.placedCount; ++k)
-        doc_.puzzle.placedClues.append(QString());
-    for (int j = 0; j < doc_.list.wordCount; ++j) {
-        for (int k = 0; k < doc_.puzzle.placedCount; ++k) {
-            if (doc_.list.words[j] == doc_.puzzle.placedWords[k])
-                doc_.puzzle.placedClues[k] = doc_.list.clues[j];
+    for (int r = 0; r < doc.puzzle.gridRows; ++r)
+        collectWordsIn(lettersOf(doc, r, Direction::Across), doc, found);
+    for (int c = 0; c < doc.puzzle.gridCols; ++c)
+        collectWordsIn(lettersOf(doc, c, Direction::Down), doc, found);
+    doc.puzzle.placedWords = found;
+    doc.puzzle.placedCount = static_cast<qint16>(found.size());
+    doc.puzzle.placedClues = QStringList();
+    for (int k = 0; k <= doc.puzzle.placedCount; ++k)
+        doc.puzzle.placedClues.append(QString());
+    for (int j = 0; j < doc.list.wordCount; ++j) {
+        for (int k = 0; k < doc.puzzle.placedCount; ++k) {
+            if (doc.list.words[j] == doc.puzzle.placedWords[k])
+                doc.puzzle.placedClues[k] = doc.list.clues[j];
         }
     }
 }

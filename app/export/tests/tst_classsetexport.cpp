@@ -4,6 +4,7 @@
 #include "export/IpuzDocument.h"
 #include "files/TextImport.h"
 #include "output/PuzzleOutput.h"
+#include "puzzle/CellSize.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -42,9 +43,8 @@ WordList animals() {
 // The grid as the printed pages show it, one braille cell a square: the puzzle's, then its
 // answer key's.
 QStringList printedSquares(const HeadlessPuzzle& puzzle) {
-    const GridModel& screen = puzzle.form.grid;
-    return brailleGridRows(puzzleSheet(puzzle.doc, puzzle.shown, screen)) +
-           brailleGridRows(answerSheet(puzzle.doc, puzzle.shown, screen));
+    return brailleGridRows(puzzleSheet(puzzle.doc, puzzle.shown)) +
+           brailleGridRows(answerSheet(puzzle.doc, puzzle.shown));
 }
 
 // The letters the answer key shows, read from a square onwards.
@@ -183,7 +183,8 @@ void ClassSetExportTest::theSameSeedLaysTheSameGridOut() {
         HeadlessPuzzle second(err_);
         first.build(animals(), "/lists/Animals.qyl", view, 42);
         second.build(animals(), "/lists/Animals.qyl", view, 42);
-        QVERIFY(first.form.grid.rows() > 0);
+        QVERIFY(first.doc.puzzle.crossword.rows() > 0 ||
+                !first.doc.puzzle.wordSearch.rows.isEmpty());
         QCOMPARE(printedSquares(first), printedSquares(second));
         QCOMPARE(first.shown.firstGridCol, second.shown.firstGridCol);
     }
@@ -194,11 +195,11 @@ void ClassSetExportTest::theSameSeedLaysTheSameGridOut() {
 void ClassSetExportTest::ipuzAgreesWithTheCrosswordOnScreen() {
     HeadlessPuzzle puzzle(err_);
     puzzle.build(animals(), "/lists/Animals.qyl", ExportView::Crossword, 3);
-    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
-    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
+    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown);
+    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown);
     const QJsonObject ipuz = ipuzCrossword("ANIMALS", puzzle.doc.puzzle.crossword);
-    QCOMPARE(sheet.cols(), puzzle.form.grid.cols() - puzzle.shown.firstGridCol);
-    QCOMPARE(sheet.rows(), puzzle.form.grid.rows());
+    QCOMPARE(sheet.cols() * kCrosswordCellTwips, puzzle.doc.puzzle.gridWidth);
+    QCOMPARE(sheet.rows(), openArea(puzzle.doc.puzzle.crossword).height());
     QCOMPARE(ipuz["dimensions"].toObject()["width"].toInt(), sheet.cols());
     QCOMPARE(ipuz["dimensions"].toObject()["height"].toInt(), sheet.rows());
     const QJsonArray cells = ipuz["puzzle"].toArray();
@@ -226,8 +227,8 @@ void ClassSetExportTest::ipuzAgreesWithTheCrosswordOnScreen() {
 void ClassSetExportTest::crosswordKeyHoldsEveryAnswer() {
     HeadlessPuzzle puzzle(err_);
     puzzle.build(animals(), "/lists/Animals.qyl", ExportView::Crossword, 5);
-    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
-    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
+    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown);
+    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown);
     QCOMPARE(key.rows(), sheet.rows());
     QCOMPARE(key.cols(), sheet.cols());
     for (int r = 0; r < key.rows(); ++r) {
@@ -258,8 +259,8 @@ void ClassSetExportTest::crosswordKeyHoldsEveryAnswer() {
 void ClassSetExportTest::wordSearchKeyKeepsOnlyTheWords() {
     HeadlessPuzzle puzzle(err_);
     puzzle.build(animals(), "/lists/Animals.qyl", ExportView::WordSearch, 9);
-    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
-    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown, puzzle.form.grid);
+    const PrintedGrid sheet = puzzleSheet(puzzle.doc, puzzle.shown);
+    const PrintedGrid key = answerSheet(puzzle.doc, puzzle.shown);
     int letters = 0;
     int filled = 0;
     for (int r = 0; r < key.rows(); ++r) {
@@ -352,7 +353,7 @@ void ClassSetExportTest::aClassSetHoldsDifferentCrosswords() {
         QStringList grids;
         for (const ClassSetCopy& copy : set.copies) {
             HeadlessPuzzle puzzle(err_);
-            puzzle.driver.avoidLayouts(copy.avoid);
+            puzzle.ask.avoid = copy.avoid;
             puzzle.build(list, "/lists/List.qyl", ExportView::Crossword, copy.seed);
             const Puzzle& laid = puzzle.doc.puzzle;
             grids << layoutKey({laid.gridRows, laid.gridCols, laid.gridText});

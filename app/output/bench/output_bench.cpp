@@ -38,7 +38,7 @@ void BM_EmbossCrossword(benchmark::State& run) {
     QByteArray bytes;
     for (auto _ : run) {
         const EmbossInput input{outputTitle(p.doc), outputLists(p.doc, p.shown),
-                                brailleGridRows(puzzleSheet(p.doc, p.shown, p.form.grid))};
+                                brailleGridRows(puzzleSheet(p.doc, p.shown))};
         bytes = embossDocument(input, louis, {40, 25});
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -55,7 +55,7 @@ void BM_EmbossCrosswordFirstTime(benchmark::State& run) {
         run.ResumeTiming();
         LouisTranslator louis(kDefaultBrailleTable);
         const EmbossInput input{outputTitle(p.doc), outputLists(p.doc, p.shown),
-                                brailleGridRows(puzzleSheet(p.doc, p.shown, p.form.grid))};
+                                brailleGridRows(puzzleSheet(p.doc, p.shown))};
         const QByteArray bytes = embossDocument(input, louis, {40, 25});
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -70,7 +70,7 @@ void BM_PrintCrosswordToPdf(benchmark::State& run) {
         printer.setOutputFileName(dir.filePath(QStringLiteral("crossword.pdf")));
         const PrintInput input{outputTitle(p.doc),
                                outputLists(p.doc, p.shown),
-                               puzzleSheet(p.doc, p.shown, p.form.grid),
+                               puzzleSheet(p.doc, p.shown),
                                12,
                                {static_cast<PrintSize>(run.range(0)), false},
                                false};

@@ -96,7 +96,7 @@ void AnswerKeyTest::keyPagesShowEveryLetter() {
     f.dialogs.printChoices = {toFile(pdf)};
     f.output.onPrintAnswerKeyTriggered();
     QCOMPARE(f.dialogs.messageTexts(), QStringList{"The answer key was printed to " + pdf + "."});
-    const QString letters = answerLetters(answerSheet(f.doc, f.shown, f.form.grid));
+    const QString letters = answerLetters(answerSheet(f.doc, f.shown));
     QVERIFY(letters.size() >= 20);
     const QString title = "ANIMALS - Answer key";
     QString page = pageText(pdf, 1);
@@ -109,7 +109,7 @@ void AnswerKeyTest::keyPagesShowEveryLetter() {
     QCOMPARE(sortedLetters(page), sortedLetters(letters));
     // The puzzle's own pages keep their blank squares.
     if (crossword)
-        QVERIFY(answerLetters(puzzleSheet(f.doc, f.shown, f.form.grid)).isEmpty());
+        QVERIFY(answerLetters(puzzleSheet(f.doc, f.shown)).isEmpty());
 }
 
 void AnswerKeyTest::aLockedListsKeyNeedsItsPassword() {

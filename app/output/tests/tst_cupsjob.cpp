@@ -6,10 +6,10 @@
 #include "output/PuzzleOutput.h"
 
 #include "export/ClassSetExport.h"
-#include "platform/Cipher.h"
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
 #include "output/EmbossDocument.h"
+#include "platform/Cipher.h"
 #include "testing/RequiredTool.h"
 
 #include <QFile>
@@ -61,10 +61,9 @@ void CupsJobTest::embossedBytesReachTheDevice() {
     QCOMPARE(f.dialogs.messageTexts(),
              QStringList{"The braille document was sent to the embosser. Print queue: embosser."});
     LouisTranslator louis(kDefaultBrailleTable);
-    const QByteArray expected =
-        embossDocument({"ANIMALS", outputLists(f.doc, f.shown),
-                        brailleGridRows(puzzleSheet(f.doc, f.shown, f.form.grid))},
-                       louis, {40, 25});
+    const QByteArray expected = embossDocument(
+        {"ANIMALS", outputLists(f.doc, f.shown), brailleGridRows(puzzleSheet(f.doc, f.shown))},
+        louis, {40, 25});
     QCOMPARE(cupsd_.deviceOutput(expected.size()), expected);
 }
 
@@ -128,10 +127,18 @@ void CupsJobTest::exportedBrailleIsWhatTheEmbosserGets() {
     QFile exported(options.output);
     QVERIFY(exported.open(QIODevice::ReadOnly));
 
-    HeadlessPuzzle puzzle(err);
-    puzzle.build(list, file.fileName(), ExportView::Crossword, 7);
+    // The window opens the same list and lays it out from the same seed.
+    f.doc.list = list;
+    f.doc.puzzleFilePath = file.fileName();
+    f.doc.editing = false;
+    f.driver.seed(7);
+    f.views.seed(7);
+    bool reshuffle = true;
+    f.driver.fillGrid(reshuffle);
+    f.driver.buildPlacedWordList();
+    f.views.showCrossword();
     f.settings.setValue(settings::kEmbossLinesPerPage, 22);
-    OutputCommands output(puzzle.doc, puzzle.shown, puzzle.form, f.dialogs, f.settings);
+    OutputCommands output(f.doc, f.shown, f.form, f.dialogs, f.settings);
     output.setPrintServer({"127.0.0.1", cupsd_.port()});
     f.dialogs.inputs = {QString("40")};
     f.dialogs.printChoices = {toQueue(PrivateCupsd::kQueue)};

@@ -190,7 +190,7 @@ void EmbossedReadingTest::crosswordIsSolvedFromThePaper() {
     QCOMPARE(rows.size(), kAntelope.size());
     const EmbossedGrid grid = readGrid(blocks[5]);
     QCOMPARE(static_cast<int>(grid.squares.size()), f.form.grid.rows());
-    const PrintedGrid printed = puzzleSheet(f.doc, f.shown, f.form.grid);
+    const PrintedGrid printed = puzzleSheet(f.doc, f.shown);
 
     QHash<int, QString> letters; // row -> the letters written in
     for (auto it = grid.squares.begin(); it != grid.squares.end(); ++it)

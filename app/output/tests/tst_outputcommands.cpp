@@ -67,8 +67,7 @@ void OutputCommandsTest::embossCrosswordToABrailleFile() {
     QVERIFY(bytes.contains("\r\n" + louis.translate(lists.acrossRows.first()).toLatin1()));
     QVERIFY(bytes.startsWith(QByteArray(11, ' ') + ",,ANIMALS\r\n")); // 16 - 4.5 -> 12, less 1
     const QByteArray expected = embossDocument(
-        {"ANIMALS", lists, brailleGridRows(puzzleSheet(f.doc, f.shown, f.form.grid))}, louis,
-        {30, 25});
+        {"ANIMALS", lists, brailleGridRows(puzzleSheet(f.doc, f.shown))}, louis, {30, 25});
     QCOMPARE(bytes, expected);
 }
 
@@ -175,6 +174,7 @@ void OutputCommandsTest::tooManyColumnsForThirtyCells() {
     OutputFixture f("Wide");
     f.form.grid.setRows(2);
     f.form.grid.setCols(33);
+    f.doc.puzzle.wordSearch = {{QString(33, u'A'), QString(33, u'B')}, 400};
     f.shown.firstGridCol = 2; // 31 visible columns
     f.form.gridControl.show();
     f.dialogs.inputs = {QString("30")};

@@ -1,5 +1,6 @@
 // What the printout and the embossed copy hold: the lists as the student sees them on
 // screen, taken from the document's crossword, and the grid one braille cell per square.
+#include "output/AnswerKey.h"
 #include "output/LouisTranslator.h"
 #include "output/OutputContent.h"
 #include "output/PrintedGrid.h"
@@ -18,6 +19,7 @@ private slots:
     void crosswordSquaresAsBraille();
     void wordSearchSquaresAsBraille();
     void aPuzzleHalfSolvedPrintsWhatWasTyped();
+    void aWordSearchHalfSolvedPrintsItsFoundWordsGreen();
     void louisGivesBrailleAscii_data();
     void louisGivesBrailleAscii();
     void brailleTableFromTheSettings();
@@ -111,22 +113,43 @@ void OutputContentTest::aPuzzleHalfSolvedPrintsWhatWasTyped() {
         QVERIFY(play.type(letter));
     ShownPuzzle shown;
     shown.view = PuzzleView::Crossword;
-    const GridModel screen;
-    QCOMPARE(brailleGridRows(puzzleSheet(doc, shown, screen)),
-             (QStringList{"DE--", "===-", "K---"}));
-    QCOMPARE(brailleGridRows(answerSheet(doc, shown, screen)),
-             (QStringList{"DEER", "===O", "KITE"}));
+    QCOMPARE(brailleGridRows(puzzleSheet(doc, shown)), (QStringList{"DE--", "===-", "K---"}));
+    QCOMPARE(brailleGridRows(answerSheet(doc, shown)), (QStringList{"DEER", "===O", "KITE"}));
 }
 
 // A word search's letters as the screen shows them, from its first visible column.
 void OutputContentTest::wordSearchSquaresAsBraille() {
-    GridModel grid;
-    grid.setRows(2);
-    grid.setCols(4);
-    const QStringList texts = {"X", "a", "B", "*", "Y", "C", " ", "D"};
-    for (int i = 0; i < texts.size(); ++i)
-        grid.setText(i / 4, i % 4, texts[i]);
-    QCOMPARE(brailleGridRows(wordSearchSheet(grid, 1)), (QStringList{"AB=", "C-D"}));
+    const WordSearchLetters letters{{"XaB*", "YC D"}, 400};
+    QCOMPARE(brailleGridRows(wordSearchSheet(letters, 1, 12)), (QStringList{"AB=", "C-D"}));
+}
+
+// The document's letters are printed from the first visible column, the word found green
+// as on screen; the key keeps the placed words' letters and none of the student's colour.
+void OutputContentTest::aWordSearchHalfSolvedPrintsItsFoundWordsGreen() {
+    PuzzleDocument doc;
+    doc.puzzle.wordSearch = {{"QCATZ", "QBEEX", "QDOGY"}, 540};
+    doc.puzzle.cellFontSize = 14;
+    doc.puzzle.placedWords = {"CAT", "BEE"};
+    doc.puzzle.placedCount = 2;
+    doc.play.foundWords[0] = "BEE";
+    doc.play.foundCount = 1;
+    ShownPuzzle shown;
+    shown.view = PuzzleView::WordSearch;
+    shown.firstGridCol = 1;
+    const PrintedGrid sheet = puzzleSheet(doc, shown);
+    QCOMPARE(brailleGridRows(sheet), (QStringList{"CATZ", "BEEX", "DOGY"}));
+    QCOMPARE(sheet.colWidths, QVector<int>(4, 540));
+    QCOMPARE(sheet.rowHeights, QVector<int>(3, 540));
+    for (int r = 0; r < sheet.rows(); ++r) {
+        for (int c = 0; c < sheet.cols(); ++c) {
+            const bool found = r == 1 && c < 3;
+            QCOMPARE(sheet.square(r, c).backColor == kFoundWordColour, found);
+            QCOMPARE(sheet.square(r, c).fontSize, 14.0);
+        }
+    }
+    const PrintedGrid key = answerSheet(doc, shown);
+    QCOMPARE(brailleGridRows(key), (QStringList{"CAT-", "BEE-", "----"}));
+    QVERIFY(!key.square(1, 0).backColor.has_value());
 }
 
 void OutputContentTest::louisGivesBrailleAscii_data() {

@@ -1,5 +1,6 @@
 // The printed pages, read back from a PDF the program printed: text and positions come
 // from poppler's pdftotext, in points (1/72 inch, 20 twips).
+#include "model/GridModel.h"
 #include "output/PrintLayout.h"
 #include "testing/RequiredTool.h"
 
@@ -83,6 +84,28 @@ void fillGrid(GridModel& grid, int rows, int cols, int colTwips) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
             grid.setText(r, c, QChar(u'A' + c) + QString::number(r));
+}
+
+// The grid's cells on paper from its first visible column, each with its own text and
+// size: a page layout is checked on squares whose names show where they went.
+PrintedGrid namedSquares(const GridModel& grid, int firstGridCol) {
+    PrintedGrid sheet;
+    for (int c = firstGridCol; c < grid.cols(); ++c)
+        sheet.colWidths.append(grid.colWidth(c));
+    for (int r = 0; r < grid.rows(); ++r) {
+        sheet.rowHeights.append(grid.rowHeight(r));
+        QVector<PrintedSquare> row;
+        for (int c = firstGridCol; c < grid.cols(); ++c) {
+            PrintedSquare square;
+            square.blocked = grid.text(r, c) == QLatin1String("*");
+            if (!square.blocked && !grid.text(r, c).trimmed().isEmpty())
+                square.letter = grid.text(r, c);
+            square.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+            row.append(square);
+        }
+        sheet.squares.append(row);
+    }
+    return sheet;
 }
 
 QStringList words(int count) {
@@ -229,7 +252,7 @@ QList<Page> PrintLayoutTest::print(const PrintInput& input) {
 // 400 twips a cell are 20 points on paper; the grid is centred, 1.25 inches down from the
 // top of the printable area (the title is half an inch down).
 void PrintLayoutTest::narrowGridAtItsScreenSize() {
-    const QList<Page> pages = print({"ZOO", {}, wordSearchSheet(grid_, 0), 12, {}, false});
+    const QList<Page> pages = print({"ZOO", {}, namedSquares(grid_, 0), 12, {}, false});
     QCOMPARE(pages.size(), 2);
     const Page& first = pages[0];
     QVERIFY(first.height > first.width);
@@ -251,7 +274,7 @@ void PrintLayoutTest::narrowGridAtItsScreenSize() {
 void PrintLayoutTest::wideGridTurnsTheFirstPageAndFits() {
     GridModel wide;
     fillGrid(wide, 12, 26, 1000);
-    const QList<Page> pages = print({"ZOO", {}, wordSearchSheet(wide, 2), 12, {}, false});
+    const QList<Page> pages = print({"ZOO", {}, namedSquares(wide, 2), 12, {}, false});
     QCOMPARE(pages.size(), 2);
     QVERIFY(pages[0].width > pages[0].height);
     QVERIFY(pages[1].height > pages[1].width);
@@ -268,14 +291,14 @@ void PrintLayoutTest::wideGridTurnsTheFirstPageAndFits() {
 }
 
 void PrintLayoutTest::titleCentredAndUntitled() {
-    const QList<Page> pages = print({"ANIMALS", {}, wordSearchSheet(grid_, 0), 12, {}, false});
+    const QList<Page> pages = print({"ANIMALS", {}, namedSquares(grid_, 0), 12, {}, false});
     for (const Page& page : pages) {
         const Word* title = page.find("ANIMALS");
         QVERIFY(title);
         QVERIFY(qAbs((title->x0 + title->x1) / 2 - page.width / 2) < 2);
         QVERIFY2(title->y1 - title->y0 > 16, "18-point title");
     }
-    const QList<Page> untitled = print({"", {}, wordSearchSheet(grid_, 0), 12, {}, false});
+    const QList<Page> untitled = print({"", {}, namedSquares(grid_, 0), 12, {}, false});
     // The worksheet head, then the grid.
     QCOMPARE(untitled[0].lines().mid(0, 3),
              (QStringList{"Name Date", "0 words", "A0 B0 C0 D0 E0 F0 G0 H0 I0 J0"}));
@@ -295,7 +318,7 @@ void PrintLayoutTest::wordLists() {
     QFETCH(int, leftColumn);
     OutputLists lists;
     lists.entries = words(count);
-    const QList<Page> pages = print({"ZOO", lists, wordSearchSheet(grid_, 0), 12, {}, false});
+    const QList<Page> pages = print({"ZOO", lists, namedSquares(grid_, 0), 12, {}, false});
     QCOMPARE(pages.size(), 2);
     const Page& page = pages[1];
     const Word* first = page.find("WORD1");
@@ -324,7 +347,7 @@ void PrintLayoutTest::crosswordLists() {
     lists.acrossRows = {"1. ACROSS: Has antlers", "4. ACROSS: It hops"};
     lists.acrossPlaces = {{1, 1, 5}, {3, 2, 8}};
     lists.downRows = {"2. DOWN: It buzzes"};
-    const QList<Page> pages = print({"ANIMALS", lists, wordSearchSheet(grid_, 0), 12, {}, false});
+    const QList<Page> pages = print({"ANIMALS", lists, namedSquares(grid_, 0), 12, {}, false});
     QCOMPARE(pages[1].lines(), (QStringList{"ANIMALS", "Across",
                                             "1. ACROSS: Has antlers (5 letters, row 1, column 1)",
                                             "4. ACROSS: It hops (8 letters, row 3, column 2)",
@@ -350,7 +373,7 @@ void PrintLayoutTest::listFontRounded() {
     lists.entries = {"WORD"};
     const auto height = [&](double size) {
         // The pages are kept while the word found on them is read.
-        const QList<Page> pages = print({"ZOO", lists, wordSearchSheet(grid_, 0), size, {}, false});
+        const QList<Page> pages = print({"ZOO", lists, namedSquares(grid_, 0), size, {}, false});
         const Word* word = pages.size() > 1 ? pages[1].find("WORD") : nullptr;
         return word ? word->y1 - word->y0 : 0.0;
     };
@@ -367,7 +390,7 @@ void PrintLayoutTest::longListsWrapAndRunOn() {
         lists.entries << QStringLiteral("Clue%1 is a long clue that takes much more than half "
                                         "the width of a page to say")
                              .arg(i);
-    const QList<Page> pages = print({"ZOO", lists, wordSearchSheet(grid_, 0), 12, {}, false});
+    const QList<Page> pages = print({"ZOO", lists, namedSquares(grid_, 0), 12, {}, false});
     QVERIFY(pages.size() >= 3);
     int found = 0;
     for (const Page& page : pages.mid(1)) {
@@ -392,7 +415,7 @@ void PrintLayoutTest::everyPageKeepsHalfAnInchClear() {
     printer.setOutputFileName(path);
     OutputLists lists;
     lists.entries = words(100);
-    QVERIFY(printPuzzle(printer, {"ZOO", lists, wordSearchSheet(wide, 0), 12, {}, false}));
+    QVERIFY(printPuzzle(printer, {"ZOO", lists, namedSquares(wide, 0), 12, {}, false}));
     const QList<QImage> pages = renderPdf(path);
     QVERIFY(pages.size() >= 3);
     QVERIFY(pages[0].width() > pages[0].height());
@@ -474,7 +497,7 @@ void PrintLayoutTest::largeGridGoesOnOverPages() {
     GridModel wide;
     fillGrid(wide, 24, 38, 400);
     const QList<Page> pages =
-        print({"ZOO", {}, wordSearchSheet(wide, 0), 12, {PrintSize::Large, false}, false});
+        print({"ZOO", {}, namedSquares(wide, 0), 12, {PrintSize::Large, false}, false});
     QStringList sectionLines;
     QSet<QString> squares;
     for (const Page& page : pages) {
@@ -587,8 +610,7 @@ void PrintLayoutTest::hatchedBlocksTakeLessInk() {
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setOutputFileName(path);
         QVERIFY(printPuzzle(
-            printer,
-            {"ZOO", {}, wordSearchSheet(grid, 0), 12, {PrintSize::Standard, solid}, false}));
+            printer, {"ZOO", {}, namedSquares(grid, 0), 12, {PrintSize::Standard, solid}, false}));
         shares << inkShare(renderPdf(path).value(0));
     }
     qInfo("ink on page 1: solid %.1f %%, hatched %.1f %%", shares[0] * 100, shares[1] * 100);

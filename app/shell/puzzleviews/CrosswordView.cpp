@@ -1,5 +1,6 @@
 #include "puzzle/CellSize.h"
 #include "puzzle/CrosswordLists.h"
+#include "puzzle/PuzzleBuild.h"
 #include "shell/puzzleviews/PuzzleViews.h"
 
 #include "editor/ModeStates.h"
@@ -98,18 +99,13 @@ void PuzzleViews::layOutCrossword() {
                 return;
             }
         }
-        driver_.layOutAgain();
-        driver_.buildPlacedWordList();
-        const CrosswordNumbering numbering = numberCrossword(
-            doc_.puzzle.gridCells, doc_.puzzle.placedWords, doc_.puzzle.placedClues);
-        doc_.puzzle.crossword = Crossword::fromLayout(doc_.puzzle.gridCells, numbering);
+        const CrosswordNumbering numbering = layOutCrosswordAgain(doc_);
         fillCrosswordControl();
         writeNumbering(numbering);
         driver_.trimGrid();
         startCrosswordPlay(doc_, form_.grid, shown_.firstGridCol);
         form_.gridControl.show();
-        storeCrosswordLists(doc_.puzzle, numbering);
-        keepNumberedWords(doc_.puzzle, numbering);
+        keepCrosswordLists(doc_.puzzle, numbering);
     } catch (const std::exception& error) {
         reportError(dialogs_, error, QStringLiteral("CWFillGrid"), ErrorOwner::MainForm);
     }

@@ -111,7 +111,8 @@ void PuzzleViews::fillWordSearchControl() {
 }
 
 void PuzzleViews::fillBlockedCells() {
-    quillory::fillBlockedCells(form_.grid, random_);
+    doc_.puzzle.wordSearch = wordSearchLetters(doc_.puzzle, shown_.screenWidthPx, random_);
+    showFillerLetters(form_.grid, doc_.puzzle.wordSearch);
 }
 
 } // namespace quillory

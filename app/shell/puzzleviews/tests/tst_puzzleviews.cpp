@@ -72,6 +72,13 @@ struct Fixture {
         }
         return lines;
     }
+    // The word search the document holds, as print and braille read it.
+    QStringList heldRows() const {
+        QStringList lines;
+        for (const QString& row : doc.puzzle.wordSearch.rows)
+            lines << row.mid(shown.firstGridCol);
+        return lines;
+    }
 
     PuzzleDocument doc;
     ShownPuzzle shown;
@@ -250,6 +257,7 @@ void PuzzleViewsTest::wordSearchListsAndMenus() {
     // Every cell shows a letter, large and bold.
     for (const QString& row : f.gridRows())
         QVERIFY2(QRegularExpression("^[A-Z]+$").match(row).hasMatch(), qPrintable(row));
+    QCOMPARE(f.heldRows(), f.gridRows());
     const GridModel::Cell& cell = f.form.grid.cell(0, f.shown.firstGridCol);
     QVERIFY(cell.bold);
     QCOMPARE(cell.alignment, Qt::AlignCenter);
@@ -279,6 +287,7 @@ void PuzzleViewsTest::wordSearchAfterCrosswordRestoresColoursAndLetters() {
     QCOMPARE(f.form.grid.backColor(), QColor(Qt::white));
     QVERIFY(!f.form.grid.cell(0, f.shown.firstGridCol).backColor.has_value());
     const QStringList rows = f.gridRows();
+    QCOMPARE(f.heldRows(), rows);
     QString lines = rows.join(u'|');
     for (int c = 0; c < rows[0].size(); ++c) {
         lines += u'|';
@@ -293,17 +302,12 @@ void PuzzleViewsTest::wordSearchAfterCrosswordRestoresColoursAndLetters() {
 void PuzzleViewsTest::fillerLettersHoldAtMostTwoOfQXAndZ() {
     std::mt19937 random(7);
     for (int fill = 0; fill < 20; ++fill) {
-        GridModel grid;
-        grid.setRows(24);
-        grid.setCols(24);
-        for (int r = 0; r < 24; ++r)
-            for (int c = 0; c < 24; ++c)
-                grid.setText(r, c, r == 0 && c < 3 ? "Q" : "*");
-        fillBlockedCells(grid, random);
-        QString all;
-        for (int r = 0; r < 24; ++r)
-            for (int c = 0; c < 24; ++c)
-                all += grid.text(r, c);
+        Puzzle puzzle;
+        puzzle.gridRows = 24;
+        puzzle.gridCols = 24;
+        // Letters in opposite corners: the trim keeps the whole grid.
+        puzzle.gridText = QStringLiteral("QQQ") + QString(24 * 24 - 4, u'*') + u'A';
+        const QString all = wordSearchLetters(puzzle, 1920, random).rows.join(QString());
         QVERIFY(QRegularExpression("^[A-Z]{576}$").match(all).hasMatch());
         // Letters of placed words are not limited, only the filler.
         QVERIFY(all.count(u'Q') <= 3 + 2);

@@ -1,4 +1,4 @@
 #pragma once
 
-// The one route to audio that is still open.
+// The window's puzzle views take the announcer: building a puzzle through them reaches sound.
 #include "shell/puzzleviews/PuzzleViews.h"
