@@ -1,7 +1,7 @@
-#include "platform/Cipher.h"
 #include "files/LastGameFile.h"
 #include "files/PuzzleFiles.h"
 #include "platform/AppPaths.h"
+#include "platform/Cipher.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextCodec.h"
 #include "platform/WholeFileSave.h"

@@ -1,8 +1,8 @@
 #include "files/PuzzleFile.h"
 
-#include "platform/Cipher.h"
 #include "files/ListEntryCheck.h"
 #include "files/TextLines.h"
+#include "platform/Cipher.h"
 #include "platform/RuntimeError.h"
 
 namespace quillory {

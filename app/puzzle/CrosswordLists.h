@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/PuzzleDocument.h"
 #include "core/CrosswordNumbering.h"
 #include "core/Direction.h"
+#include "document/PuzzleDocument.h"
 
 namespace quillory {
 

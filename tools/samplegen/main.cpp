@@ -1,10 +1,10 @@
 // Turns the sample word lists, kept in the repository as readable text in the import
 // format, into the puzzle files the program installs. They are written by the program's
 // own writer, unlocked, so they open exactly as a list the teacher saved would.
-#include "platform/Cipher.h"
 #include "files/LockSettings.h"
 #include "files/PuzzleFile.h"
 #include "files/TextImport.h"
+#include "platform/Cipher.h"
 
 #include <QCoreApplication>
 #include <QFile>

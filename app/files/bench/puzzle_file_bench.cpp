@@ -1,6 +1,6 @@
 // Opening and saving a full list must be instant: each is a few milliseconds at most.
-#include "platform/Cipher.h"
 #include "files/PuzzleFile.h"
+#include "platform/Cipher.h"
 
 #include <QBuffer>
 

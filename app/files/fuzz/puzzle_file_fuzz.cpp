@@ -1,5 +1,5 @@
-#include "platform/Cipher.h"
 #include "files/PuzzleFile.h"
+#include "platform/Cipher.h"
 
 #include <QBuffer>
 

@@ -1,10 +1,10 @@
 // The file commands as the user meets them: the dialogs are scripted, the files real,
 // in a home folder of the test's own.
 #include "editor/WordListEditor.h"
-#include "platform/Cipher.h"
 #include "files/PuzzleFile.h"
 #include "files/PuzzleFiles.h"
 #include "platform/AppPaths.h"
+#include "platform/Cipher.h"
 #include "platform/TextCodec.h"
 #include "testing/CallDeadline.h"
 #include "testing/RecordingBuildServices.h"

@@ -1,7 +1,7 @@
 // How the first cells of the crossword are numbered and what the two lists and the
 // per-number answers then hold, on small hand-made grids.
-#include "puzzle/CrosswordLists.h"
 #include "core/CrosswordNumbering.h"
+#include "puzzle/CrosswordLists.h"
 
 #include <QTest>
 

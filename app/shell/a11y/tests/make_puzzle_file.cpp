@@ -1,8 +1,8 @@
 // Writes a puzzle file from word and clue pairs given on the command line, for the tests
 // that start the whole program on a list of their own:
 //   make_puzzle_file OUT.qyl WORD CLUE [WORD CLUE ...]
-#include "platform/Cipher.h"
 #include "files/PuzzleFile.h"
+#include "platform/Cipher.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeech.h"
-#include "platform/Cipher.h"
 #include "files/PuzzleFile.h"
+#include "platform/Cipher.h"
 #include "shell/HelpCommands.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/MainWindow.h"

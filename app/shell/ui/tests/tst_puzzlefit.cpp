@@ -3,8 +3,8 @@
 // whole grid is in view and how many whole rows each list shows.
 #include "audio/testing/FakeSoundPlayer.h"
 #include "audio/testing/FakeSpeech.h"
-#include "platform/Cipher.h"
 #include "files/PuzzleFile.h"
+#include "platform/Cipher.h"
 #include "shell/PuzzleLayout.h"
 #include "shell/ui/MainWindow.h"
 #include "testing/PuzzleProgram.h"
