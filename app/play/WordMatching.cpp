@@ -1,6 +1,7 @@
 #include "play/WordMatching.h"
 
 #include "play/Progress.h"
+#include "play/SayOrShow.h"
 
 #include <algorithm>
 
@@ -21,15 +22,6 @@ void goodNews(PlayContext& ctx, const QString& word) {
 // What a check says in words, for a screen reader; the recorded sounds say it to everyone
 // else. The count joins the words unless the status line is read after them. Feedback off
 // keeps the sounds quiet, but a screen reader user would otherwise not know what Space did.
-// Heard from the program's voice or the screen reader; shown where neither speaks, so that
-// the key is never silent.
-void sayOrShow(Announcer& audio, ModalDialogs& dialogs, const QString& text) {
-    if (audio.selfVoicing || (audio.screenReaderReadsGrid && audio.screenReaderListening()))
-        audio.announce(Cue::spoken(text));
-    else
-        dialogs.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
-}
-
 void tellChecked(PlayContext& ctx, const QString& what, bool countFollows) {
     QString words = what;
     if (!countFollows)

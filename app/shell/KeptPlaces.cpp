@@ -1,5 +1,7 @@
 #include "shell/KeptPlaces.h"
 
+#include "play/SayOrShow.h"
+
 #include <QFileInfo>
 
 namespace quillory {
@@ -61,7 +63,7 @@ void KeptPlaces::sessionStarted(PlaySession& session) {
         grid = keptGridOf(session.crossword());
     keeper_ = std::make_unique<PlaceKeeper>(session, *puzzle_, std::move(grid), store_);
     connect(keeper_.get(), &PlaceKeeper::writeFailed, this,
-            [this](const QString& message) { sayOrShow(message); });
+            [this](const QString& message) { sayOrShow(audio_, dialogs_, message); });
     if (goOn_)
         putBack(session);
     else if (startAfresh_)
@@ -97,15 +99,8 @@ void KeptPlaces::startAgain() {
     session->restore(fresh);
     if (keeper_)
         keeper_->forgetPlace();
-    sayOrShow(QStringLiteral("Started again: every letter and found word is cleared"));
-}
-
-// Heard from the program's voice or the screen reader; shown where neither speaks.
-void KeptPlaces::sayOrShow(const QString& text) {
-    if (audio_.selfVoicing || (audio_.screenReaderReadsGrid && audio_.screenReaderListening()))
-        audio_.announce(Cue::spoken(text));
-    else
-        dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Information);
+    sayOrShow(audio_, dialogs_,
+              QStringLiteral("Started again: every letter and found word is cleared"));
 }
 
 void KeptPlaces::closePuzzle() {

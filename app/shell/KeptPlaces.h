@@ -42,7 +42,6 @@ private:
     void offer();
     void sessionStarted(PlaySession& session);
     void putBack(PlaySession& session);
-    void sayOrShow(const QString& text);
 
     PuzzleDocument& doc_;
     ModalDialogs& dialogs_;
